@@ -1,0 +1,67 @@
+#pragma once
+
+// The settings store port: one domain of key → value settings, the
+// counterpart of a user-defaults domain. Values are native JSON values
+// (Booleans, numbers, strings, arrays). Reads and writes happen on the main
+// thread.
+
+#include <QJsonValue>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class SettingsStore {
+public:
+    virtual ~SettingsStore() = default;
+
+    /// The value stored under key, or nothing when the key is absent.
+    virtual std::optional<QJsonValue> object(const QString& key) const = 0;
+
+    /// Stores value under key. Persistent stores write it through before
+    /// returning; a failed write is reported on stderr and the value is kept
+    /// in memory, never silently dropped.
+    virtual void setObject(const QString& key, const QJsonValue& value) = 0;
+
+    /// Removes key; absent keys are ignored.
+    virtual void removeObject(const QString& key) = 0;
+
+    /// Every key currently held, in no particular order.
+    virtual QStringList keys() const = 0;
+
+    // Typed readings, with the semantics callers rely on.
+
+    /// Boolean reading: true/false as stored; numbers are true when non-zero;
+    /// strings "YES"/"yes"/"true"/"TRUE"/"1"… (Boolean-like, case-insensitive,
+    /// or a non-zero number) are true; anything else or missing is false.
+    bool boolForKey(const QString& key) const;
+
+    /// The stored object only when it is a Boolean.
+    std::optional<bool> storedBool(const QString& key) const;
+
+    /// The stored object only when it is a number.
+    std::optional<double> storedNumber(const QString& key) const;
+
+    /// The stored object only when it is a string.
+    std::optional<QString> stringForKey(const QString& key) const;
+
+    /// The stored array when every element is a string; otherwise nothing.
+    std::optional<QStringList> stringArrayForKey(const QString& key) const;
+
+    void setBool(const QString& key, bool value) { setObject(key, QJsonValue(value)); }
+    void setDouble(const QString& key, double value) { setObject(key, QJsonValue(value)); }
+    void setString(const QString& key, const QString& value) { setObject(key, QJsonValue(value)); }
+    void setStringArray(const QString& key, const QStringList& value);
+
+    /// The process-wide store of the application's own domain
+    /// ("com.ulvenor.ombry"). Created on first use from the user's config
+    /// folder unless a test installed another one.
+    static SettingsStore& standard();
+    static void setStandard(std::shared_ptr<SettingsStore> store);
+
+    /// The predecessor application's domain, read only, or nullptr when it
+    /// cannot be opened. Never written.
+    static std::shared_ptr<const SettingsStore> predecessor();
+    static void setPredecessor(std::shared_ptr<const SettingsStore> store);
+};
