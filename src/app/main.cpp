@@ -1,8 +1,7 @@
 // Entry point of ulvenor-ombry. Command-line probes that need no display are
-// answered here; everything else starts the application.
-#include "OmbryBuildInfo.h"
+// answered first; everything else starts the application.
+#include "app/core/OmbryCommandLine.h"
 
-#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
@@ -12,9 +11,8 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         args << QString::fromLocal8Bit(argv[i]);
     }
-    if (args.contains(QStringLiteral("--version"))) {
-        std::printf("ulvenor-ombry %s\n", OmbryBuildInfo::version);
-        return 0;
+    if (const std::optional<int> status = OmbryCommandLine::runProbe(args)) {
+        return *status;
     }
     std::fprintf(stderr, "[OMBRY] The application is not built yet.\n");
     return 1;

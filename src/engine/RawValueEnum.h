@@ -13,7 +13,9 @@
 #include <utility>
 #include <vector>
 
-template <class E> struct EnumTable; // specialise: static constexpr std::array<std::pair<E, std::string_view>, N> entries
+// Specialise with:
+//   static constexpr std::array<std::pair<E, std::string_view>, N> entries
+template <class E> struct EnumTable;
 
 /// The raw value of a case: its identity, its stored form and its label.
 template <class E> QString rawValue(E value) {

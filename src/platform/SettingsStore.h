@@ -33,8 +33,9 @@ public:
     // Typed readings, with the semantics callers rely on.
 
     /// Boolean reading: true/false as stored; numbers are true when non-zero;
-    /// strings "YES"/"yes"/"true"/"TRUE"/"1"… (Boolean-like, case-insensitive,
-    /// or a non-zero number) are true; anything else or missing is false.
+    /// strings are true when, trimmed, they read "yes" or "true" in any case
+    /// or a non-zero number ("YES", "True", "1", "0.5"); anything else or
+    /// missing is false.
     bool boolForKey(const QString& key) const;
 
     /// The stored object only when it is a Boolean.
@@ -55,13 +56,25 @@ public:
     void setStringArray(const QString& key, const QStringList& value);
 
     /// The process-wide store of the application's own domain
-    /// ("com.ulvenor.ombry"). Created on first use from the user's config
-    /// folder unless a test installed another one.
+    /// ("com.ulvenor.ombry"), the file of SettingsLocation::fileForDomain.
+    /// Created on first use from the user's config folder unless a test
+    /// installed another one.
     static SettingsStore& standard();
+    /// Replaces the process-wide store; nullptr makes the next standard()
+    /// open the user's file again. References handed out before stay valid
+    /// only as long as their owner keeps the old store alive.
     static void setStandard(std::shared_ptr<SettingsStore> store);
 
-    /// The predecessor application's domain, read only, or nullptr when it
-    /// cannot be opened. Never written.
+    /// The predecessor application's domain ("com.ulvenor.vorla", a file in
+    /// the same folder), read only, or nullptr when it cannot be opened: no
+    /// file, or a file that cannot be read as a JSON object. Opened once per
+    /// process. Never written.
     static std::shared_ptr<const SettingsStore> predecessor();
+    /// Installs the predecessor's store for this process; nullptr means there
+    /// is none.
     static void setPredecessor(std::shared_ptr<const SettingsStore> store);
+
+    /// Forgets both shared stores, so the next standard() and predecessor()
+    /// open the user's files again (for tests that change the config folder).
+    static void resetShared();
 };

@@ -1,0 +1,43 @@
+#include "engine/BackdropConfiguration.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+#include <utility>
+
+BackdropConfiguration::BackdropConfiguration(BackdropMode mode, QString tintHex, double tintOpacity,
+                                             double frostStrength, FrostTone frostTone,
+                                             GlassDepth glassDepth)
+    : m_mode(mode), m_tintHex(std::move(tintHex)), m_tintOpacity(tintOpacity),
+      m_frostStrength(frostStrength), m_frostTone(frostTone), m_glassDepth(glassDepth) {}
+
+QString BackdropConfiguration::formatDouble(double value) {
+    if (std::isnan(value)) {
+        return QStringLiteral("nan");
+    }
+    if (std::isinf(value)) {
+        return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    }
+    char buffer[64];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+    if (ec != std::errc()) {
+        return QString::number(value, 'g', 17);
+    }
+    std::string text(buffer, end);
+    // Shortest round-trip form; give it a fractional part when it has none,
+    // also in the exponent form ("1e-07" becomes "1.0e-07").
+    const auto exponent = text.find('e');
+    const std::string mantissa = text.substr(0, exponent);
+    if (mantissa.find('.') == std::string::npos) {
+        text.insert(mantissa.size(), ".0");
+    }
+    return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString BackdropConfiguration::cacheKey() const {
+    const QChar colon(u':');
+    return rawValue(m_mode) + colon + m_tintHex + colon + formatDouble(m_tintOpacity) + colon +
+           formatDouble(m_frostStrength) + colon + rawValue(m_frostTone) + colon +
+           rawValue(m_glassDepth);
+}

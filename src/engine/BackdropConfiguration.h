@@ -1,0 +1,43 @@
+#pragma once
+
+// The immutable description of one backdrop treatment, built by the controller
+// from its settings and handed to the renderers. It carries no validation:
+// renderers clamp strengths and tolerate any tint text.
+
+#include "engine/BackdropMode.h"
+#include "engine/FrostTone.h"
+#include "engine/GlassDepth.h"
+
+#include <QString>
+
+class BackdropConfiguration {
+public:
+    BackdropConfiguration(BackdropMode mode, QString tintHex, double tintOpacity,
+                          double frostStrength, FrostTone frostTone, GlassDepth glassDepth);
+
+    BackdropMode mode() const { return m_mode; }
+    const QString& tintHex() const { return m_tintHex; }
+    double tintOpacity() const { return m_tintOpacity; }
+    double frostStrength() const { return m_frostStrength; }
+    FrostTone frostTone() const { return m_frostTone; }
+    GlassDepth glassDepth() const { return m_glassDepth; }
+
+    /// The six fields joined with ":" — equal configurations give equal keys.
+    /// Only compared inside the running process, never stored or parsed.
+    QString cacheKey() const;
+
+    /// The shortest decimal text that reads back to value, with a fractional
+    /// part always present ("0.24", "1.0", "0.0").
+    static QString formatDouble(double value);
+
+    /// Field-wise equality (doubles compared exactly).
+    bool operator==(const BackdropConfiguration& other) const = default;
+
+private:
+    BackdropMode m_mode;
+    QString m_tintHex;
+    double m_tintOpacity;
+    double m_frostStrength;
+    FrostTone m_frostTone;
+    GlassDepth m_glassDepth;
+};

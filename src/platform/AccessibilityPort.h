@@ -1,0 +1,40 @@
+#pragma once
+
+// The accessibility port: whether this process may read and move other
+// applications' windows, and the element queries that do it. Every query
+// carries its messaging timeout, so a hung application costs at most that
+// long.
+//
+// Thread-safe: the geometry sampler and the window raiser call it from their
+// serial queues, the controller from the main thread.
+
+#include "platform/OmbryAXTypes.h"
+
+class AccessibilityPort {
+public:
+    virtual ~AccessibilityPort() = default;
+
+    /// Whether this process is trusted for accessibility now, without asking
+    /// the user.
+    virtual bool isProcessTrusted() const = 0;
+
+    /// The same, after asking the system to prompt the user when the process
+    /// is not trusted. The answer reflects the trust at the moment of the
+    /// call; a later grant shows up in isProcessTrusted().
+    virtual bool isProcessTrustedWithPrompt() = 0;
+
+    /// Copies one attribute of element (see OmbryAX for names):
+    /// - application: AXFocusedWindow (an element), AXWindows (a list of
+    ///   elements, the application's own order, front to back);
+    /// - window: AXMinimized (bool), AXPosition (QPointF, top-left origin of
+    ///   the primary screen, y down), AXSize (QSizeF), AXTitle (QString).
+    /// On success the value is set (it may still have an unexpected type,
+    /// which callers must check); otherwise error says why.
+    virtual OmbryAXResult copyAttribute(const OmbryAXElement& element, const QString& attribute,
+                                        double timeoutSeconds) = 0;
+
+    /// Performs an action on element (OmbryAX::raise brings a window to the
+    /// front of its application). The result is informative only.
+    virtual OmbryAXError performAction(const OmbryAXElement& element, const QString& action,
+                                       double timeoutSeconds) = 0;
+};

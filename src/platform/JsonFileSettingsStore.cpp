@@ -1,0 +1,227 @@
+#include "platform/JsonFileSettingsStore.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void warn(const QString& line) {
+    std::fprintf(stderr, "[OMBRY] %s\n", line.toLocal8Bit().constData());
+}
+
+QString errnoText(int error) {
+    return QString::fromLocal8Bit(std::strerror(error));
+}
+
+// Creates folder and its missing parents with mode 0700.
+bool makeFolder(const QString& folder, QString* problem) {
+    const QString clean = QDir::cleanPath(folder);
+    if (QFileInfo(clean).isDir()) {
+        return true;
+    }
+    const int slash = clean.lastIndexOf(u'/');
+    if (slash > 0 && !makeFolder(clean.left(slash), problem)) {
+        return false;
+    }
+    if (::mkdir(QFile::encodeName(clean).constData(), 0700) != 0 && errno != EEXIST) {
+        *problem = QStringLiteral("cannot create the folder %1: %2").arg(clean, errnoText(errno));
+        return false;
+    }
+    return true;
+}
+
+bool writeAll(int fd, const QByteArray& data) {
+    const char* p = data.constData();
+    qsizetype left = data.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, p, static_cast<size_t>(left));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    return true;
+}
+
+// Replaces path with data atomically: a private temporary file in the same
+// folder receives the data, is synced and renamed over path; the folder is
+// synced afterwards so the rename survives a crash.
+bool replaceFile(const QString& path, const QByteArray& data, QString* problem) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (!makeFolder(folder, problem)) {
+        return false;
+    }
+    QByteArray tmpl = QFile::encodeName(folder + QStringLiteral("/.") + QFileInfo(path).fileName() +
+                                        QStringLiteral(".tmp-XXXXXX"));
+    const int fd = ::mkstemp(tmpl.data()); // created with mode 0600
+    if (fd < 0) {
+        *problem = QStringLiteral("cannot create a temporary file in %1: %2")
+                       .arg(folder, errnoText(errno));
+        return false;
+    }
+    int error = 0;
+    if (::fchmod(fd, 0600) != 0 || !writeAll(fd, data) || ::fsync(fd) != 0) {
+        error = errno;
+    }
+    if (::close(fd) != 0 && error == 0) {
+        error = errno;
+    }
+    if (error == 0 && ::rename(tmpl.constData(), QFile::encodeName(path).constData()) != 0) {
+        error = errno;
+    }
+    if (error != 0) {
+        ::unlink(tmpl.constData());
+        *problem = QStringLiteral("cannot write %1: %2").arg(path, errnoText(error));
+        return false;
+    }
+    const int dirFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
+}
+
+// The file that writes replace: the target of a symbolic link, else path.
+QString writeTarget(const QString& path) {
+    const QFileInfo info(path);
+    if (info.isSymLink()) {
+        const QString target = info.symLinkTarget();
+        if (!target.isEmpty()) {
+            return target;
+        }
+    }
+    return path;
+}
+
+} // namespace
+
+JsonFileSettingsStore::JsonFileSettingsStore(QString filePath, Access access)
+    : m_filePath(std::move(filePath)), m_access(access) {
+    load();
+}
+
+void JsonFileSettingsStore::load() {
+    QFile file(m_filePath);
+    const QFileInfo info(m_filePath);
+    if (!info.exists() && !info.isSymLink()) {
+        m_loadState = LoadState::missing;
+        return;
+    }
+    m_loadState = LoadState::malformed;
+    if (!info.exists()) {
+        m_loadProblem = QStringLiteral("it is a link to nothing");
+    } else if (!info.isFile()) {
+        m_loadProblem = QStringLiteral("it is not a regular file");
+    } else if (info.size() > maxFileSize) {
+        m_loadProblem = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        m_loadProblem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+    } else {
+        // Read at most one byte beyond the limit, in case the file grew.
+        const QByteArray data = file.read(maxFileSize + 1);
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (data.size() > maxFileSize) {
+            m_loadProblem = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
+        } else if (error.error != QJsonParseError::NoError) {
+            m_loadProblem = QStringLiteral("it is not valid JSON (%1 at offset %2)")
+                                .arg(error.errorString())
+                                .arg(error.offset);
+        } else if (!document.isObject()) {
+            m_loadProblem = QStringLiteral("it does not hold a JSON object");
+        } else {
+            m_values = document.object();
+            m_loadState = LoadState::loaded;
+            return;
+        }
+    }
+    // A directory in the way cannot be replaced by a file anyway; anything
+    // else is kept aside before the first write.
+    m_quarantinePending = !info.isDir();
+}
+
+std::optional<QJsonValue> JsonFileSettingsStore::object(const QString& key) const {
+    const auto it = m_values.constFind(key);
+    if (it == m_values.constEnd()) {
+        return std::nullopt;
+    }
+    return it.value();
+}
+
+void JsonFileSettingsStore::setObject(const QString& key, const QJsonValue& value) {
+    if (value.isUndefined()) {
+        removeObject(key);
+        return;
+    }
+    m_values.insert(key, value);
+    persist();
+}
+
+void JsonFileSettingsStore::removeObject(const QString& key) {
+    if (!m_values.contains(key)) {
+        return;
+    }
+    m_values.remove(key);
+    persist();
+}
+
+QStringList JsonFileSettingsStore::keys() const {
+    return m_values.keys();
+}
+
+bool JsonFileSettingsStore::moveMalformedFileAside(QString* problem) {
+    const QString stamp =
+        QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_filePath + QStringLiteral(".corrupt-") + stamp;
+    for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
+        target = m_filePath + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
+    }
+    if (::rename(QFile::encodeName(m_filePath).constData(),
+                 QFile::encodeName(target).constData()) != 0) {
+        *problem = QStringLiteral("the settings file %1 could not be used (%2) and could not be "
+                                  "moved aside (%3)")
+                       .arg(m_filePath, m_loadProblem, errnoText(errno));
+        return false;
+    }
+    m_quarantinePending = false;
+    m_quarantinePath = target;
+    warn(QStringLiteral("The settings file %1 could not be used (%2); it was moved to %3 and "
+                        "settings start afresh.")
+             .arg(m_filePath, m_loadProblem, target));
+    return true;
+}
+
+void JsonFileSettingsStore::persist() {
+    if (m_access == Access::readOnly) {
+        return;
+    }
+    QString problem;
+    bool saved = !m_quarantinePending || moveMalformedFileAside(&problem);
+    if (saved) {
+        const QByteArray data = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
+        saved = replaceFile(writeTarget(m_filePath), data, &problem);
+    }
+    // A failure is reported once per run of failures, not at every change.
+    if (!saved && m_lastWriteSucceeded) {
+        warn(QStringLiteral("Could not save settings: %1; changes are kept in memory.")
+                 .arg(problem));
+    }
+    m_lastWriteSucceeded = saved;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// A settings store held in memory, for tests and the simulated desktop. It
+// records every write (setObject and removeObject) so tests can check what a
+// piece of code saved, or that it saved nothing.
+
+#include "platform/SettingsStore.h"
+
+#include <QJsonObject>
+#include <QList>
+
+class MemorySettingsStore : public SettingsStore {
+public:
+    struct Write {
+        QString key;
+        /// The value written, or nothing for a removal.
+        std::optional<QJsonValue> value;
+    };
+
+    MemorySettingsStore() = default;
+    /// Starts with values; filling the store this way is not recorded.
+    explicit MemorySettingsStore(const QJsonObject& values);
+
+    std::optional<QJsonValue> object(const QString& key) const override;
+    void setObject(const QString& key, const QJsonValue& value) override;
+    void removeObject(const QString& key) override;
+    QStringList keys() const override;
+
+    /// Every value held.
+    const QJsonObject& values() const { return m_values; }
+
+    /// The writes since construction or the last clearWrites(), in order.
+    const QList<Write>& writes() const { return m_writes; }
+    /// The keys of writes(), in order (repeats included).
+    QStringList writtenKeys() const;
+    void clearWrites() { m_writes.clear(); }
+
+private:
+    QJsonObject m_values;
+    QList<Write> m_writes;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// The overlay window factory: builds the backdrop windows, one per screen.
+
+#include "platform/OverlayWindow.h"
+
+#include <memory>
+
+class OverlayWindowPort {
+public:
+    virtual ~OverlayWindowPort() = default;
+
+    /// Creates a hidden window of the given kind covering screenFrame (screen
+    /// coordinates), on every workspace, skipped by window cycling, never
+    /// focused. Stationary windows sit on the ordinary window layer and carry
+    /// title; compatibility windows float above ordinary windows and ignore
+    /// title. Never returns null. Main thread.
+    virtual std::unique_ptr<OverlayWindow>
+    createWindow(OverlayWindowKind kind, const QRectF& screenFrame, const QString& title) = 0;
+};

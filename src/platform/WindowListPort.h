@@ -1,0 +1,32 @@
+#pragma once
+
+// The window list port: the window server's list of windows, front to back.
+
+#include "platform/OmbryWindowListRow.h"
+
+#include <QFlags>
+#include <QList>
+
+#include <optional>
+
+class WindowListPort {
+public:
+    enum class Option {
+        /// Only windows that are on screen now (mapped, not minimised, on the
+        /// current workspace).
+        onScreenOnly = 1,
+        /// Leave out the desktop and its icons.
+        excludeDesktopElements = 16,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
+    virtual ~WindowListPort() = default;
+
+    /// One fresh query of the window list: rows front to back (the topmost
+    /// window first), as the window server orders them, never re-sorted.
+    /// Nothing when the query itself fails (no connection, server error).
+    /// Thread-safe; each call queries anew, nothing is cached.
+    virtual std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const = 0;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(WindowListPort::Options)

@@ -1,0 +1,13 @@
+#include "platform/sim/SimulatedOverlayWindows.h"
+
+#include "platform/sim/SimulatedOverlayWindow.h"
+
+SimulatedOverlayWindows::SimulatedOverlayWindows(std::shared_ptr<SimulatedWorld> world)
+    : world_(std::move(world)) {}
+
+std::unique_ptr<OverlayWindow> SimulatedOverlayWindows::createWindow(OverlayWindowKind kind,
+                                                                     const QRectF& screenFrame,
+                                                                     const QString& title) {
+    ++created_;
+    return std::make_unique<SimulatedOverlayWindow>(world_, kind, screenFrame, title);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+// The overlay window factory of the simulated desktop.
+
+#include "platform/OverlayWindowPort.h"
+
+#include <memory>
+
+class SimulatedWorld;
+
+class SimulatedOverlayWindows final : public OverlayWindowPort {
+public:
+    explicit SimulatedOverlayWindows(std::shared_ptr<SimulatedWorld> world);
+    std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
+                                                const QString& title) override;
+    int createdCount() const { return created_; }
+
+private:
+    std::shared_ptr<SimulatedWorld> world_;
+    int created_ = 0;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// The window list port over the simulated desktop.
+
+#include "platform/WindowListPort.h"
+
+#include <memory>
+
+class SimulatedWorld;
+
+class SimulatedWindowList final : public WindowListPort {
+public:
+    explicit SimulatedWindowList(std::shared_ptr<SimulatedWorld> world);
+    std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const override;
+
+private:
+    std::shared_ptr<SimulatedWorld> world_;
+};

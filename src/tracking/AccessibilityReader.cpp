@@ -1,0 +1,108 @@
+#include "tracking/AccessibilityReader.h"
+
+#include "platform/AccessibilityPort.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double coordinateLimit = 1'000'000;
+constexpr double minimumSide = 24;
+
+bool plausible(double value) {
+    return std::isfinite(value) && std::abs(value) < coordinateLimit;
+}
+
+} // namespace
+
+AccessibilityReader::AccessibilityReader(AccessibilityPort& accessibility)
+    : accessibility_(accessibility) {}
+
+bool AccessibilityReader::hasPermission() const {
+    return accessibility_.isProcessTrusted();
+}
+
+bool AccessibilityReader::requestPermission() {
+    return accessibility_.isProcessTrustedWithPrompt();
+}
+
+std::optional<QRectF> AccessibilityReader::focusedWindow(qint32 pid,
+                                                         double primaryScreenTop) const {
+    if (pid <= 0 || !hasPermission()) {
+        return std::nullopt;
+    }
+    const OmbryAXResult result = accessibility_.copyAttribute(
+        OmbryAXElement::application(pid), OmbryAX::focusedWindow, messagingTimeout);
+    if (!result.succeeded()) {
+        return std::nullopt;
+    }
+    const auto* window = std::get_if<OmbryAXElement>(&result.value);
+    if (!window) {
+        return std::nullopt;
+    }
+    return rect(*window, primaryScreenTop);
+}
+
+QList<QRectF> AccessibilityReader::windows(qint32 pid, double primaryScreenTop) const {
+    if (pid <= 0 || !hasPermission()) {
+        return {};
+    }
+    const OmbryAXResult result = accessibility_.copyAttribute(OmbryAXElement::application(pid),
+                                                              OmbryAX::windows, messagingTimeout);
+    if (!result.succeeded()) {
+        return {};
+    }
+    const auto* elements = std::get_if<QList<OmbryAXElement>>(&result.value);
+    if (!elements) {
+        return {};
+    }
+    QList<QRectF> rects;
+    for (const OmbryAXElement& element : *elements) {
+        if (const auto r = rect(element, primaryScreenTop)) {
+            rects.append(*r);
+        }
+    }
+    return rects;
+}
+
+std::optional<QRectF> AccessibilityReader::rect(const OmbryAXElement& window,
+                                                double primaryScreenTop) const {
+    const OmbryAXResult minimized =
+        accessibility_.copyAttribute(window, OmbryAX::minimized, messagingTimeout);
+    if (minimized.succeeded()) {
+        const bool* value = std::get_if<bool>(&minimized.value);
+        if (value && *value) {
+            return std::nullopt;
+        }
+    }
+    const OmbryAXResult position =
+        accessibility_.copyAttribute(window, OmbryAX::position, messagingTimeout);
+    const OmbryAXResult size =
+        accessibility_.copyAttribute(window, OmbryAX::size, messagingTimeout);
+    if (!position.succeeded() || !size.succeeded()) {
+        return std::nullopt;
+    }
+    const auto* point = std::get_if<QPointF>(&position.value);
+    const auto* extent = std::get_if<QSizeF>(&size.value);
+    if (!point || !extent) {
+        return std::nullopt;
+    }
+    return convertedRect(point->x(), point->y(), extent->width(), extent->height(),
+                         primaryScreenTop);
+}
+
+std::optional<QRectF> AccessibilityReader::convertedRect(double x, double y, double w, double h,
+                                                         double primaryScreenTop) {
+    if (!plausible(x) || !plausible(y) || !plausible(w) || !plausible(h)) {
+        return std::nullopt;
+    }
+    if (!(w > minimumSide) || !(h > minimumSide) || !std::isfinite(primaryScreenTop)) {
+        return std::nullopt;
+    }
+    const QRectF converted(x, primaryScreenTop - y - h, w, h);
+    if (!plausible(converted.x()) || !plausible(converted.y()) || !plausible(converted.width()) ||
+        !plausible(converted.height())) {
+        return std::nullopt;
+    }
+    return converted;
+}

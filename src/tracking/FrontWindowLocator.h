@@ -1,0 +1,52 @@
+#pragma once
+
+// Reads the window server's list and decides which windows are on screen,
+// which may be picked, and which stands for an application's front window.
+// Holds no state besides its ports: every call makes one fresh query.
+// Callable from any thread (in this system: the main thread).
+
+#include "engine/OmbryWindowChoice.h"
+#include "platform/OmbryWindowListRow.h"
+#include "tracking/OmbryWindowCandidate.h"
+#include "tracking/OmbryWindowInfo.h"
+
+#include <QList>
+
+#include <optional>
+
+class WindowListPort;
+class WorkspacePort;
+struct OmbryPlatform;
+
+class FrontWindowLocator {
+public:
+    FrontWindowLocator(const WindowListPort& windowList, const WorkspacePort& workspace);
+    explicit FrontWindowLocator(const OmbryPlatform& platform);
+
+    /// The number of every on-screen window, in list order.
+    QList<qint64> visibleWindowNumbers() const;
+
+    /// Every row with a number and an owner, unfiltered, front to back.
+    QList<OmbryWindowInfo> visibleWindowInfo() const;
+
+    /// The windows the user may pick, front to back: ordinary windows of at
+    /// least 160 × 110 of regular applications other than this one.
+    QList<OmbryWindowChoice> focusChoices() const;
+
+    /// The choice for that window of that process, or nothing when it is not
+    /// a selectable window.
+    std::optional<OmbryWindowChoice> choice(qint32 pid, qint64 windowNumber) const;
+
+    /// The window number that stands for the front window of pid (see
+    /// OmbryWindowAnchor::choose), or nothing.
+    std::optional<qint64> foremostNormalWindow(qint32 pid, std::optional<qint64> previousID,
+                                               bool isSafari) const;
+
+    /// The window list query used by every operation: on-screen windows
+    /// without desktop elements; empty when the query fails.
+    QList<OmbryWindowListRow> queryRows() const;
+
+private:
+    const WindowListPort& windowList_;
+    const WorkspacePort& workspace_;
+};

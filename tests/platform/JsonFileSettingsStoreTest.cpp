@@ -1,0 +1,218 @@
+#include "SettingsTestEnvironment.h"
+
+#include "platform/JsonFileSettingsStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+using Env = SettingsTestEnvironment;
+using LoadState = JsonFileSettingsStore::LoadState;
+
+class JsonFileSettingsStoreTest : public ::testing::Test {
+protected:
+    QString path() const { return env.settingsFolder() + QStringLiteral("/com.example.test.json"); }
+
+    Env env;
+};
+
+QJsonObject fileObject(const QString& path) {
+    return QJsonDocument::fromJson(Env::readFile(path)).object();
+}
+
+} // namespace
+
+TEST_F(JsonFileSettingsStoreTest, ValuesSurviveReopeningWithTheirTypes) {
+    {
+        JsonFileSettingsStore store(path());
+        EXPECT_EQ(store.loadState(), LoadState::missing);
+        store.setBool("flag", false);
+        store.setDouble("strength", 0.24);
+        store.setDouble("third", 1.0 / 3);
+        store.setObject("count", 3);
+        store.setString("tint", QString::fromUtf8("#B99F84 — Sand…"));
+        store.setStringArray("apps", {"org.example.a", "org.example.b"});
+        store.setString("gone", "soon");
+        store.removeObject("gone");
+        store.removeObject("never-there");
+    }
+    const JsonFileSettingsStore reopened(path());
+    EXPECT_EQ(reopened.loadState(), LoadState::loaded);
+    EXPECT_EQ(reopened.storedBool("flag"), false);
+    EXPECT_EQ(reopened.storedNumber("strength"), 0.24);
+    EXPECT_EQ(reopened.storedNumber("third"), 1.0 / 3);
+    EXPECT_EQ(reopened.storedNumber("count"), 3.0);
+    EXPECT_EQ(reopened.stringForKey("tint"), QString::fromUtf8("#B99F84 — Sand…"));
+    EXPECT_EQ(reopened.stringArrayForKey("apps"), (QStringList{"org.example.a", "org.example.b"}));
+    EXPECT_FALSE(reopened.object("gone").has_value());
+    QStringList keys = reopened.keys();
+    keys.sort();
+    EXPECT_EQ(keys, (QStringList{"apps", "count", "flag", "strength", "third", "tint"}));
+}
+
+TEST_F(JsonFileSettingsStoreTest, WritesReplaceTheFileAtomicallyAndPrivately) {
+    const QString nested = env.configHome() + QStringLiteral("/deeper/ulvenor-ombry/d.json");
+    JsonFileSettingsStore store(nested);
+    EXPECT_FALSE(QFileInfo::exists(nested)); // opening creates nothing
+    for (int i = 0; i < 20; ++i) {
+        store.setDouble("value", i / 10.0);
+    }
+    EXPECT_TRUE(store.lastWriteSucceeded());
+    EXPECT_EQ(Env::entries(QFileInfo(nested).absolutePath()), QStringList{"d.json"});
+    EXPECT_EQ(Env::mode(nested), 0600u);
+    EXPECT_EQ(Env::mode(QFileInfo(nested).absolutePath()), 0700u);
+    EXPECT_EQ(Env::mode(env.configHome() + "/deeper"), 0700u);
+    EXPECT_EQ(fileObject(nested), (QJsonObject{{"value", 1.9}}));
+
+    // An existing file with looser permissions is tightened by the next write.
+    QFile::setPermissions(nested, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther);
+    store.setBool("flag", true);
+    EXPECT_EQ(Env::mode(nested), 0600u);
+}
+
+TEST_F(JsonFileSettingsStoreTest, MalformedFilesAreKeptAsideBeforeTheFirstWrite) {
+    struct Row {
+        const char* name;
+        QByteArray content;
+    };
+    const Row rows[] = {
+        {"not JSON", "{\"isEnabled\": tru"},
+        {"array", "[1, 2, 3]"},
+        {"string", "\"hello\""},
+        {"empty", ""},
+        {"binary", QByteArray("\x00\xff\xfe{}", 5)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString file = env.settingsFolder() + "/" + row.name + ".json";
+        Env::writeFile(file, row.content);
+
+        JsonFileSettingsStore store(file);
+        EXPECT_EQ(store.loadState(), LoadState::malformed);
+        EXPECT_FALSE(store.loadProblem().isEmpty());
+        EXPECT_TRUE(store.keys().isEmpty());
+        EXPECT_EQ(Env::readFile(file), row.content); // reading alone changes nothing
+
+        ::testing::internal::CaptureStderr();
+        store.setBool("isEnabled", false);
+        store.setBool("compatibilityMode", true);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+
+        ASSERT_FALSE(store.quarantinePath().isEmpty());
+        EXPECT_TRUE(store.quarantinePath().startsWith(file + ".corrupt-"));
+        EXPECT_EQ(Env::readFile(store.quarantinePath()), row.content);
+        EXPECT_EQ(fileObject(file),
+                  (QJsonObject{{"isEnabled", false}, {"compatibilityMode", true}}));
+        // Exactly one line, saying where the file went.
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_EQ(err.rfind("[OMBRY] ", 0), 0u) << err;
+        EXPECT_NE(err.find(store.quarantinePath().toStdString()), std::string::npos) << err;
+    }
+}
+
+TEST_F(JsonFileSettingsStoreTest, OversizedFileIsMalformed) {
+    QByteArray big(JsonFileSettingsStore::maxFileSize, ' ');
+    big.append("{}");
+    Env::writeFile(path(), big);
+    JsonFileSettingsStore store(path());
+    EXPECT_EQ(store.loadState(), LoadState::malformed);
+    store.setBool("flag", true);
+    EXPECT_EQ(QFileInfo(store.quarantinePath()).size(), big.size());
+    EXPECT_EQ(fileObject(path()), (QJsonObject{{"flag", true}}));
+}
+
+TEST_F(JsonFileSettingsStoreTest, TwoBadFilesInOneSecondKeepBothCopies) {
+    Env::writeFile(path(), "first");
+    JsonFileSettingsStore first(path());
+    first.setBool("a", true);
+    Env::writeFile(path(), "second");
+    JsonFileSettingsStore second(path());
+    second.setBool("b", true);
+    ASSERT_FALSE(first.quarantinePath().isEmpty());
+    ASSERT_FALSE(second.quarantinePath().isEmpty());
+    EXPECT_NE(first.quarantinePath(), second.quarantinePath());
+    EXPECT_EQ(Env::readFile(first.quarantinePath()), "first");
+    EXPECT_EQ(Env::readFile(second.quarantinePath()), "second");
+}
+
+TEST_F(JsonFileSettingsStoreTest, ReadOnlyStoreNeverTouchesItsFile) {
+    const QByteArray good = R"({"preset": "Deep"})";
+    const QByteArray bad = "{oops";
+    for (const QByteArray& content : {good, bad}) {
+        Env::writeFile(path(), content);
+        JsonFileSettingsStore store(path(), JsonFileSettingsStore::Access::readOnly);
+        store.setString("preset", "Studio");
+        store.removeObject("preset");
+        store.setBool("other", true);
+        EXPECT_EQ(store.storedBool("other"), true); // held in memory only
+        EXPECT_EQ(Env::readFile(path()), content);
+        EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
+    }
+}
+
+TEST_F(JsonFileSettingsStoreTest, SymbolicLinkIsFollowedNotReplaced) {
+    const QString target = env.configHome() + "/dotfiles/ombry.json";
+    Env::writeFile(target, R"({"preset": "Deep"})");
+    QDir().mkpath(env.settingsFolder());
+    ASSERT_TRUE(QFile::link(target, path()));
+
+    JsonFileSettingsStore store(path());
+    EXPECT_EQ(store.stringForKey("preset"), "Deep");
+    store.setString("tintHex", "#546B83");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_EQ(fileObject(target), (QJsonObject{{"preset", "Deep"}, {"tintHex", "#546B83"}}));
+}
+
+TEST_F(JsonFileSettingsStoreTest, FailedWritesKeepValuesAndReportOnce) {
+    JsonFileSettingsStore store(path());
+    store.setBool("first", true);
+    // A folder where the file should be makes every replacement fail, even
+    // for the superuser.
+    ASSERT_EQ(fileObject(path()), (QJsonObject{{"first", true}}));
+    ASSERT_TRUE(QFile::remove(path()));
+    ASSERT_TRUE(QDir().mkdir(path()));
+
+    ::testing::internal::CaptureStderr();
+    store.setBool("second", true);
+    store.setBool("third", true);
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(store.lastWriteSucceeded());
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_EQ(err.rfind("[OMBRY] ", 0), 0u) << err;
+    EXPECT_EQ(store.storedBool("third"), true);
+    EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
+
+    // Once writing works again, everything held reaches the file.
+    ASSERT_TRUE(QDir().rmdir(path()));
+    store.setBool("fourth", true);
+    EXPECT_TRUE(store.lastWriteSucceeded());
+    EXPECT_EQ(fileObject(path()),
+              (QJsonObject{{"first", true}, {"second", true}, {"third", true}, {"fourth", true}}));
+    EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
+}
+
+TEST_F(JsonFileSettingsStoreTest, UnreadableFileIsMalformedAndKeptAside) {
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "permissions do not bind the superuser";
+    }
+    Env::writeFile(path(), R"({"preset": "Deep"})");
+    QFile::setPermissions(path(), QFile::Permissions());
+    JsonFileSettingsStore store(path());
+    EXPECT_EQ(store.loadState(), LoadState::malformed);
+    ::testing::internal::CaptureStderr();
+    store.setBool("flag", true);
+    ::testing::internal::GetCapturedStderr();
+    ASSERT_FALSE(store.quarantinePath().isEmpty());
+    QFile::setPermissions(store.quarantinePath(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Env::readFile(store.quarantinePath()), R"({"preset": "Deep"})");
+}
