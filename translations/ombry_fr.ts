@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>Settings saved — focus stays locked on %@.</source>
-        <translation>Réglages enregistrés — la fenêtre reste verrouillée sur %@.</translation>
+        <translation>Réglages enregistrés — la fenêtre reste verrouillée sur %@.</translation>
     </message>
     <message>
         <source>Settings saved. Select another app window to preview.</source>
@@ -345,11 +345,11 @@
     </message>
     <message>
         <source>Ignore %@</source>
-        <translation>Ignorer %@</translation>
+        <translation>Ignorer %@</translation>
     </message>
     <message>
         <source>Include %@</source>
-        <translation>Inclure %@</translation>
+        <translation>Inclure %@</translation>
     </message>
     <message>
         <source>Choose Focus Window</source>
@@ -573,7 +573,7 @@
     </message>
     <message>
         <source>Keep %@ clear</source>
-        <translation>Garder %@ net</translation>
+        <translation>Garder %@ net</translation>
     </message>
     <message>
         <source>Private by design</source>
@@ -585,7 +585,7 @@
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>
-        <translation>Version %@ · Linux (X11)</translation>
+        <translation>Version %@ · Linux (X11)</translation>
     </message>
     <message>
         <source>Background style</source>
@@ -593,7 +593,7 @@
     </message>
     <message>
         <source>%@ background style</source>
-        <translation>Style d’arrière-plan %@</translation>
+        <translation>Style d’arrière-plan %@</translation>
     </message>
     <message>
         <source>Selected</source>
@@ -677,11 +677,11 @@
     </message>
     <message>
         <source>%@ · %@</source>
-        <translation>%@ · %@</translation>
+        <translation>%@ · %@</translation>
     </message>
     <message>
         <source>%@ tint</source>
-        <translation>Teinte %@</translation>
+        <translation>Teinte %@</translation>
     </message>
     <message>
         <source>%lld%</source>
@@ -689,15 +689,15 @@
     </message>
     <message>
         <source>Use %@ for OMBRY, regardless of Mac Settings.</source>
-        <translation>Utiliser %@ pour OMBRY, quels que soient les réglages du système.</translation>
+        <translation>OMBRY utilise l’apparence %@, quels que soient les réglages du système.</translation>
     </message>
     <message>
         <source>Follows Mac Settings automatically · Currently %@</source>
-        <translation>Suit automatiquement l’apparence du système · Actuellement %@</translation>
+        <translation>Suit automatiquement l’apparence du système · Actuellement %@</translation>
     </message>
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
-        <translation>Suit automatiquement la langue du système · Actuellement %@</translation>
+        <translation>Suit automatiquement la langue du système · Actuellement %@</translation>
     </message>
 </context>
 </TS>

@@ -19,6 +19,9 @@ QString BackdropConfiguration::formatDouble(double value) {
     if (std::isinf(value)) {
         return value > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
     }
+    if (value == 0) {
+        return QStringLiteral("0.0"); // -0.0 equals 0.0, so it must give the same key
+    }
     char buffer[64];
     const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
     if (ec != std::errc()) {

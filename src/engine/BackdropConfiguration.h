@@ -27,7 +27,7 @@ public:
     QString cacheKey() const;
 
     /// The shortest decimal text that reads back to value, with a fractional
-    /// part always present ("0.24", "1.0", "0.0").
+    /// part always present ("0.24", "1.0", "0.0"); both zeros give "0.0".
     static QString formatDouble(double value);
 
     /// Field-wise equality (doubles compared exactly).

@@ -177,7 +177,7 @@ TEST(BackdropConfiguration, DoublesAreShortestRoundTripWithFraction) {
         {0.24, "0.24"},
         {1, "1.0"},
         {0, "0.0"},
-        {-0.0, "-0.0"},
+        {-0.0, "0.0"},
         {100, "100.0"},
         {-0.5, "-0.5"},
         {0.1 + 0.2, "0.30000000000000004"},
