@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>Frosted</source>
-        <translation>مُصقَّع</translation>
+        <translation>مُصنفَر</translation>
     </message>
     <message>
         <source>Hybrid</source>
@@ -605,11 +605,11 @@
     </message>
     <message>
         <source>Frosted strength</source>
-        <translation>شدة التصقيع</translation>
+        <translation>شدة الصنفرة</translation>
     </message>
     <message>
         <source>Frosted background strength</source>
-        <translation>شدة الخلفية المُصقَّعة</translation>
+        <translation>شدة الخلفية المصنفرة</translation>
     </message>
     <message>
         <source>0% · Clear desktop</source>

@@ -48,8 +48,8 @@ OmbryGlassMaterial material(GlassDepth depth) {
 }
 
 double mistLevel(FrostTone tone, const OmbryOverlayAppearance& appearance) {
-    const bool dark = tone == FrostTone::dark ||
-                      (tone == FrostTone::automatic && appearance.interfaceIsDark());
+    const bool dark =
+        tone == FrostTone::dark || (tone == FrostTone::automatic && appearance.interfaceIsDark());
     return dark ? darkMistLevel : lightMistLevel;
 }
 

@@ -81,9 +81,8 @@ TEST_F(FrontWindowLocatorTest, VisibleNumbersAndInfoKeepListOrderAndFillDefaults
     noNumber.number.reset();
     OmbryWindowListRow noOwner = row(8, editor, 800, 600);
     noOwner.ownerPID.reset();
-    list.rows = QList<OmbryWindowListRow>{row(3, editor, 800, 600, QStringLiteral("Doc"), 0),
-                                          bare, noNumber, noOwner,
-                                          row(-1, 4, 30, 20, std::nullopt, 25)};
+    list.rows = QList<OmbryWindowListRow>{row(3, editor, 800, 600, QStringLiteral("Doc"), 0), bare,
+                                          noNumber, noOwner, row(-1, 4, 30, 20, std::nullopt, 25)};
 
     EXPECT_EQ(locator.visibleWindowNumbers(), (QList<qint64>{3, 7, 8, -1}));
 
@@ -98,20 +97,20 @@ TEST_F(FrontWindowLocatorTest, FocusChoicesApplyEveryFilterInOrder) {
     const qint32 own = SimulatedWorld::ownPID;
     list.rows = QList<OmbryWindowListRow>{
         row(1, editor, 800, 600, QStringLiteral("  Report.txt \n")),
-        row(2, editor, 150, 400),                                  // below the width floor
-        row(3, editor, 800, 109.5),                                // below the height floor
-        row(4, editor, 160, 110, std::nullopt),                    // at the floors, no title
-        row(5, editor, 800, 600, QString(), 3),                    // floating layer
-        row(6, editor, 800, 600, QString(), 0, 0.04),              // nearly transparent
-        row(7, editor, 800, 600, QString(), 0, 0.05),              // alpha at the floor
+        row(2, editor, 150, 400),                     // below the width floor
+        row(3, editor, 800, 109.5),                   // below the height floor
+        row(4, editor, 160, 110, std::nullopt),       // at the floors, no title
+        row(5, editor, 800, 600, QString(), 3),       // floating layer
+        row(6, editor, 800, 600, QString(), 0, 0.04), // nearly transparent
+        row(7, editor, 800, 600, QString(), 0, 0.05), // alpha at the floor
         row(8, own, 1920, 1080, QStringLiteral("ULVENOR_OMBRY_BACKDROP_0_0")),
-        row(9, helper, 800, 600),                                  // accessory application
-        row(10, daemon, 800, 600),                                 // prohibited
-        row(11, 31337, 800, 600),                                  // no such process
-        row(12, nameless, 800, 600, QStringLiteral("   ")),         // no name, blank title
-        row(0, editor, 800, 600),                                  // number 0
-        row(13, 0, 800, 600),                                      // no owner process
-        row(1, editor, 800, 600, QStringLiteral("Report.txt")),    // repeated: kept
+        row(9, helper, 800, 600),                               // accessory application
+        row(10, daemon, 800, 600),                              // prohibited
+        row(11, 31337, 800, 600),                               // no such process
+        row(12, nameless, 800, 600, QStringLiteral("   ")),     // no name, blank title
+        row(0, editor, 800, 600),                               // number 0
+        row(13, 0, 800, 600),                                   // no owner process
+        row(1, editor, 800, 600, QStringLiteral("Report.txt")), // repeated: kept
     };
 
     const QList<OmbryWindowChoice> choices = locator.focusChoices();
@@ -166,10 +165,10 @@ TEST_F(FrontWindowLocatorTest, BrowserRulesReachTheAnchorThroughTheWindowList) {
 TEST(FrontWindowLocatorOnSimulatedDesktop, FollowsStackingAndActivation) {
     SimulatedDesktop desktop;
     SimulatedWorld& world = desktop.world();
-    const qint32 mail = world.launchApplication(QStringLiteral("org.example.Mail"),
-                                                QStringLiteral("Mail"));
-    const qint32 notes = world.launchApplication(QStringLiteral("org.example.Notes"),
-                                                 QStringLiteral("Notes"));
+    const qint32 mail =
+        world.launchApplication(QStringLiteral("org.example.Mail"), QStringLiteral("Mail"));
+    const qint32 notes =
+        world.launchApplication(QStringLiteral("org.example.Notes"), QStringLiteral("Notes"));
     const qint64 inbox = world.openWindow(mail, QRectF(0, 0, 900, 700), QStringLiteral("Inbox"));
     const qint64 note = world.openWindow(notes, QRectF(50, 50, 600, 500), QStringLiteral("Todo"));
     const qint64 hidden = world.openWindow(notes, QRectF(50, 50, 600, 500), QStringLiteral("Old"));

@@ -14,8 +14,7 @@ inline void PrintTo(const QString& text, std::ostream* out) {
 }
 
 inline void PrintTo(const QRectF& r, std::ostream* out) {
-    *out << "QRectF(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height()
-         << ")";
+    *out << "QRectF(" << r.x() << ", " << r.y() << ", " << r.width() << " x " << r.height() << ")";
 }
 
 inline void PrintTo(const OmbryWindowChoice& c, std::ostream* out) {

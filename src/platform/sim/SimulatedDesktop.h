@@ -9,6 +9,10 @@
 // At construction there is one 1920 × 1080 screen, this application runs
 // (pid SimulatedWorld::ownPID, accessory), nothing is in front, and the
 // process is trusted for accessibility.
+//
+// Everything that uses its ports (controller, coordinators, sampler, raiser)
+// must be destroyed before the desktop: their serial queues post to its
+// scheduler.
 
 #include "platform/OmbryPlatform.h"
 #include "platform/sim/SimulatedAccessibility.h"

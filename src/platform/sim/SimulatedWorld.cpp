@@ -28,18 +28,30 @@ SimulatedWorld::SimulatedWorld(SimulatedScheduler& scheduler) : scheduler_(sched
 
 void SimulatedWorld::announce(WorkspacePort::Event event) {
     // Delivered on the next pump, after the change is complete, to the
-    // observers registered at delivery time.
-    scheduler_.post([this, event] {
-        QList<std::function<void()>> callbacks;
-        {
-            Lock lock(mutex_);
-            for (const auto& [token, observer] : observers_) {
-                if (observer.event == event) {
-                    callbacks.append(observer.callback);
-                }
+    // observers that were registered when it happened and still are.
+    QList<WorkspacePort::ObserverToken> tokens;
+    {
+        Lock lock(mutex_);
+        for (const auto& [token, observer] : observers_) {
+            if (observer.event == event) {
+                tokens.append(token);
             }
         }
-        for (const auto& callback : callbacks) {
+    }
+    if (tokens.isEmpty()) {
+        return;
+    }
+    scheduler_.post([this, tokens] {
+        for (const auto token : tokens) {
+            std::function<void()> callback;
+            {
+                Lock lock(mutex_);
+                const auto it = observers_.find(token);
+                if (it == observers_.end()) {
+                    continue;
+                }
+                callback = it->second.callback;
+            }
             callback();
         }
     });

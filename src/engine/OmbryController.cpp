@@ -1,0 +1,388 @@
+// The controller's life cycle, event sources, refresh path, the lock and the
+// compatibility path. Settings, presets, the session and the application
+// lists are in the neighbouring OmbryController*.cpp files.
+#include "engine/OmbryController.h"
+
+#include "OmbryBuildInfo.h"
+#include "app/core/GlobalHotkey.h"
+#include "engine/OmbryStoredSettings.h"
+#include "overlay/CompatibilityOverlayCoordinator.h"
+#include "overlay/OverlayCoordinator.h"
+#include "platform/SettingsStore.h"
+#include "tracking/AccessibilityReader.h"
+#include "tracking/FrontWindowLocator.h"
+#include "tracking/OmbryGeometrySampler.h"
+#include "tracking/OmbryWindowRaiser.h"
+
+#include <QPointer>
+
+#include <cstdio>
+
+namespace {
+
+OmbryController*& installedController() {
+    static OmbryController* controller = nullptr;
+    return controller;
+}
+
+void printLine(const QString& line) {
+    const QByteArray bytes = line.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+OmbryController::OmbryController(const OmbryPlatform& platform, SettingsStore& store,
+                                 const SettingsStore* predecessor,
+                                 OmbryOverlayAppearanceSource appearance, QObject* parent)
+    : QObject(parent), platform_(platform), store_(store),
+      applyFeedback_(QStringLiteral("Changes are saved automatically.")) {
+    const OmbryStoredSettings settings = OmbryStoredSettings::load(store_, predecessor);
+    presetCustomized_ = settings.presetCustomized;
+    isEnabled_ = settings.isEnabled;
+    preset_ = settings.preset;
+    dimOpacity_ = settings.dimOpacity;
+    backdropMode_ = settings.backdropMode;
+    tintHex_ = settings.tintHex;
+    frostStrength_ = settings.frostStrength;
+    frostTone_ = settings.frostTone;
+    glassDepth_ = settings.glassDepth;
+    trackingMode_ = settings.trackingMode;
+    compatibilityMode_ = settings.compatibilityMode;
+    wholeAppFocus_ = settings.wholeAppFocus;
+    ignoredApps_ = settings.ignoredApps;
+    companionApps_ = settings.companionApps;
+
+    locator_ = std::make_unique<FrontWindowLocator>(platform_);
+    reader_ = std::make_unique<AccessibilityReader>(platform_.accessibility);
+    renderer_ = std::make_unique<OverlayCoordinator>(platform_, appearance);
+    compatibilityRenderer_ =
+        std::make_unique<CompatibilityOverlayCoordinator>(platform_, appearance);
+    geometrySampler_ =
+        std::make_unique<OmbryGeometrySampler>(platform_.accessibility, platform_.scheduler);
+    windowRaiser_ = std::make_unique<OmbryWindowRaiser>(platform_.accessibility);
+
+    QPointer<OmbryController> self(this);
+    hotkey_ = std::make_unique<GlobalHotkey>(platform_.hotKey, platform_.scheduler, platform_.log,
+                                             [self] {
+                                                 if (self) {
+                                                     self->toggleEnabled();
+                                                 }
+                                             });
+}
+
+OmbryController::~OmbryController() {
+    if (installedController() == this) {
+        installedController() = nullptr;
+    }
+    for (const WorkspacePort::ObserverToken token : std::as_const(observers_)) {
+        platform_.workspace.removeObserver(token);
+    }
+    platform_.scheduler.cancel(monitorTimer_);
+    platform_.scheduler.cancel(sessionTimer_);
+    // Members go in reverse order: the shortcut is released, the raiser and
+    // the sampler finish their queued work (whose results find this object
+    // gone), then the backdrop windows are closed.
+}
+
+OmbryController& OmbryController::shared() {
+    OmbryController* controller = installedController();
+    if (controller == nullptr) {
+        qFatal("OmbryController::shared() used before the application installed it");
+    }
+    return *controller;
+}
+
+OmbryController* OmbryController::sharedIfInstalled() {
+    return installedController();
+}
+
+void OmbryController::setShared(OmbryController* controller) {
+    installedController() = controller;
+}
+
+bool OmbryController::isBrowserIdentifier(const std::optional<QString>& bundleIdentifier) {
+    // Only these browsers put ordinary panels in front of their main window
+    // that must not take the lock away from it.
+    return bundleIdentifier &&
+           (*bundleIdentifier == QLatin1String("com.apple.Safari") ||
+            *bundleIdentifier == QLatin1String("com.apple.SafariTechnologyPreview"));
+}
+
+QString OmbryController::mainBundleIdentifier() {
+    return QString::fromLatin1(OmbryBuildInfo::bundleIdentifier);
+}
+
+bool OmbryController::isOwnApplication(const OmbryRunningApplication& application) const {
+    // Our own process is always ourselves, whatever identifier the desktop
+    // reports for it.
+    if (application.pid == platform_.workspace.currentProcessIdentifier()) {
+        return true;
+    }
+    return application.bundleIdentifier == std::optional<QString>(mainBundleIdentifier());
+}
+
+BackdropConfiguration OmbryController::backdropConfig() const {
+    return BackdropConfiguration(backdropMode_, tintHex_, dimOpacity_, frostStrength_, frostTone_,
+                                 glassDepth_);
+}
+
+// --- Start and the event sources ---
+
+void OmbryController::start() {
+    if (hasStarted_) {
+        refresh();
+        return;
+    }
+    hasStarted_ = true;
+    printLine(QStringLiteral("[OMBRY] Starting v%1 – Expanded Tints")
+                  .arg(QString::fromLatin1(OmbryBuildInfo::version)));
+
+    QPointer<OmbryController> self(this);
+    renderer_->setOnStatus([self](OmbryBackdropStatus status) {
+        if (self) {
+            self->setBackdropStatus(status);
+        }
+    });
+    renderer_->setOnBackdropClicked([self] {
+        if (self) {
+            self->restoreLockedFocus(false);
+        }
+    });
+
+    setHasAccessibility(reader_->hasPermission());
+    setLaunchAtLogin(platform_.loginItem.status() == OmbryLoginItemStatus::enabled);
+    updateRunningApps();
+    setHotkeyAvailable(hotkey_->registerHotKey());
+
+    SchedulerPort& scheduler = platform_.scheduler;
+    auto onMain = [self, &scheduler](void (*work)(OmbryController&)) {
+        return [self, &scheduler, work] {
+            scheduler.post([self, work] {
+                if (self) {
+                    work(*self);
+                }
+            });
+        };
+    };
+    WorkspacePort& workspace = platform_.workspace;
+    observers_.append(workspace.addObserver(WorkspacePort::Event::didActivateApplication,
+                                            onMain([](OmbryController& c) { c.refresh(); })));
+    observers_.append(
+        workspace.addObserver(WorkspacePort::Event::didLaunchApplication,
+                              onMain([](OmbryController& c) { c.updateRunningApps(); })));
+    observers_.append(
+        workspace.addObserver(WorkspacePort::Event::didTerminateApplication,
+                              onMain([](OmbryController& c) { c.updateRunningApps(); })));
+    observers_.append(workspace.addObserver(WorkspacePort::Event::didChangeScreenParameters,
+                                            onMain([](OmbryController& c) {
+                                                c.renderer_->rebuildScreens();
+                                                c.refresh();
+                                            })));
+
+    monitorTimer_ = scheduler.scheduleRepeating(monitorInterval, monitorTolerance,
+                                                onMain([](OmbryController& c) { c.timerTick(); }));
+
+    printLine(QStringLiteral("[OMBRY] Menu-bar controls started; Accessibility granted: %1")
+                  .arg(hasAccessibility_ ? QStringLiteral("true") : QStringLiteral("false")));
+    refresh();
+}
+
+void OmbryController::timerTick() {
+    if (compatibilityMode_) {
+        refresh();
+        return;
+    }
+    const OmbryTime now = platform_.scheduler.now();
+    if (now - lastStationaryUpdate_ >= stationaryThrottle) {
+        lastStationaryUpdate_ = now;
+        refresh();
+    }
+}
+
+// --- Refresh ---
+
+void OmbryController::refresh() {
+    ++refreshCount_;
+    if (!isEnabled_) {
+        renderer_->hide();
+        compatibilityRenderer_->hide();
+        ++sampleGeneration_;
+        missingWindowSamples_ = 0;
+        setBackdropStatus(OmbryBackdropStatus::paused);
+        return;
+    }
+
+    const bool trusted = reader_->hasPermission();
+    if (trusted != hasAccessibility_) {
+        setHasAccessibility(trusted);
+    }
+
+    const std::optional<OmbryRunningApplication> front = platform_.workspace.frontmostApplication();
+    const bool ownInFront = front && isOwnApplication(*front);
+
+    // Automatic lock on the front application's front window.
+    if (!pinnedWindow_ && front && !pinnedWindowUnavailable_ && !ownInFront &&
+        !ignoredApps_.contains(front->bundleIdentifier.value_or(QString()))) {
+        const bool browser = isBrowserIdentifier(front->bundleIdentifier);
+        if (const auto number = locator_->foremostNormalWindow(front->pid, std::nullopt, browser)) {
+            if (const auto choice = locator_->choice(front->pid, *number)) {
+                setPinnedWindow(*choice);
+                lastExternalApp_ = *front;
+            }
+        }
+    }
+
+    if (!pinnedWindow_) {
+        renderer_->hide();
+        compatibilityRenderer_->hide();
+        setBackdropStatus(OmbryBackdropStatus::noWindow);
+        return;
+    }
+
+    const qint64 windowID = pinnedWindow_->id;
+    const qint32 pid = pinnedWindow_->pid;
+    const std::optional<OmbryRunningApplication> owner =
+        platform_.workspace.runningApplication(pid);
+    if (!owner || owner->isTerminated) {
+        pinnedWindowUnavailable_ = true;
+        renderer_->updateStyle(backdropConfig());
+        setBackdropStatus(OmbryBackdropStatus::noWindow);
+        return;
+    }
+
+    bool visible = false;
+    if (locator_->visibleWindowNumbers().contains(windowID)) {
+        missingWindowSamples_ = 0;
+        pinnedWindowUnavailable_ = false;
+        visible = true;
+    } else {
+        ++missingWindowSamples_;
+        if (missingWindowSamples_ >= missingWindowLimit) {
+            pinnedWindowUnavailable_ = true;
+            renderer_->updateStyle(backdropConfig());
+            setBackdropStatus(OmbryBackdropStatus::noWindow);
+            return;
+        }
+    }
+
+    // Keeping the lock.
+    if (ownInFront) {
+        // Our own panel or settings window is in front: leave everything.
+    } else if (!front || front->pid != pid) {
+        restoreLockedFocus(false);
+    } else if (visible) {
+        const bool browser = isBrowserIdentifier(front->bundleIdentifier);
+        const auto foremost = locator_->foremostNormalWindow(pid, windowID, browser);
+        if (foremost && *foremost != windowID) {
+            restoreLockedFocus(false);
+        }
+    }
+
+    if (compatibilityMode_) {
+        refreshCompatibility(pid);
+        return;
+    }
+    compatibilityRenderer_->hide();
+    if (visible) {
+        renderer_->update(windowID, backdropConfig());
+    } else {
+        renderer_->updateStyle(backdropConfig());
+    }
+}
+
+void OmbryController::refreshCompatibility(qint32 pid) {
+    renderer_->hide();
+    const QList<OmbryScreen> screens = platform_.screens.screens();
+    if (!reader_->hasPermission() || screens.isEmpty()) {
+        compatibilityRenderer_->hide();
+        setBackdropStatus(OmbryBackdropStatus::needsAccessibility);
+        return;
+    }
+    const QRectF primary = screens.first().frame;
+    const double top = primary.y() + primary.height();
+    if (geometryInFlight_) {
+        return;
+    }
+    geometryInFlight_ = true;
+    const quint64 generation = sampleGeneration_;
+
+    QList<qint32> companions;
+    const auto front = platform_.workspace.frontmostApplication();
+    if (front && front->bundleIdentifier && companionApps_.contains(*front->bundleIdentifier)) {
+        for (const OmbryRunningApplication& app : platform_.workspace.runningApplications()) {
+            if (app.pid != pid && app.bundleIdentifier &&
+                companionApps_.contains(*app.bundleIdentifier)) {
+                companions.append(app.pid);
+            }
+        }
+    }
+
+    QPointer<OmbryController> self(this);
+    geometrySampler_->read(pid, top, wholeAppFocus_, companions,
+                           [self, generation, pid](const OmbryGeometrySample& sample) {
+                               if (self) {
+                                   self->deliverSample(generation, pid, sample);
+                               }
+                           });
+}
+
+void OmbryController::deliverSample(quint64 generation, qint32 pid,
+                                    const OmbryGeometrySample& sample) {
+    geometryInFlight_ = false;
+    if (generation != sampleGeneration_ || !compatibilityMode_ || !isEnabled_ || !pinnedWindow_ ||
+        pinnedWindow_->pid != pid) {
+        return;
+    }
+    if (!sample.focused) {
+        compatibilityRenderer_->hide();
+        setBackdropStatus(OmbryBackdropStatus::noWindow);
+        return;
+    }
+    compatibilityRenderer_->update(sample.clearRegions, backdropConfig());
+    setBackdropStatus(OmbryBackdropStatus::compatibility);
+}
+
+// --- The lock ---
+
+void OmbryController::restoreLockedFocus(bool force) {
+    if (!isEnabled_ || !pinnedWindow_ || pinnedWindowUnavailable_) {
+        return;
+    }
+    const auto owner = platform_.workspace.runningApplication(pinnedWindow_->pid);
+    if (!owner || owner->isTerminated) {
+        return;
+    }
+    const OmbryTime now = platform_.scheduler.now();
+    if (!force && !(now - lastRestoration_ > restorationInterval)) {
+        return;
+    }
+    lastRestoration_ = now;
+    const OmbryWindowChoice locked = *pinnedWindow_;
+    renderer_->requestReorder();
+    platform_.workspace.activate(locked.pid);
+    windowRaiser_->raise(locked);
+}
+
+void OmbryController::selectFocusWindow(const OmbryWindowChoice& choice) {
+    setIsEnabled(true);
+    setPinnedWindow(choice);
+    pinnedWindowUnavailable_ = false;
+    lastExternalApp_ = platform_.workspace.runningApplication(choice.pid);
+    missingWindowSamples_ = 0;
+    ++sampleGeneration_;
+    renderer_->retryPlacement();
+    compatibilityRenderer_->reset();
+    restoreLockedFocus(true);
+    refresh();
+}
+
+void OmbryController::reloadFocusWindows() {
+    setAvailableFocusWindows(locator_->focusChoices().mid(0, focusWindowLimit));
+}
+
+void OmbryController::toggleEnabled() {
+    setIsEnabled(!isEnabled_);
+}

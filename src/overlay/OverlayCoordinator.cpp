@@ -1,0 +1,306 @@
+#include "overlay/OverlayCoordinator.h"
+
+#include "overlay/OmbryExactRects.h"
+#include "overlay/OmbryLayerRules.h"
+#include "platform/OmbryPlatform.h"
+#include "platform/OverlayWindowPort.h"
+#include "platform/ScreenPort.h"
+#include "platform/WorkspacePort.h"
+#include "tracking/FrontWindowLocator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// A row matches a panel by size when both sides differ by less than this.
+constexpr double sizeTolerance = 3.0;
+
+QString wholeNumber(double value) {
+    const double truncated = std::trunc(value);
+    // Avoids "-0" for origins between -1 and 0.
+    return QString::number(truncated == 0 ? 0.0 : truncated, 'f', 0);
+}
+
+} // namespace
+
+OverlayCoordinator::OverlayCoordinator(const OmbryPlatform& platform,
+                                       OmbryOverlayAppearanceSource appearance)
+    : OverlayCoordinator(platform.screens, platform.overlays, platform.windowList,
+                         platform.workspace, platform.scheduler, std::move(appearance)) {}
+
+OverlayCoordinator::OverlayCoordinator(ScreenPort& screens, OverlayWindowPort& overlays,
+                                       const WindowListPort& windowList,
+                                       const WorkspacePort& workspace, SchedulerPort& scheduler,
+                                       OmbryOverlayAppearanceSource appearance)
+    : screens_(screens), overlays_(overlays), windowList_(windowList), workspace_(workspace),
+      scheduler_(scheduler), appearance_(std::move(appearance)),
+      self_(std::make_shared<OverlayCoordinator*>(this)) {}
+
+OverlayCoordinator::~OverlayCoordinator() {
+    cancelPendingVerification();
+    *self_ = nullptr;
+    for (const auto& panel : panels_) {
+        panel->orderOut();
+        panel->close();
+    }
+}
+
+QString OverlayCoordinator::title(const QRectF& screenFrame) {
+    return titlePrefix + wholeNumber(screenFrame.x()) + QLatin1Char('_') +
+           wholeNumber(screenFrame.y());
+}
+
+QString OverlayCoordinator::styleSignature(const BackdropConfiguration& config,
+                                           const OmbryOverlayAppearance& appearance) {
+    const QChar colon(u':');
+    return config.cacheKey() + colon + appearance.effectiveAppearanceName() + colon +
+           rawValue(appearance.mode);
+}
+
+QList<QRectF> OverlayCoordinator::usableScreenFrames(const ScreenPort& screens) {
+    QList<QRectF> frames;
+    for (const OmbryScreen& screen : screens.screens()) {
+        const QRectF& f = screen.frame;
+        if (std::isfinite(f.x()) && std::isfinite(f.y()) && std::isfinite(f.width()) &&
+            std::isfinite(f.height()) && f.width() > 0 && f.height() > 0) {
+            frames.append(f);
+        }
+    }
+    return frames;
+}
+
+void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfiguration& config) {
+    if (focusedWindowID < 1) {
+        hide();
+        return;
+    }
+
+    const OmbryOverlayAppearance look = appearance();
+    const QString signature = styleSignature(config, look);
+
+    if (rejectedAnchorID_ != 0) {
+        if (rejectedAnchorID_ != focusedWindowID || signature != lastStyleSignature_) {
+            rejectedAnchorID_ = 0;
+        } else if (scheduler_.now() < rejectedUntil_) {
+            report(OmbryBackdropStatus::orderingUnavailable);
+            return;
+        } else {
+            rejectedAnchorID_ = 0;
+        }
+    }
+
+    const QList<QRectF> frames = usableScreenFrames(screens_);
+    if (frames.isEmpty()) {
+        hide();
+        report(OmbryBackdropStatus::noWindow);
+        return;
+    }
+
+    if (panels_.size() != static_cast<size_t>(frames.size()) ||
+        !ombrySameRects(frames, lastScreenFrames_)) {
+        rebuildScreens();
+        for (const QRectF& frame : frames) {
+            auto panel = overlays_.createWindow(OverlayWindowKind::stationary, frame, title(frame));
+            panel->setClickHandler([this] {
+                if (onBackdropClicked_) {
+                    onBackdropClicked_();
+                }
+            });
+            panels_.push_back(std::move(panel));
+        }
+        lastScreenFrames_ = frames;
+    }
+
+    if (signature != lastStyleSignature_) {
+        applyStyle(config, look);
+        lastStyleSignature_ = signature;
+    }
+
+    const bool allVisible = std::all_of(panels_.begin(), panels_.end(),
+                                        [](const auto& panel) { return panel->isVisible(); });
+    if (focusedWindowID == lastAnchorID_ && allVisible) {
+        return;
+    }
+
+    cancelPendingVerification();
+    for (const auto& panel : panels_) {
+        panel->orderBelow(focusedWindowID);
+    }
+    lastAnchorID_ = focusedWindowID;
+    report(OmbryBackdropStatus::applying);
+
+    std::weak_ptr<OverlayCoordinator*> weak = self_;
+    pendingVerification_ = scheduler_.postDelayed(verificationDelay, [weak, focusedWindowID] {
+        const auto self = weak.lock();
+        if (self && *self) {
+            (*self)->pendingVerification_ = 0;
+            (*self)->verify(focusedWindowID);
+        }
+    });
+}
+
+void OverlayCoordinator::updateStyle(const BackdropConfiguration& config) {
+    if (panels_.empty()) {
+        return;
+    }
+    const OmbryOverlayAppearance look = appearance();
+    const QString signature = styleSignature(config, look);
+    // Repainting an unchanged style would only cost the window server work.
+    if (signature == lastStyleSignature_) {
+        return;
+    }
+    applyStyle(config, look);
+    lastStyleSignature_ = signature;
+}
+
+void OverlayCoordinator::hide() {
+    for (const auto& panel : panels_) {
+        panel->orderOut();
+    }
+    lastAnchorID_ = 0;
+    cancelPendingVerification();
+}
+
+void OverlayCoordinator::rebuildScreens() {
+    for (const auto& panel : panels_) {
+        panel->orderOut();
+        panel->close();
+    }
+    panels_.clear();
+    lastScreenFrames_.clear();
+    lastStyleSignature_.clear();
+    lastAnchorID_ = 0;
+    rejectedAnchorID_ = 0;
+    rejectedUntil_ = kOmbryDistantPast;
+    cancelPendingVerification();
+}
+
+void OverlayCoordinator::retryPlacement() {
+    cancelPendingVerification();
+    rejectedAnchorID_ = 0;
+    rejectedUntil_ = kOmbryDistantPast;
+    lastAnchorID_ = 0;
+    lastStyleSignature_.clear();
+    hide();
+}
+
+void OverlayCoordinator::requestReorder() {
+    cancelPendingVerification();
+    lastAnchorID_ = 0;
+}
+
+void OverlayCoordinator::setOnBackdropClicked(std::function<void()> handler) {
+    onBackdropClicked_ = std::move(handler);
+}
+
+void OverlayCoordinator::setAppearanceSource(OmbryOverlayAppearanceSource source) {
+    appearance_ = std::move(source);
+}
+
+void OverlayCoordinator::report(OmbryBackdropStatus status) {
+    if (onStatus) {
+        onStatus(status);
+    }
+}
+
+void OverlayCoordinator::cancelPendingVerification() {
+    if (pendingVerification_ != 0) {
+        scheduler_.cancel(pendingVerification_);
+        pendingVerification_ = 0;
+    }
+}
+
+void OverlayCoordinator::verify(qint64 windowID) {
+    if (lastAnchorID_ != windowID) {
+        return;
+    }
+
+    const QList<OmbryWindowInfo> rows =
+        FrontWindowLocator(windowList_, workspace_).visibleWindowInfo();
+    qsizetype anchorIndex = -1;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        if (rows[i].number == windowID) {
+            anchorIndex = i;
+            break;
+        }
+    }
+    if (anchorIndex < 0) {
+        hide();
+        report(OmbryBackdropStatus::noWindow);
+        return;
+    }
+
+    const qint32 ownPID = workspace_.currentProcessIdentifier();
+    QList<qint64> panelNumbers;
+    for (const auto& panel : panels_) {
+        panelNumbers.append(panel->windowNumber());
+    }
+    const auto matchesPanelSize = [this](const OmbryWindowInfo& row) {
+        return std::any_of(panels_.begin(), panels_.end(), [&row](const auto& panel) {
+            const QRectF frame = panel->frame();
+            return std::abs(frame.width() - row.width) < sizeTolerance &&
+                   std::abs(frame.height() - row.height) < sizeTolerance;
+        });
+    };
+
+    QList<qsizetype> ownIndices;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const OmbryWindowInfo& row = rows[i];
+        if (row.ownerPID != ownPID || row.layer != 0) {
+            continue;
+        }
+        if (row.name.startsWith(titlePrefix) || panelNumbers.contains(row.number) ||
+            matchesPanelSize(row)) {
+            ownIndices.append(i);
+        }
+    }
+
+    if (ownIndices.size() != static_cast<qsizetype>(panels_.size())) {
+        reject(windowID, OmbryBackdropStatus::unverified);
+        return;
+    }
+
+    // ownIndices is ascending, so its first entry is the backdrop nearest the
+    // front.
+    const qsizetype firstOwn = ownIndices.isEmpty() ? rows.size() : ownIndices.first();
+    const qint32 focusedOwner = rows[anchorIndex].ownerPID;
+    bool intruder = false;
+    if (firstOwn > anchorIndex + 1) {
+        for (qsizetype i = anchorIndex + 1; i < firstOwn && i < rows.size(); ++i) {
+            const OmbryWindowInfo& row = rows[i];
+            if (row.layer == 0 && row.ownerPID != focusedOwner && row.ownerPID != ownPID) {
+                intruder = true;
+                break;
+            }
+        }
+    }
+
+    if (firstOwn > anchorIndex && !intruder) {
+        report(OmbryBackdropStatus::active);
+    } else {
+        reject(windowID, OmbryBackdropStatus::orderingUnavailable);
+    }
+}
+
+void OverlayCoordinator::reject(qint64 windowID, OmbryBackdropStatus status) {
+    for (const auto& panel : panels_) {
+        panel->orderOut();
+    }
+    rejectedAnchorID_ = windowID;
+    rejectedUntil_ = scheduler_.now() + rejectionBackoff;
+    lastAnchorID_ = 0;
+    report(status);
+}
+
+void OverlayCoordinator::applyStyle(const BackdropConfiguration& config,
+                                    const OmbryOverlayAppearance& appearance) {
+    const OmbryLayerStyle style = OmbryLayerRules::style(config, appearance);
+    for (const auto& panel : panels_) {
+        panel->applyStyle(style);
+    }
+}
+
+OmbryOverlayAppearance OverlayCoordinator::appearance() const {
+    return appearance_ ? appearance_() : OmbryOverlayAppearance::current();
+}

@@ -1,0 +1,20 @@
+#include "platform/SoftwareUpdater.h"
+
+namespace {
+
+/// An updater that can never check: what this build offers until a real
+/// updater is added. It reports its (constant) state honestly.
+class UnavailableSoftwareUpdater final : public SoftwareUpdater {
+public:
+    void start() override {}
+    void clearStoredFeedUrl() override {}
+    bool canCheckForUpdates() const override { return false; }
+    void checkForUpdates() override {}
+    void setCanCheckObserver(std::function<void()>) override {}
+};
+
+} // namespace
+
+std::unique_ptr<SoftwareUpdater> SoftwareUpdater::create(const Feed&) {
+    return std::make_unique<UnavailableSoftwareUpdater>();
+}

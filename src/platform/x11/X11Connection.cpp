@@ -1,0 +1,117 @@
+#include "platform/x11/X11Connection.h"
+
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cstdlib>
+#include <vector>
+
+std::unique_ptr<X11Connection> X11Connection::open(const QByteArray& display, QString* error) {
+    int screenNumber = 0;
+    xcb_connection_t* connection =
+        xcb_connect(display.isEmpty() ? nullptr : display.constData(), &screenNumber);
+    if (connection == nullptr || xcb_connection_has_error(connection) != 0) {
+        if (error != nullptr) {
+            const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display;
+            *error = name.isEmpty() ? QStringLiteral("No X display is set (DISPLAY is empty).")
+                                    : QStringLiteral("Cannot open the X display \"%1\".")
+                                          .arg(QString::fromLocal8Bit(name));
+        }
+        if (connection != nullptr) {
+            xcb_disconnect(connection);
+        }
+        return nullptr;
+    }
+    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection));
+    for (int i = 0; i < screenNumber && it.rem > 0; ++i) {
+        xcb_screen_next(&it);
+    }
+    if (it.rem == 0 || it.data == nullptr) {
+        if (error != nullptr) {
+            *error = QStringLiteral("The X display has no screen %1.").arg(screenNumber);
+        }
+        xcb_disconnect(connection);
+        return nullptr;
+    }
+    return std::unique_ptr<X11Connection>(new X11Connection(connection, it.data, screenNumber));
+}
+
+X11Connection::X11Connection(xcb_connection_t* connection, xcb_screen_t* screen, int screenNumber)
+    : connection_(connection), screen_(screen), screenNumber_(screenNumber) {
+    atoms_.intern(connection_);
+}
+
+X11Connection::~X11Connection() {
+    notifier_.reset();
+    pumpContext_.reset();
+    xcb_disconnect(connection_);
+}
+
+bool X11Connection::hasError() const { return xcb_connection_has_error(connection_) != 0; }
+
+void X11Connection::startEventPump(std::function<void()> onLost) {
+    onLost_ = std::move(onLost);
+    pumpContext_ = std::make_unique<QObject>();
+    notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_),
+                                                  QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, pumpContext_.get(),
+                     [this]() { dispatchPendingEvents(); });
+    // Replies read on the main thread may pull events into xcb's queue
+    // without the socket becoming readable again: drain before sleeping.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, pumpContext_.get(),
+                         [this]() { dispatchPendingEvents(); });
+    }
+    dispatchPendingEvents();
+}
+
+int X11Connection::addEventHandler(EventHandler handler) {
+    const int key = nextHandlerKey_++;
+    handlers_[key] = std::move(handler);
+    return key;
+}
+
+void X11Connection::removeEventHandler(int key) { handlers_.erase(key); }
+
+void X11Connection::dispatchPendingEvents() {
+    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+        // Handlers may add or remove handlers: walk a snapshot of the keys.
+        std::vector<int> keys;
+        keys.reserve(handlers_.size());
+        for (const auto& [key, handler] : handlers_) {
+            keys.push_back(key);
+        }
+        for (int key : keys) {
+            auto it = handlers_.find(key);
+            if (it != handlers_.end()) {
+                // A copy: the handler may remove itself while it runs.
+                const EventHandler handler = it->second;
+                handler(event);
+            }
+        }
+        std::free(event);
+    }
+    checkLost();
+}
+
+void X11Connection::discardPendingEvents() {
+    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
+        std::free(event);
+    }
+}
+
+void X11Connection::checkLost() {
+    if (lostReported_ || !hasError()) {
+        return;
+    }
+    lostReported_ = true;
+    if (notifier_) {
+        notifier_->setEnabled(false);
+    }
+    if (onLost_) {
+        // Report outside the event delivery that noticed it.
+        QTimer::singleShot(0, pumpContext_.get(), [callback = onLost_]() { callback(); });
+    }
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+// One connection to the X server: the screen, the root window, the interned
+// atoms and — for the main connection — the event pump on the Qt event loop
+// that hands every event to the registered handlers and notices a lost
+// display.
+
+#include "platform/x11/X11Atoms.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+
+class QSocketNotifier;
+
+class X11Connection {
+public:
+    using EventHandler = std::function<void(const xcb_generic_event_t* event)>;
+
+    /// Opens a connection to display (empty: $DISPLAY). Nothing, with the
+    /// reason in error, when the server cannot be reached.
+    static std::unique_ptr<X11Connection> open(const QByteArray& display, QString* error);
+
+    ~X11Connection();
+    X11Connection(const X11Connection&) = delete;
+    X11Connection& operator=(const X11Connection&) = delete;
+
+    xcb_connection_t* get() const { return connection_; }
+    xcb_screen_t* screen() const { return screen_; }
+    xcb_window_t root() const { return screen_->root; }
+    int screenNumber() const { return screenNumber_; }
+    const X11Atoms& atoms() const { return atoms_; }
+
+    /// Whether the connection has failed (server gone, protocol error).
+    bool hasError() const;
+
+    /// Main connection only: reads events whenever the socket has data and
+    /// before the event loop sleeps, and calls every handler for each one.
+    /// onLost runs once, on the main thread, when the connection fails.
+    void startEventPump(std::function<void()> onLost);
+
+    /// Registers a handler for every event; returns its key for removal.
+    int addEventHandler(EventHandler handler);
+    void removeEventHandler(int key);
+
+    /// Reads and dispatches every queued event now.
+    void dispatchPendingEvents();
+
+    /// Discards queued events (for connections nobody pumps: errors of
+    /// unchecked requests arrive as events and would pile up).
+    void discardPendingEvents();
+
+    void flush() const { xcb_flush(connection_); }
+
+private:
+    X11Connection(xcb_connection_t* connection, xcb_screen_t* screen, int screenNumber);
+    void checkLost();
+
+    xcb_connection_t* connection_ = nullptr;
+    xcb_screen_t* screen_ = nullptr;
+    int screenNumber_ = 0;
+    X11Atoms atoms_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QObject> pumpContext_;
+    std::map<int, EventHandler> handlers_;
+    int nextHandlerKey_ = 1;
+    std::function<void()> onLost_;
+    bool lostReported_ = false;
+};

@@ -1,0 +1,76 @@
+#include "platform/x11/X11Desktop.h"
+
+#include "platform/QtScheduler.h"
+#include "platform/x11/SyslogLog.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Bell.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HotKey.h"
+#include "platform/x11/X11OverlayWindows.h"
+#include "platform/x11/X11QueryConnection.h"
+#include "platform/x11/X11Screens.h"
+#include "platform/x11/X11SharedState.h"
+#include "platform/x11/X11WindowList.h"
+#include "platform/x11/X11Workspace.h"
+#include "platform/x11/XdgAutostartLoginItem.h"
+
+X11Desktop::~X11Desktop() {
+    // Windows and grabs go before the connections they live on.
+    hotKey_.reset();
+    overlays_.reset();
+    accessibility_.reset();
+    workspace_.reset();
+    windowList_.reset();
+    screens_.reset();
+    query_.reset();
+    main_.reset();
+}
+
+OmbryPlatform X11Desktop::platform() {
+    return OmbryPlatform{*windowList_, *screens_, *workspace_, *accessibility_, *overlays_,
+                         *hotKey_,     *loginItem_, *bell_,     *log_,          *scheduler_};
+}
+
+void X11Desktop::startEvents(std::function<void()> onLost) {
+    main_->startEventPump(std::move(onLost));
+}
+
+std::unique_ptr<X11Desktop> makeX11Platform(QString* error) {
+    std::unique_ptr<X11Connection> main = X11Connection::open(QByteArray(), error);
+    if (!main) {
+        return nullptr;
+    }
+    std::unique_ptr<X11Connection> query = X11Connection::open(QByteArray(), error);
+    if (!query) {
+        return nullptr;
+    }
+    std::unique_ptr<X11Desktop> desktop(new X11Desktop());
+    desktop->scheduler_ = std::make_unique<QtScheduler>();
+    desktop->main_ = std::move(main);
+    desktop->query_ = std::make_unique<X11QueryConnection>(std::move(query));
+    desktop->state_ = std::make_unique<X11SharedState>();
+
+    // Root events: property changes (client list, active window, work area)
+    // and structure changes (root size without RandR).
+    X11Connection& c = *desktop->main_;
+    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c.get(), c.root(), XCB_CW_EVENT_MASK, &rootMask);
+
+    desktop->screens_ = std::make_unique<X11Screens>(c, *desktop->state_);
+    desktop->windowList_ =
+        std::make_unique<X11WindowList>(*desktop->query_, *desktop->state_);
+    desktop->workspace_ =
+        std::make_unique<X11Workspace>(c, *desktop->state_, *desktop->scheduler_);
+    desktop->screens_->setChangeHandler([workspace = desktop->workspace_.get()]() {
+        workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
+    });
+    desktop->accessibility_ =
+        std::make_unique<X11Accessibility>(*desktop->query_, *desktop->state_);
+    desktop->overlays_ = std::make_unique<X11OverlayWindows>(c, *desktop->state_);
+    desktop->hotKey_ = std::make_unique<X11HotKey>(c, *desktop->scheduler_);
+    desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
+    desktop->bell_ = std::make_unique<X11Bell>(c);
+    desktop->log_ = std::make_unique<SyslogLog>();
+    c.flush();
+    return desktop;
+}

@@ -1,0 +1,377 @@
+#include "platform/x11/X11OverlayWindow.h"
+
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Coordinates.h"
+#include "platform/x11/X11LayerPainter.h"
+
+#include <xcb/shape.h>
+#include <xcb/xfixes.h>
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstdlib>
+#include <unistd.h>
+
+namespace {
+
+constexpr uint32_t kRestackBelow = 1;
+constexpr uint32_t kRestackAbove = 0;
+
+xcb_visualid_t argbVisual(xcb_screen_t* screen) {
+    for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
+         xcb_depth_next(&depths)) {
+        if (depths.data->depth != 32) {
+            continue;
+        }
+        for (auto visuals = xcb_depth_visuals_iterator(depths.data); visuals.rem > 0;
+             xcb_visualtype_next(&visuals)) {
+            if (visuals.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR) {
+                return visuals.data->visual_id;
+            }
+        }
+    }
+    return XCB_NONE;
+}
+
+void setProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_atom_t type,
+                 uint8_t format, uint32_t count, const void* data) {
+    if (property != XCB_ATOM_NONE) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, format, count, data);
+    }
+}
+
+} // namespace
+
+X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinates& coordinates,
+                                   OverlayWindowKind kind, const QRectF& screenFrame,
+                                   const QString& title, bool composited)
+    : connection_(connection), kind_(kind),
+      title_(kind == OverlayWindowKind::stationary ? title : QString()), frame_(screenFrame),
+      composited_(composited) {
+    QRect rootRect = coordinates.toRoot(screenFrame);
+    rootRect.setWidth(std::clamp(rootRect.width(), 1, 32767));
+    rootRect.setHeight(std::clamp(rootRect.height(), 1, 32767));
+    size_ = rootRect.size();
+    create(rootRect);
+}
+
+X11OverlayWindow::~X11OverlayWindow() { close(); }
+
+void X11OverlayWindow::create(const QRect& rootRect) {
+    xcb_connection_t* c = connection_.get();
+    xcb_screen_t* screen = connection_.screen();
+    xcb_visualid_t visual = screen->root_visual;
+    depth_ = screen->root_depth;
+    if (composited_) {
+        const xcb_visualid_t argb = argbVisual(screen);
+        if (argb != XCB_NONE) {
+            visual = argb;
+            depth_ = 32;
+            colormap_ = xcb_generate_id(c);
+            xcb_create_colormap(c, XCB_COLORMAP_ALLOC_NONE, colormap_, screen->root, visual);
+        } else {
+            composited_ = false;
+        }
+    }
+    window_ = xcb_generate_id(c);
+    const bool compatibility = kind_ == OverlayWindowKind::compatibility;
+    uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT |
+                    XCB_CW_EVENT_MASK;
+    std::vector<uint32_t> values{
+        0, 0, compatibility ? 1u : 0u,
+        compatibility ? 0u
+                      : uint32_t(XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE)};
+    if (colormap_ != XCB_NONE) {
+        mask |= XCB_CW_COLORMAP;
+        values.push_back(colormap_);
+    }
+    xcb_create_window(c, depth_, window_, screen->root, static_cast<int16_t>(rootRect.x()),
+                      static_cast<int16_t>(rootRect.y()), static_cast<uint16_t>(rootRect.width()),
+                      static_cast<uint16_t>(rootRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      visual, mask, values.data());
+    gc_ = xcb_generate_id(c);
+    xcb_create_gc(c, gc_, window_, 0, nullptr);
+    setProperties();
+    if (compatibility) {
+        // Every click goes to the windows below.
+        const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+        if (xfixes != nullptr && xfixes->present) {
+            std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+            const xcb_xfixes_region_t region = xcb_generate_id(c);
+            xcb_xfixes_create_region(c, region, 0, nullptr);
+            xcb_xfixes_set_window_shape_region(c, window_, XCB_SHAPE_SK_INPUT, 0, 0, region);
+            xcb_xfixes_destroy_region(c, region);
+        } else {
+            xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT,
+                                 XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0, 0, nullptr);
+        }
+    } else {
+        handlerKey_ = connection_.addEventHandler(
+            [this](const xcb_generic_event_t* event) { handleEvent(event); });
+    }
+    connection_.flush();
+}
+
+void X11OverlayWindow::setProperties() {
+    xcb_connection_t* c = connection_.get();
+    const X11Atoms& atoms = connection_.atoms();
+    const QByteArray name = title_.toUtf8();
+    setProperty(c, window_, XCB_ATOM_WM_NAME, atoms[X11Atom::UTF8_STRING], 8,
+                static_cast<uint32_t>(name.size()), name.constData());
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_NAME], atoms[X11Atom::UTF8_STRING], 8,
+                static_cast<uint32_t>(name.size()), name.constData());
+    static const char kClass[] = "ulvenor-ombry\0UlvenorOmbry";
+    setProperty(c, window_, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 8, sizeof kClass, kClass);
+    const uint32_t pid = static_cast<uint32_t>(::getpid());
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_PID], XCB_ATOM_CARDINAL, 32, 1, &pid);
+    char host[256] = {};
+    if (::gethostname(host, sizeof host - 1) == 0) {
+        setProperty(c, window_, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, 8,
+                    static_cast<uint32_t>(qstrlen(host)), host);
+    }
+    const bool compatibility = kind_ == OverlayWindowKind::compatibility;
+    const xcb_atom_t type = compatibility ? atoms[X11Atom::_NET_WM_WINDOW_TYPE_UTILITY]
+                                          : atoms[X11Atom::_NET_WM_WINDOW_TYPE_NORMAL];
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_WINDOW_TYPE], XCB_ATOM_ATOM, 32, 1, &type);
+    const xcb_atom_t states[] = {atoms[X11Atom::_NET_WM_STATE_SKIP_TASKBAR],
+                                 atoms[X11Atom::_NET_WM_STATE_SKIP_PAGER],
+                                 atoms[X11Atom::_NET_WM_STATE_STICKY]};
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_STATE], XCB_ATOM_ATOM, 32, 3, states);
+    const uint32_t allDesktops = 0xFFFFFFFFu;
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_DESKTOP], XCB_ATOM_CARDINAL, 32, 1,
+                &allDesktops);
+    // WM_HINTS: flags = InputHint, input = False: never focused.
+    const uint32_t hints[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
+    setProperty(c, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    // WM_NORMAL_HINTS: USPosition | USSize | PPosition | PSize, so the window
+    // manager keeps the window on its screen.
+    uint32_t sizeHints[18] = {};
+    sizeHints[0] = 1 | 2 | 4 | 8;
+    setProperty(c, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
+    // _MOTIF_WM_HINTS: flags = decorations, decorations = none.
+    const uint32_t motif[5] = {2, 0, 0, 0, 0};
+    setProperty(c, window_, atoms[X11Atom::_MOTIF_WM_HINTS], atoms[X11Atom::_MOTIF_WM_HINTS], 32,
+                5, motif);
+}
+
+void X11OverlayWindow::map() {
+    if (closed_ || mapped_) {
+        return;
+    }
+    if (!style_) {
+        repaint();
+    }
+    xcb_map_window(connection_.get(), window_);
+    mapped_ = true;
+}
+
+void X11OverlayWindow::sendRestack(xcb_window_t sibling, uint32_t detail) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window_;
+    message.type = connection_.atoms()[X11Atom::_NET_RESTACK_WINDOW];
+    message.data.data32[0] = 2; // source: pager
+    message.data.data32[1] = sibling;
+    message.data.data32[2] = detail;
+    xcb_send_event(connection_.get(), 0, connection_.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+void X11OverlayWindow::orderBelow(qint64 windowNumber) {
+    if (closed_) {
+        return;
+    }
+    map();
+    if (windowNumber > 0 && windowNumber <= 0xFFFFFFFFll) {
+        sendRestack(static_cast<xcb_window_t>(windowNumber), kRestackBelow);
+    }
+    connection_.flush();
+}
+
+void X11OverlayWindow::orderFrontRegardless() {
+    if (closed_) {
+        return;
+    }
+    map();
+    if (kind_ == OverlayWindowKind::compatibility) {
+        keepOnTop();
+    } else {
+        sendRestack(XCB_WINDOW_NONE, kRestackAbove);
+    }
+    connection_.flush();
+}
+
+void X11OverlayWindow::keepOnTop() {
+    if (closed_ || !mapped_) {
+        return;
+    }
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(connection_.get(), window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+}
+
+void X11OverlayWindow::orderOut() {
+    if (closed_ || !mapped_) {
+        return;
+    }
+    xcb_unmap_window(connection_.get(), window_);
+    if (kind_ == OverlayWindowKind::stationary) {
+        // ICCCM withdrawal: a synthetic UnmapNotify to the root.
+        xcb_unmap_notify_event_t event{};
+        event.response_type = XCB_UNMAP_NOTIFY;
+        event.event = connection_.root();
+        event.window = window_;
+        xcb_send_event(connection_.get(), 0, connection_.root(),
+                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                       reinterpret_cast<const char*>(&event));
+    }
+    mapped_ = false;
+    connection_.flush();
+}
+
+void X11OverlayWindow::close() {
+    if (closed_) {
+        return;
+    }
+    orderOut();
+    closed_ = true;
+    if (handlerKey_ != 0) {
+        connection_.removeEventHandler(handlerKey_);
+        handlerKey_ = 0;
+    }
+    xcb_connection_t* c = connection_.get();
+    xcb_destroy_window(c, window_);
+    if (pixmap_ != XCB_PIXMAP_NONE) {
+        xcb_free_pixmap(c, pixmap_);
+        pixmap_ = XCB_PIXMAP_NONE;
+    }
+    xcb_free_gc(c, gc_);
+    if (colormap_ != XCB_NONE) {
+        xcb_free_colormap(c, colormap_);
+        colormap_ = XCB_NONE;
+    }
+    connection_.flush();
+    clickHandler_ = nullptr;
+}
+
+void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
+    if (closed_) {
+        return;
+    }
+    style_ = style;
+    // Compositors that blur ask for the region; empty means the whole window.
+    const xcb_atom_t blur = connection_.atoms()[X11Atom::_KDE_NET_WM_BLUR_BEHIND_REGION];
+    if (blur != XCB_ATOM_NONE) {
+        if (composited_ && X11LayerPainter::glassVisible(style)) {
+            xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, window_, blur,
+                                XCB_ATOM_CARDINAL, 32, 0, nullptr);
+        } else {
+            xcb_delete_property(connection_.get(), window_, blur);
+        }
+    }
+    repaint();
+}
+
+void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double cornerRadius) {
+    if (closed_) {
+        return;
+    }
+    holes_ = holes;
+    cornerRadius_ = cornerRadius;
+    if (composited_) {
+        repaint();
+    } else {
+        updateBoundingShape();
+        connection_.flush();
+    }
+}
+
+void X11OverlayWindow::updateBoundingShape() {
+    xcb_connection_t* c = connection_.get();
+    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(size_.width()),
+                              static_cast<uint16_t>(size_.height())};
+    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                         window_, 0, 0, 1, &all);
+    // Each hole inverts what is there: the even-odd rule, overlaps filled again.
+    for (const QRectF& hole : holes_) {
+        const QRect image(static_cast<int>(std::lround(hole.x())),
+                          static_cast<int>(std::lround(size_.height() - hole.y() - hole.height())),
+                          static_cast<int>(std::lround(hole.width())),
+                          static_cast<int>(std::lround(hole.height())));
+        const QRect clipped = image.intersected(QRect(QPoint(0, 0), size_));
+        if (clipped.isEmpty()) {
+            continue;
+        }
+        std::vector<xcb_rectangle_t> rects;
+        for (const QRect& band :
+             X11LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
+            const QRect b = band.intersected(QRect(QPoint(0, 0), size_));
+            if (!b.isEmpty()) {
+                rects.push_back({static_cast<int16_t>(b.x()), static_cast<int16_t>(b.y()),
+                                 static_cast<uint16_t>(b.width()),
+                                 static_cast<uint16_t>(b.height())});
+            }
+        }
+        if (!rects.empty()) {
+            xcb_shape_rectangles(c, XCB_SHAPE_SO_INVERT, XCB_SHAPE_SK_BOUNDING,
+                                 XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                                 static_cast<uint32_t>(rects.size()), rects.data());
+        }
+    }
+}
+
+void X11OverlayWindow::repaint() {
+    xcb_connection_t* c = connection_.get();
+    QImage image = X11LayerPainter::paint(size_, style_.value_or(OmbryLayerStyle{}), composited_);
+    if (composited_ && !holes_.isEmpty()) {
+        QList<QRectF> flipped;
+        flipped.reserve(holes_.size());
+        for (const QRectF& hole : holes_) {
+            flipped.append(QRectF(hole.x(), size_.height() - hole.y() - hole.height(),
+                                  hole.width(), hole.height()));
+        }
+        X11LayerPainter::cutHoles(image, flipped, cornerRadius_);
+    }
+    if (pixmap_ == XCB_PIXMAP_NONE) {
+        pixmap_ = xcb_generate_id(c);
+        xcb_create_pixmap(c, depth_, pixmap_, window_, static_cast<uint16_t>(size_.width()),
+                          static_cast<uint16_t>(size_.height()));
+    }
+    // Strips that fit in one request (the maximum is given in 4-byte units).
+    const uint64_t maxBytes = static_cast<uint64_t>(xcb_get_maximum_request_length(c)) * 4;
+    const int stride = static_cast<int>(image.bytesPerLine());
+    const uint64_t budget = std::min<uint64_t>(maxBytes > 64 ? maxBytes - 64 : 0, 4u << 20);
+    const int rowsPerStrip = std::max(1, static_cast<int>(budget / static_cast<uint64_t>(stride)));
+    for (int y = 0; y < size_.height(); y += rowsPerStrip) {
+        const int rows = std::min(rowsPerStrip, size_.height() - y);
+        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, gc_,
+                      static_cast<uint16_t>(size_.width()), static_cast<uint16_t>(rows), 0,
+                      static_cast<int16_t>(y), 0, depth_, static_cast<uint32_t>(stride * rows),
+                      image.constScanLine(y));
+    }
+    xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &pixmap_);
+    xcb_clear_area(c, 0, window_, 0, 0, 0, 0);
+    connection_.flush();
+}
+
+void X11OverlayWindow::setClickHandler(std::function<void()> handler) {
+    clickHandler_ = std::move(handler);
+}
+
+void X11OverlayWindow::handleEvent(const xcb_generic_event_t* event) {
+    if ((event->response_type & 0x7f) != XCB_BUTTON_PRESS) {
+        return;
+    }
+    const auto* press = reinterpret_cast<const xcb_button_press_event_t*>(event);
+    if (press->event != window_) {
+        return;
+    }
+    // Left and right clicks restore the locked window; wheel buttons (4–7)
+    // and the rest are swallowed.
+    if ((press->detail == 1 || press->detail == 3) && clickHandler_) {
+        const std::function<void()> handler = clickHandler_;
+        handler();
+    }
+}

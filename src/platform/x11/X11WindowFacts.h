@@ -1,0 +1,47 @@
+#pragma once
+
+// What the backend knows about one top-level client window after one query.
+
+#include "platform/x11/X11PropertyValues.h"
+
+#include <QList>
+#include <QRect>
+#include <QString>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+struct X11WindowFacts {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    /// False when the window vanished before its replies were read
+    /// (BadWindow): every other field is then empty.
+    bool exists = false;
+    std::optional<qint32> pid;
+    /// The client area in root coordinates; nothing when the geometry could
+    /// not be read or is implausible.
+    std::optional<QRect> client;
+    X11PropertyValues::FrameExtents extents;
+    QList<xcb_atom_t> types;
+    QList<xcb_atom_t> states;
+    std::optional<double> opacity;
+    std::optional<QString> title;
+    /// _NET_WM_DESKTOP; 0xFFFFFFFF means every desktop.
+    std::optional<quint32> desktop;
+    bool viewable = false;
+    bool overrideRedirect = false;
+    X11PropertyValues::WindowClass windowClass;
+    /// Desktop-entry id named by the window (GTK or KDE property).
+    std::optional<QString> desktopEntryId;
+
+    /// The outer frame (client area plus the frame extents) in root
+    /// coordinates.
+    std::optional<QRect> frame() const {
+        if (!client) {
+            return std::nullopt;
+        }
+        return client->adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
+    }
+    bool hasState(xcb_atom_t atom) const { return atom != XCB_ATOM_NONE && states.contains(atom); }
+    bool hasType(xcb_atom_t atom) const { return atom != XCB_ATOM_NONE && types.contains(atom); }
+};

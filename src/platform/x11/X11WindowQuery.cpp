@@ -1,0 +1,384 @@
+#include "platform/x11/X11WindowQuery.h"
+
+#include "platform/x11/X11Atoms.h"
+
+#include <QSet>
+
+#include <array>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace X11WindowQuery {
+
+namespace {
+
+// Title properties are read up to the kept length plus one item, enough to
+// know that a title was cut.
+constexpr uint32_t kTitleItems = X11PropertyValues::kMaxTitleBytes / 4 + 1;
+
+struct Pending {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    xcb_get_property_cookie_t properties[10]{};
+    xcb_get_geometry_cookie_t geometry{};
+    xcb_translate_coordinates_cookie_t position{};
+    xcb_get_window_attributes_cookie_t attributes{};
+    bool vanished = false;
+    bool haveSize = false;
+    bool havePosition = false;
+    int width = 0;
+    int height = 0;
+    int x = 0;
+    int y = 0;
+};
+
+enum PropertySlot {
+    pidSlot,
+    typeSlot,
+    stateSlot,
+    extentsSlot,
+    opacitySlot,
+    netNameSlot,
+    nameSlot,
+    desktopSlot,
+    classSlot,
+    gtkIdSlot,
+};
+
+struct PropertyRequest {
+    PropertySlot slot;
+    X11Atom property;
+    xcb_atom_t type; // XCB_ATOM_ANY or a fixed type
+    uint32_t items;
+};
+
+// Frees a reply or an error when it goes out of scope.
+template <typename T> struct Freed {
+    T* value = nullptr;
+    ~Freed() { std::free(value); }
+};
+
+QList<xcb_atom_t> atomList(const xcb_get_property_reply_t* reply) {
+    QList<xcb_atom_t> atoms;
+    if (reply == nullptr || reply->format != 32) {
+        return atoms;
+    }
+    const int count = xcb_get_property_value_length(reply) / 4;
+    const auto* data = static_cast<const xcb_atom_t*>(
+        xcb_get_property_value(const_cast<xcb_get_property_reply_t*>(reply)));
+    atoms.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        atoms.append(data[i]);
+    }
+    return atoms;
+}
+
+int itemCount(const xcb_get_property_reply_t* reply) {
+    if (reply == nullptr || reply->format == 0) {
+        return 0;
+    }
+    return xcb_get_property_value_length(reply) / (reply->format / 8);
+}
+
+class Fetcher {
+public:
+    Fetcher(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms, Fields fields)
+        : c_(connection), root_(root), atoms_(atoms), fields_(fields) {
+        const xcb_atom_t cardinal = XCB_ATOM_CARDINAL;
+        requests_ = {
+            {pidSlot, X11Atom::_NET_WM_PID, cardinal, 1},
+            {typeSlot, X11Atom::_NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 16},
+            {stateSlot, X11Atom::_NET_WM_STATE, XCB_ATOM_ATOM, 64},
+            {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
+            {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
+            {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
+            {nameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
+            {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
+        };
+        if (fields_.application) {
+            requests_.push_back({classSlot, X11Atom::WM_CLASS, XCB_ATOM_STRING, 256});
+            requests_.push_back({gtkIdSlot, X11Atom::_GTK_APPLICATION_ID, XCB_ATOM_ANY, 256});
+        }
+    }
+
+    // Steps: one per property request, then geometry, position, attributes
+    // and (with application fields) the KDE desktop file.
+    int stepCount() const { return static_cast<int>(requests_.size()) + 3; }
+
+    void send(Pending& p, int step) {
+        const int propertyCount = static_cast<int>(requests_.size());
+        if (step < propertyCount) {
+            const PropertyRequest& r = requests_[static_cast<size_t>(step)];
+            p.properties[r.slot] =
+                xcb_get_property(c_, 0, p.window, atoms_[r.property], r.type, 0, r.items);
+        } else if (step == propertyCount) {
+            p.geometry = xcb_get_geometry(c_, p.window);
+        } else if (step == propertyCount + 1) {
+            p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
+        } else {
+            p.attributes = xcb_get_window_attributes(c_, p.window);
+        }
+    }
+
+    void receive(Pending& p, int step, X11WindowFacts& facts) {
+        const int propertyCount = static_cast<int>(requests_.size());
+        xcb_generic_error_t* error = nullptr;
+        if (step < propertyCount) {
+            const PropertyRequest& r = requests_[static_cast<size_t>(step)];
+            Freed<xcb_get_property_reply_t> reply{
+                xcb_get_property_reply(c_, p.properties[r.slot], &error)};
+            noteError(p, error);
+            if (reply.value != nullptr && reply.value->type != XCB_ATOM_NONE) {
+                readProperty(r.slot, reply.value, facts);
+            }
+        } else if (step == propertyCount) {
+            Freed<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(c_, p.geometry, &error)};
+            noteError(p, error);
+            if (reply.value != nullptr) {
+                p.haveSize = true;
+                p.width = reply.value->width;
+                p.height = reply.value->height;
+            }
+        } else if (step == propertyCount + 1) {
+            Freed<xcb_translate_coordinates_reply_t> reply{
+                xcb_translate_coordinates_reply(c_, p.position, &error)};
+            noteError(p, error);
+            if (reply.value != nullptr && reply.value->same_screen) {
+                p.havePosition = true;
+                p.x = reply.value->dst_x;
+                p.y = reply.value->dst_y;
+            }
+        } else {
+            Freed<xcb_get_window_attributes_reply_t> reply{
+                xcb_get_window_attributes_reply(c_, p.attributes, &error)};
+            noteError(p, error);
+            if (reply.value != nullptr) {
+                facts.viewable = reply.value->map_state == XCB_MAP_STATE_VIEWABLE;
+                facts.overrideRedirect = reply.value->override_redirect != 0;
+            }
+        }
+    }
+
+    void finish(const Pending& p, X11WindowFacts& facts) const {
+        if (p.vanished) {
+            facts = X11WindowFacts{};
+            facts.window = p.window;
+            return;
+        }
+        facts.exists = true;
+        if (p.haveSize && p.havePosition) {
+            const QRect client(p.x, p.y, p.width, p.height);
+            if (X11PropertyValues::plausibleRect(client)) {
+                facts.client = client;
+            }
+        }
+        if (!facts.title && netName_) {
+            facts.title = netName_;
+        }
+    }
+
+    void reset() { netName_.reset(); }
+
+private:
+    static void noteError(Pending& p, xcb_generic_error_t* error) {
+        if (error != nullptr) {
+            if (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE) {
+                p.vanished = true;
+            }
+            std::free(error);
+        }
+    }
+
+    void readProperty(PropertySlot slot, xcb_get_property_reply_t* reply, X11WindowFacts& facts) {
+        const void* data = xcb_get_property_value(reply);
+        const int length = xcb_get_property_value_length(reply);
+        switch (slot) {
+        case pidSlot:
+            facts.pid = X11PropertyValues::processId(data, reply->format, itemCount(reply));
+            break;
+        case typeSlot:
+            facts.types = atomList(reply);
+            break;
+        case stateSlot:
+            facts.states = atomList(reply);
+            break;
+        case extentsSlot:
+            facts.extents = X11PropertyValues::frameExtents(data, reply->format, itemCount(reply));
+            break;
+        case opacitySlot:
+            facts.opacity = X11PropertyValues::opacity(data, reply->format, itemCount(reply));
+            break;
+        case netNameSlot:
+            if (reply->format == 8) {
+                netName_ = X11PropertyValues::title(static_cast<const char*>(data), length, true);
+                facts.title = netName_;
+            }
+            break;
+        case nameSlot:
+            // WM_NAME only counts when _NET_WM_NAME gave nothing; it may be
+            // UTF8_STRING, STRING (Latin-1) or COMPOUND_TEXT (read as Latin-1).
+            if (reply->format == 8 && !facts.title) {
+                const bool utf8 = reply->type == atoms_[X11Atom::UTF8_STRING];
+                facts.title = X11PropertyValues::title(static_cast<const char*>(data), length, utf8);
+            }
+            break;
+        case desktopSlot:
+            if (reply->format == 32 && length >= 4) {
+                quint32 value = 0;
+                std::memcpy(&value, data, sizeof value);
+                facts.desktop = value;
+            }
+            break;
+        case classSlot:
+            if (reply->format == 8) {
+                facts.windowClass =
+                    X11PropertyValues::windowClass(static_cast<const char*>(data), length);
+            }
+            break;
+        case gtkIdSlot:
+            if (reply->format == 8 && length > 0) {
+                const QString id =
+                    X11PropertyValues::title(static_cast<const char*>(data), qMin(length, 1024),
+                                             true)
+                        .trimmed();
+                if (!id.isEmpty()) {
+                    facts.desktopEntryId = id;
+                }
+            }
+            break;
+        }
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t root_;
+    const X11Atoms& atoms_;
+    Fields fields_;
+    std::vector<PropertyRequest> requests_;
+    std::optional<QString> netName_;
+};
+
+} // namespace
+
+QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
+                            const X11Atoms& atoms, const QList<xcb_window_t>& windows,
+                            Fields fields, Strategy strategy) {
+    Fetcher fetcher(connection, root, atoms, fields);
+    const int steps = fetcher.stepCount();
+    std::vector<Pending> pending(static_cast<size_t>(windows.size()));
+    QList<X11WindowFacts> result(windows.size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        pending[static_cast<size_t>(i)].window = windows[i];
+        result[i].window = windows[i];
+    }
+    if (strategy == Strategy::pipelined) {
+        for (Pending& p : pending) {
+            for (int step = 0; step < steps; ++step) {
+                fetcher.send(p, step);
+            }
+        }
+        xcb_flush(connection);
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            Pending& p = pending[static_cast<size_t>(i)];
+            fetcher.reset();
+            for (int step = 0; step < steps; ++step) {
+                fetcher.receive(p, step, result[i]);
+            }
+            fetcher.finish(p, result[i]);
+        }
+    } else {
+        for (qsizetype i = 0; i < windows.size(); ++i) {
+            Pending& p = pending[static_cast<size_t>(i)];
+            fetcher.reset();
+            for (int step = 0; step < steps; ++step) {
+                fetcher.send(p, step);
+                fetcher.receive(p, step, result[i]);
+            }
+            fetcher.finish(p, result[i]);
+        }
+    }
+    // The KDE desktop-file name is rare: ask only for the windows that named
+    // no GTK application id, again all at once.
+    if (fields.application) {
+        const xcb_atom_t kde = atoms[X11Atom::_KDE_NET_WM_DESKTOP_FILE];
+        std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            if (result[i].exists && !result[i].desktopEntryId && kde != XCB_ATOM_NONE) {
+                cookies.emplace_back(
+                    i, xcb_get_property(connection, 0, result[i].window, kde, XCB_ATOM_ANY, 0, 256));
+            }
+        }
+        for (auto& [i, cookie] : cookies) {
+            xcb_generic_error_t* error = nullptr;
+            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
+            std::free(error);
+            if (reply != nullptr && reply->format == 8) {
+                const QString id =
+                    X11PropertyValues::title(static_cast<const char*>(xcb_get_property_value(reply)),
+                                             qMin(xcb_get_property_value_length(reply), 1024),
+                                             true)
+                        .trimmed();
+                if (!id.isEmpty()) {
+                    result[i].desktopEntryId = id;
+                }
+            }
+            std::free(reply);
+        }
+    }
+    return result;
+}
+
+std::optional<QList<xcb_window_t>> windowListProperty(xcb_connection_t* connection,
+                                                      xcb_window_t root, xcb_atom_t property) {
+    if (property == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    xcb_generic_error_t* error = nullptr;
+    // Up to 65,536 windows; the reply says when there are more, which are
+    // then ignored.
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, root, property, XCB_ATOM_WINDOW, 0, 65536),
+        &error);
+    std::free(error);
+    if (reply == nullptr) {
+        return std::nullopt;
+    }
+    std::optional<QList<xcb_window_t>> result;
+    if (reply->type == XCB_ATOM_WINDOW && reply->format == 32) {
+        const int count = xcb_get_property_value_length(reply) / 4;
+        const auto* data = static_cast<const xcb_window_t*>(xcb_get_property_value(reply));
+        QList<xcb_window_t> windows;
+        QSet<xcb_window_t> seen;
+        windows.reserve(count);
+        for (int i = 0; i < count; ++i) {
+            if (data[i] != XCB_WINDOW_NONE && !seen.contains(data[i])) {
+                seen.insert(data[i]);
+                windows.append(data[i]);
+            }
+        }
+        result = std::move(windows);
+    }
+    std::free(reply);
+    return result;
+}
+
+std::optional<quint32> cardinal(xcb_connection_t* connection, xcb_window_t window,
+                                xcb_atom_t property, xcb_atom_t type) {
+    if (property == XCB_ATOM_NONE) {
+        return std::nullopt;
+    }
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        connection, xcb_get_property(connection, 0, window, property, type, 0, 1), &error);
+    std::free(error);
+    std::optional<quint32> value;
+    if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+        quint32 v = 0;
+        std::memcpy(&v, xcb_get_property_value(reply), sizeof v);
+        value = v;
+    }
+    std::free(reply);
+    return value;
+}
+
+} // namespace X11WindowQuery

@@ -1,0 +1,44 @@
+#pragma once
+
+// Reads the facts of many windows at once. The pipelined strategy sends every
+// property and geometry request of every window before reading the first
+// reply, so the whole list costs one round trip's latency; the sequential
+// strategy waits for each reply before sending the next request (kept for
+// comparison in the benchmark).
+
+#include "platform/x11/X11WindowFacts.h"
+
+#include <QList>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+class X11Atoms;
+
+namespace X11WindowQuery {
+
+enum class Strategy { pipelined, sequential };
+
+struct Fields {
+    /// Also read WM_CLASS and the desktop-entry properties.
+    bool application = false;
+};
+
+/// The facts of every window in windows, in the same order. Windows that
+/// vanished come back with exists = false.
+QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
+                            const X11Atoms& atoms, const QList<xcb_window_t>& windows,
+                            Fields fields, Strategy strategy = Strategy::pipelined);
+
+/// A window-list property of the root window (_NET_CLIENT_LIST or
+/// _NET_CLIENT_LIST_STACKING), bottom to top as the server keeps it; nothing
+/// when the property is missing or malformed.
+std::optional<QList<xcb_window_t>> windowListProperty(xcb_connection_t* connection,
+                                                      xcb_window_t root, xcb_atom_t property);
+
+/// One CARDINAL or WINDOW value of a window's property; nothing when absent.
+std::optional<quint32> cardinal(xcb_connection_t* connection, xcb_window_t window,
+                                xcb_atom_t property, xcb_atom_t type);
+
+} // namespace X11WindowQuery

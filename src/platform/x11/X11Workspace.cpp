@@ -1,0 +1,303 @@
+#include "platform/x11/X11Workspace.h"
+
+#include "platform/SchedulerPort.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11SharedState.h"
+#include "platform/x11/X11WindowQuery.h"
+
+#include <QProcess>
+#include <QSet>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <unistd.h>
+
+X11Workspace::X11Workspace(X11Connection& connection, X11SharedState& state,
+                           SchedulerPort& scheduler)
+    : connection_(connection), state_(state), scheduler_(scheduler),
+      entries_(XdgDesktopEntries::environmentDataFolders(),
+               XdgDesktopEntries::environmentLocale()) {
+    handlerKey_ = connection_.addEventHandler(
+        [this](const xcb_generic_event_t* event) { handleEvent(event); });
+    reload();
+    readActiveWindow(false);
+}
+
+X11Workspace::~X11Workspace() { connection_.removeEventHandler(handlerKey_); }
+
+bool X11Workspace::processExists(qint32 pid) {
+    if (pid <= 0) {
+        return false;
+    }
+    return ::kill(pid, 0) == 0 || errno != ESRCH;
+}
+
+OmbryRunningApplication X11Workspace::describe(qint32 pid, const QList<X11WindowFacts>& windows,
+                                               const X11Atoms& atoms,
+                                               XdgDesktopEntries& entries) {
+    OmbryRunningApplication app;
+    app.pid = pid;
+    app.activationPolicy = OmbryActivationPolicy::accessory;
+    QString desktopId;
+    QString className;
+    for (const X11WindowFacts& w : windows) {
+        if (desktopId.isEmpty() && w.desktopEntryId) {
+            desktopId = *w.desktopEntryId;
+            if (desktopId.endsWith(QLatin1String(".desktop"))) {
+                desktopId.chop(8);
+            }
+        }
+        if (className.isEmpty()) {
+            className = w.windowClass.className.isEmpty() ? w.windowClass.instanceName
+                                                          : w.windowClass.className;
+        }
+        // A window without a type is a normal window.
+        const bool normal = w.types.isEmpty() ||
+                            w.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_NORMAL]) ||
+                            w.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DIALOG]);
+        if (w.exists && !w.overrideRedirect && normal &&
+            !w.hasState(atoms[X11Atom::_NET_WM_STATE_SKIP_TASKBAR])) {
+            app.activationPolicy = OmbryActivationPolicy::regular;
+        }
+    }
+    if (!desktopId.isEmpty()) {
+        app.bundleIdentifier = desktopId;
+    } else if (!className.isEmpty()) {
+        app.bundleIdentifier = className;
+    }
+    if (std::optional<XdgDesktopEntries::Entry> entry = entries.find(desktopId, className)) {
+        app.localizedName = entry->name;
+    } else if (!className.isEmpty()) {
+        app.localizedName = className;
+    }
+    return app;
+}
+
+void X11Workspace::reload() {
+    xcb_connection_t* c = connection_.get();
+    const X11Atoms& atoms = connection_.atoms();
+    const QList<xcb_window_t> clients =
+        X11WindowQuery::windowListProperty(c, connection_.root(), atoms[X11Atom::_NET_CLIENT_LIST])
+            .value_or(QList<xcb_window_t>());
+    const QList<X11WindowFacts> facts =
+        X11WindowQuery::fetch(c, connection_.root(), atoms, clients, {true});
+
+    QHash<qint32, QList<X11WindowFacts>> byPid;
+    QList<qint32> seenOrder;
+    windowOwners_.clear();
+    for (const X11WindowFacts& f : facts) {
+        if (!f.exists || !f.pid) {
+            continue;
+        }
+        if (!byPid.contains(*f.pid)) {
+            seenOrder.append(*f.pid);
+        }
+        byPid[*f.pid].append(f);
+        windowOwners_.insert(f.window, *f.pid);
+    }
+
+    QList<qint32> launched;
+    QList<qint32> terminated;
+    for (qint32 pid : std::as_const(launchOrder_)) {
+        if (!byPid.contains(pid)) {
+            terminated.append(pid);
+        }
+    }
+    for (qint32 pid : terminated) {
+        launchOrder_.removeAll(pid);
+        applications_.remove(pid);
+        state_.forgetProcess(pid);
+    }
+    for (qint32 pid : std::as_const(seenOrder)) {
+        if (!applications_.contains(pid)) {
+            launchOrder_.append(pid);
+            launched.append(pid);
+        }
+        Application& app = applications_[pid];
+        app.windows.clear();
+        for (const X11WindowFacts& f : byPid[pid]) {
+            app.windows.append(f.window);
+        }
+        app.snapshot = describe(pid, byPid[pid], atoms, entries_);
+    }
+    {
+        std::lock_guard lock(snapshotMutex_);
+        snapshots_.clear();
+        for (auto it = applications_.cbegin(); it != applications_.cend(); ++it) {
+            snapshots_.insert(it.key(), it.value().snapshot);
+        }
+    }
+    if (!launched.isEmpty()) {
+        notify(Event::didLaunchApplication);
+    }
+    if (!terminated.isEmpty()) {
+        notify(Event::didTerminateApplication);
+    }
+}
+
+void X11Workspace::readActiveWindow(bool announce) {
+    const std::optional<quint32> active = X11WindowQuery::cardinal(
+        connection_.get(), connection_.root(), connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW],
+        XCB_ATOM_WINDOW);
+    const xcb_window_t window = active.value_or(XCB_WINDOW_NONE);
+    std::optional<qint32> pid;
+    if (window != XCB_WINDOW_NONE) {
+        if (auto it = windowOwners_.constFind(window); it != windowOwners_.constEnd()) {
+            pid = it.value();
+        } else if (const std::optional<quint32> raw = X11WindowQuery::cardinal(
+                       connection_.get(), window, connection_.atoms()[X11Atom::_NET_WM_PID],
+                       XCB_ATOM_CARDINAL)) {
+            pid = X11PropertyValues::processId(&*raw, 32, 1);
+        }
+    }
+    activeWindow_ = window;
+    if (pid) {
+        state_.noteActivated(*pid, window);
+    }
+    const bool changed = pid != activePid_;
+    activePid_ = pid;
+    if (announce && changed && pid) {
+        notify(Event::didActivateApplication);
+    }
+}
+
+void X11Workspace::handleEvent(const xcb_generic_event_t* event) {
+    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+        return;
+    }
+    const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+    if (property->window != connection_.root()) {
+        return;
+    }
+    const X11Atoms& atoms = connection_.atoms();
+    if (property->atom == atoms[X11Atom::_NET_CLIENT_LIST]) {
+        reload();
+        readActiveWindow(true);
+    } else if (property->atom == atoms[X11Atom::_NET_ACTIVE_WINDOW]) {
+        readActiveWindow(true);
+    }
+}
+
+std::optional<OmbryRunningApplication> X11Workspace::frontmostApplication() const {
+    if (!activePid_) {
+        return std::nullopt;
+    }
+    if (auto it = applications_.constFind(*activePid_); it != applications_.constEnd()) {
+        OmbryRunningApplication app = it.value().snapshot;
+        app.isTerminated = !processExists(app.pid);
+        return app;
+    }
+    return std::nullopt;
+}
+
+QList<OmbryRunningApplication> X11Workspace::runningApplications() const {
+    QList<OmbryRunningApplication> result;
+    result.reserve(launchOrder_.size());
+    for (qint32 pid : launchOrder_) {
+        if (auto it = applications_.constFind(pid); it != applications_.constEnd()) {
+            OmbryRunningApplication app = it.value().snapshot;
+            app.isTerminated = !processExists(pid);
+            result.append(app);
+        }
+    }
+    return result;
+}
+
+std::optional<OmbryRunningApplication> X11Workspace::runningApplication(qint32 pid) const {
+    std::optional<OmbryRunningApplication> app;
+    {
+        std::lock_guard lock(snapshotMutex_);
+        if (auto it = snapshots_.constFind(pid); it != snapshots_.constEnd()) {
+            app = it.value();
+        }
+    }
+    if (app) {
+        app->isTerminated = !processExists(pid);
+    }
+    return app;
+}
+
+qint32 X11Workspace::currentProcessIdentifier() const { return static_cast<qint32>(::getpid()); }
+
+std::optional<xcb_window_t> X11Workspace::preferredWindow(qint32 pid) const {
+    auto it = applications_.constFind(pid);
+    if (it == applications_.constEnd() || it.value().windows.isEmpty()) {
+        return std::nullopt;
+    }
+    const QList<xcb_window_t>& windows = it.value().windows;
+    for (xcb_window_t window : state_.activationHistory(pid)) {
+        if (windows.contains(window)) {
+            return window;
+        }
+    }
+    // Never active while we watched: the topmost in the stacking order.
+    const std::optional<QList<xcb_window_t>> stacking = X11WindowQuery::windowListProperty(
+        connection_.get(), connection_.root(),
+        connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]);
+    if (stacking) {
+        for (auto w = stacking->crbegin(); w != stacking->crend(); ++w) {
+            if (windows.contains(*w)) {
+                return *w;
+            }
+        }
+    }
+    return windows.last();
+}
+
+void X11Workspace::requestActivation(xcb_window_t window) const {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW];
+    message.data.data32[0] = 2; // source: pager, honoured without focus-stealing checks
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    message.data.data32[2] = activeWindow_;
+    xcb_send_event(connection_.get(), 0, connection_.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+    connection_.flush();
+}
+
+bool X11Workspace::activate(qint32 pid) {
+    const std::optional<xcb_window_t> window = preferredWindow(pid);
+    if (!window) {
+        return false;
+    }
+    requestActivation(*window);
+    return true;
+}
+
+bool X11Workspace::openUrl(const QUrl& url) {
+    if (!url.isValid() || url.isEmpty()) {
+        return false;
+    }
+    return QProcess::startDetached(QStringLiteral("xdg-open"), {url.toString()});
+}
+
+WorkspacePort::ObserverToken X11Workspace::addObserver(Event event,
+                                                       std::function<void()> callback) {
+    const ObserverToken token = nextToken_++;
+    observers_.emplace(token, std::make_pair(event, std::move(callback)));
+    return token;
+}
+
+void X11Workspace::removeObserver(ObserverToken token) { observers_.erase(token); }
+
+void X11Workspace::notify(Event event) {
+    for (const auto& [token, entry] : observers_) {
+        if (entry.first != event) {
+            continue;
+        }
+        // Looked up again when the task runs: an observer removed in the
+        // meantime is not called.
+        scheduler_.post([this, token = token]() {
+            auto it = observers_.find(token);
+            if (it != observers_.end()) {
+                std::function<void()> callback = it->second.second;
+                callback();
+            }
+        });
+    }
+}

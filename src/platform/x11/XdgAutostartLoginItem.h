@@ -1,0 +1,38 @@
+#pragma once
+
+// The login item as an XDG autostart entry:
+// $XDG_CONFIG_HOME/autostart/com.ulvenor.ombry.desktop, whose Exec is this
+// executable's absolute path. Enabled means the entry is there, valid
+// ([Desktop Entry] with Type=Application and an Exec) and not Hidden=true.
+
+#include "platform/LoginItemPort.h"
+
+class XdgAutostartLoginItem final : public LoginItemPort {
+public:
+    /// executable: the absolute path to start at login; empty means this
+    /// process's own executable.
+    explicit XdgAutostartLoginItem(QString executable = QString());
+
+    OmbryLoginItemStatus status() const override;
+    std::optional<QString> registerItem() override;
+    std::optional<QString> unregisterItem() override;
+
+    /// The entry's path, from the environment at every call.
+    static QString entryPath();
+
+    /// path quoted as one Exec argument by the Desktop Entry rules (quoted
+    /// when it holds a reserved character, `"` ` $ \ escaped inside the
+    /// quotes, % doubled), then escaped as a string value (\ → \\).
+    static QString execValue(const QString& path);
+
+    /// The text of the entry for executable.
+    static QString entryText(const QString& executable);
+
+    /// Reads an entry's text: whether it counts as enabled.
+    static bool isEnabledEntry(const QByteArray& text);
+
+private:
+    QString executable() const;
+
+    QString executable_;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+// A pair of a light and a dark colour. A stored interface appearance of
+// exactly "Light" or "Dark" fixes the pair to one side when the colour is
+// made; otherwise it resolves by the scheme it is drawn in, every time.
+
+#include "preferences/OmbryAppearanceMode.h"
+
+#include <QColor>
+
+#include <optional>
+
+class QWidget;
+
+class OmbryAdaptiveColor {
+public:
+    /// A pair that resolves by the drawing scheme; fixed, when given, pins it.
+    OmbryAdaptiveColor(QColor light, QColor dark,
+                       std::optional<OmbryColorScheme> fixed = std::nullopt);
+
+    /// The colour for a drawing scheme (ignored when the pair is fixed).
+    QColor resolved(OmbryColorScheme drawing) const;
+    /// The colour as widget draws it (ombryColorScheme(widget)).
+    QColor resolved(const QWidget* widget) const;
+
+    /// The side the stored appearance pinned, or nothing when it follows the
+    /// drawing scheme.
+    std::optional<OmbryColorScheme> fixedScheme() const { return m_fixed; }
+    QColor light() const { return m_light; }
+    QColor dark() const { return m_dark; }
+
+    /// The same pair with every alpha multiplied by opacity.
+    OmbryAdaptiveColor withOpacity(qreal opacity) const;
+
+private:
+    QColor m_light;
+    QColor m_dark;
+    std::optional<OmbryColorScheme> m_fixed;
+};
+
+/// The pair fixed or dynamic by the text stored under
+/// "ombry-interface-appearance-v1" in the standard store right now: exactly
+/// "Light" fixes light, exactly "Dark" fixes dark, anything else (nothing,
+/// "Automatic", "light", …) follows the drawing scheme.
+OmbryAdaptiveColor ombryAdaptiveColor(const QColor& light, const QColor& dark);

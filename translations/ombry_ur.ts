@@ -1,0 +1,703 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ur" sourcelanguage="en">
+<context>
+    <name>Ombry</name>
+    <message>
+        <source>ULVENOR OMBRY</source>
+        <translation>ULVENOR OMBRY</translation>
+    </message>
+    <message>
+        <source>Keep the active window clear and soften the rest.</source>
+        <translation>فعال ونڈو کو واضح رکھیں اور باقی سب کو نرم کر دیں۔</translation>
+    </message>
+    <message>
+        <source>Calm</source>
+        <translation>پُرسکون</translation>
+    </message>
+    <message>
+        <source>Deep</source>
+        <translation>گہرا</translation>
+    </message>
+    <message>
+        <source>Studio</source>
+        <translation>اسٹوڈیو</translation>
+    </message>
+    <message>
+        <source>A soft background</source>
+        <translation>ایک نرم پس منظر</translation>
+    </message>
+    <message>
+        <source>Maximum clarity</source>
+        <translation>زیادہ سے زیادہ وضاحت</translation>
+    </message>
+    <message>
+        <source>Room for your workflow</source>
+        <translation>آپ کے کام کے بہاؤ کے لیے جگہ</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>رنگ</translation>
+    </message>
+    <message>
+        <source>Frosted</source>
+        <translation>دھندلا</translation>
+    </message>
+    <message>
+        <source>Hybrid</source>
+        <translation>ہائبرڈ</translation>
+    </message>
+    <message>
+        <source>Soft</source>
+        <translation>نرم</translation>
+    </message>
+    <message>
+        <source>Dense</source>
+        <translation>گاڑھا</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>خودکار</translation>
+    </message>
+    <message>
+        <source>Light</source>
+        <translation>روشن</translation>
+    </message>
+    <message>
+        <source>Dark</source>
+        <translation>تاریک</translation>
+    </message>
+    <message>
+        <source>Locked</source>
+        <translation>مقفل</translation>
+    </message>
+    <message>
+        <source>Smooth</source>
+        <translation>ہموار</translation>
+    </message>
+    <message>
+        <source>Sand</source>
+        <translation>ریت</translation>
+    </message>
+    <message>
+        <source>Champagne</source>
+        <translation>شیمپین</translation>
+    </message>
+    <message>
+        <source>Ivory</source>
+        <translation>ہاتھی دانت</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>لینن</translation>
+    </message>
+    <message>
+        <source>Taupe</source>
+        <translation>ٹوپ</translation>
+    </message>
+    <message>
+        <source>Cocoa</source>
+        <translation>کوکو</translation>
+    </message>
+    <message>
+        <source>Clay</source>
+        <translation>مٹی</translation>
+    </message>
+    <message>
+        <source>Pebble</source>
+        <translation>کنکر</translation>
+    </message>
+    <message>
+        <source>Moss</source>
+        <translation>کائی</translation>
+    </message>
+    <message>
+        <source>Sage</source>
+        <translation>سیج</translation>
+    </message>
+    <message>
+        <source>Sage Mist</source>
+        <translation>سیج کہر</translation>
+    </message>
+    <message>
+        <source>Forest</source>
+        <translation>جنگل</translation>
+    </message>
+    <message>
+        <source>Ocean Mist</source>
+        <translation>سمندری کہر</translation>
+    </message>
+    <message>
+        <source>Slate Blue</source>
+        <translation>سلیٹی نیلا</translation>
+    </message>
+    <message>
+        <source>Storm</source>
+        <translation>طوفان</translation>
+    </message>
+    <message>
+        <source>Deep Blue</source>
+        <translation>گہرا نیلا</translation>
+    </message>
+    <message>
+        <source>Blush</source>
+        <translation>گلابی جھلک</translation>
+    </message>
+    <message>
+        <source>Dusty Rose</source>
+        <translation>مدھم گلابی</translation>
+    </message>
+    <message>
+        <source>Terracotta</source>
+        <translation>ٹیراکوٹا</translation>
+    </message>
+    <message>
+        <source>Pale Gold</source>
+        <translation>ہلکا سنہرا</translation>
+    </message>
+    <message>
+        <source>Antique Gold</source>
+        <translation>قدیم سنہرا</translation>
+    </message>
+    <message>
+        <source>Ash</source>
+        <translation>راکھ</translation>
+    </message>
+    <message>
+        <source>Graphite</source>
+        <translation>گریفائٹ</translation>
+    </message>
+    <message>
+        <source>Onyx</source>
+        <translation>سنگِ سلیمانی</translation>
+    </message>
+    <message>
+        <source>Changes are saved automatically.</source>
+        <translation>تبدیلیاں خودکار طور پر محفوظ ہو جاتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>Settings saved — focus stays locked on %@.</source>
+        <translation>ترتیبات محفوظ ہو گئیں — فوکس %@ پر مقفل رہے گا۔</translation>
+    </message>
+    <message>
+        <source>Settings saved. Select another app window to preview.</source>
+        <translation>ترتیبات محفوظ ہو گئیں۔ پیش منظر دیکھنے کے لیے کسی دوسری ایپ کی ونڈو منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Current app</source>
+        <translation>موجودہ ایپ</translation>
+    </message>
+    <message>
+        <source>Paused — settings saved</source>
+        <translation>موقوف — ترتیبات محفوظ ہو گئیں</translation>
+    </message>
+    <message>
+        <source>Select an ordinary app window to focus</source>
+        <translation>فوکس کے لیے کسی عام ایپ کی ونڈو منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Applying background effect…</source>
+        <translation>پس منظر کا اثر لاگو ہو رہا ہے…</translation>
+    </message>
+    <message>
+        <source>Background effect active</source>
+        <translation>پس منظر کا اثر فعال ہے</translation>
+    </message>
+    <message>
+        <source>Cannot verify window order — use Compatibility mode</source>
+        <translation>ونڈوز کی ترتیب کی تصدیق نہیں ہو سکی — مطابقت موڈ استعمال کریں</translation>
+    </message>
+    <message>
+        <source>macOS blocked background positioning — try Compatibility mode</source>
+        <translation>ونڈو مینیجر نے پس منظر کی جگہ کا تعین روک دیا — مطابقت موڈ آزمائیں</translation>
+    </message>
+    <message>
+        <source>Compatibility mode: live window cutout</source>
+        <translation>مطابقت موڈ: براہِ راست ونڈو کٹ آؤٹ</translation>
+    </message>
+    <message>
+        <source>Compatibility mode needs Accessibility access</source>
+        <translation>مطابقت موڈ کے لیے قابلِ رسائی کی اجازت درکار ہے</translation>
+    </message>
+    <message>
+        <source>ULVENOR OMBRY — Settings</source>
+        <translation>ULVENOR OMBRY — ترتیبات</translation>
+    </message>
+    <message>
+        <source>Check for Updates…</source>
+        <translation>اپ ڈیٹس چیک کریں…</translation>
+    </message>
+    <message>
+        <source>Update feed not configured.</source>
+        <translation>اپ ڈیٹ فیڈ ترتیب نہیں دی گئی۔</translation>
+    </message>
+    <message>
+        <source>Software Updates</source>
+        <translation>سافٹ ویئر اپ ڈیٹس</translation>
+    </message>
+    <message>
+        <source>OMBRY checks for new versions automatically once you allow it.</source>
+        <translation>آپ کی اجازت ملنے پر OMBRY نئے ورژن خودکار طور پر چیک کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Automatic (macOS)</source>
+        <translation>خودکار (سسٹم)</translation>
+    </message>
+    <message>
+        <source>The selected language is applied immediately.</source>
+        <translation>منتخب زبان فوراً لاگو ہو جاتی ہے۔</translation>
+    </message>
+    <message>
+        <source>Apply Settings</source>
+        <translation>ترتیبات لاگو کریں</translation>
+    </message>
+    <message>
+        <source>More options</source>
+        <translation>مزید اختیارات</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility</source>
+        <translation>قابلِ رسائی فعال کریں</translation>
+    </message>
+    <message>
+        <source>Allow Access</source>
+        <translation>رسائی کی اجازت دیں</translation>
+    </message>
+    <message>
+        <source>Open Privacy Settings</source>
+        <translation>رازداری کی ترتیبات کھولیں</translation>
+    </message>
+    <message>
+        <source>Less noise. More focus.</source>
+        <translation>کم شور۔ زیادہ توجہ۔</translation>
+    </message>
+    <message>
+        <source>Focus overlay</source>
+        <translation>فوکس اوورلے</translation>
+    </message>
+    <message>
+        <source>FOCUS MODE</source>
+        <translation>فوکس موڈ</translation>
+    </message>
+    <message>
+        <source>Custom settings</source>
+        <translation>حسبِ منشا ترتیبات</translation>
+    </message>
+    <message>
+        <source>Locked focus</source>
+        <translation>مقفل فوکس</translation>
+    </message>
+    <message>
+        <source>Refresh the available windows</source>
+        <translation>دستیاب ونڈوز کی فہرست ریفریش کریں</translation>
+    </message>
+    <message>
+        <source>No focused window selected</source>
+        <translation>کوئی فوکس ونڈو منتخب نہیں کی گئی</translation>
+    </message>
+    <message>
+        <source>Enable Accessibility in macOS to reliably raise a specific window. Other windows cannot always be locked by macOS.</source>
+        <translation>اس سیشن (Wayland) میں ونڈوز کی جگہیں نہیں پڑھی جا سکتیں، اس لیے کسی مخصوص ونڈو کو ہمیشہ سامنے لانا یا مقفل کرنا ممکن نہیں۔ X11 سیشن میں فوکس قابلِ اعتماد رہتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Accessibility permission required</source>
+        <translation>قابلِ رسائی کی اجازت درکار ہے</translation>
+    </message>
+    <message>
+        <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
+        <translation>مطابقت موڈ کو ونڈوز کی جگہیں معلوم ہونی چاہییں۔ معیاری ساکن تہ کے لیے قابلِ رسائی کی اجازت ضروری نہیں۔</translation>
+    </message>
+    <message>
+        <source>Timer · Apps · Shortcuts</source>
+        <translation>ٹائمر · ایپس · شارٹ کٹس</translation>
+    </message>
+    <message>
+        <source>Hide advanced controls</source>
+        <translation>جدید کنٹرولز چھپائیں</translation>
+    </message>
+    <message>
+        <source>Show advanced controls</source>
+        <translation>جدید کنٹرولز دکھائیں</translation>
+    </message>
+    <message>
+        <source>⌃ ⌥ ⌘ F  ·  Toggle focus</source>
+        <translation>Ctrl+Alt+Super+F  ·  فوکس آن/آف کریں</translation>
+    </message>
+    <message>
+        <source>Focus session</source>
+        <translation>فوکس سیشن</translation>
+    </message>
+    <message>
+        <source>%lld min</source>
+        <translation>%lld منٹ</translation>
+    </message>
+    <message>
+        <source>Pause focus session</source>
+        <translation>فوکس سیشن موقوف کریں</translation>
+    </message>
+    <message>
+        <source>Resume focus session</source>
+        <translation>فوکس سیشن دوبارہ شروع کریں</translation>
+    </message>
+    <message>
+        <source>Reset focus session</source>
+        <translation>فوکس سیشن ری سیٹ کریں</translation>
+    </message>
+    <message>
+        <source>Ignore %@</source>
+        <translation>%@ کو نظرانداز کریں</translation>
+    </message>
+    <message>
+        <source>Include %@</source>
+        <translation>%@ کو شامل کریں</translation>
+    </message>
+    <message>
+        <source>Choose Focus Window</source>
+        <translation>فوکس ونڈو منتخب کریں</translation>
+    </message>
+    <message>
+        <source>No windows available</source>
+        <translation>کوئی ونڈو دستیاب نہیں</translation>
+    </message>
+    <message>
+        <source>Only this menu can switch the focused window</source>
+        <translation>فوکس والی ونڈو صرف اسی مینو سے بدلی جا سکتی ہے</translation>
+    </message>
+    <message>
+        <source>Preview of the selected focus treatment</source>
+        <translation>منتخب فوکس اثر کا پیش منظر</translation>
+    </message>
+    <message>
+        <source>YOUR FOCUS</source>
+        <translation>آپ کا فوکس</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>ترتیبات</translation>
+    </message>
+    <message>
+        <source>Control · Option · Command · F</source>
+        <translation>Ctrl · Alt · Super · F</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>کی بورڈ شارٹ کٹس</translation>
+    </message>
+    <message>
+        <source>Quit OMBRY</source>
+        <translation>OMBRY بند کریں</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>زبان</translation>
+    </message>
+    <message>
+        <source>App appearance</source>
+        <translation>ایپ کی ظاہری شکل</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>عمومی</translation>
+    </message>
+    <message>
+        <source>Appearance</source>
+        <translation>ظاہری شکل</translation>
+    </message>
+    <message>
+        <source>Applications</source>
+        <translation>ایپلیکیشنز</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>تعارف</translation>
+    </message>
+    <message>
+        <source>GENERAL</source>
+        <translation>عمومی</translation>
+    </message>
+    <message>
+        <source>A quieter workspace.</source>
+        <translation>ایک پُرسکون ورک اسپیس۔</translation>
+    </message>
+    <message>
+        <source>Fine-tune how OMBRY creates room for focus.</source>
+        <translation>باریکی سے طے کریں کہ OMBRY توجہ کے لیے جگہ کیسے بناتا ہے۔</translation>
+    </message>
+    <message>
+        <source>APPEARANCE</source>
+        <translation>ظاہری شکل</translation>
+    </message>
+    <message>
+        <source>Make space for clarity.</source>
+        <translation>وضاحت کے لیے جگہ بنائیں۔</translation>
+    </message>
+    <message>
+        <source>Follow macOS or choose your own Light / Dark look.</source>
+        <translation>سسٹم کی پیروی کریں یا خود روشن / تاریک شکل منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>APPLICATIONS</source>
+        <translation>ایپلیکیشنز</translation>
+    </message>
+    <message>
+        <source>A thoughtful workflow.</source>
+        <translation>ایک سوچا سمجھا ورک فلو۔</translation>
+    </message>
+    <message>
+        <source>Exclude apps from the background effect.</source>
+        <translation>ایپس کو پس منظر کے اثر سے خارج کریں۔</translation>
+    </message>
+    <message>
+        <source>ABOUT</source>
+        <translation>تعارف</translation>
+    </message>
+    <message>
+        <source>Designed to disappear.</source>
+        <translation>نظروں سے اوجھل رہنے کے لیے بنایا گیا۔</translation>
+    </message>
+    <message>
+        <source>Thoughtful software, beautifully quiet.</source>
+        <translation>سوچا سمجھا سافٹ ویئر، خوبصورتی سے خاموش۔</translation>
+    </message>
+    <message>
+        <source>OMBRY</source>
+        <translation>OMBRY</translation>
+    </message>
+    <message>
+        <source>ULVENOR SOFTWARE</source>
+        <translation>ULVENOR SOFTWARE</translation>
+    </message>
+    <message>
+        <source>Your workspace</source>
+        <translation>آپ کی ورک اسپیس</translation>
+    </message>
+    <message>
+        <source>Everything you need, without the distractions.</source>
+        <translation>آپ کی ضرورت کی ہر چیز، بغیر کسی خلل کے۔</translation>
+    </message>
+    <message>
+        <source>Launch at login</source>
+        <translation>لاگ ان پر شروع کریں</translation>
+    </message>
+    <message>
+        <source>Have OMBRY ready when your Mac starts.</source>
+        <translation>لاگ ان کرتے ہی OMBRY تیار ملے۔</translation>
+    </message>
+    <message>
+        <source>Launch at login may require a signed app installed in Applications, not a Debug build started directly from Xcode.</source>
+        <translation>لاگ ان پر شروع کرنے سے آپ کے ڈیسک ٹاپ کے آٹو اسٹارٹ فولڈر (~/.config/autostart) میں ایک اندراج شامل ہو جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Quick focus shortcut</source>
+        <translation>فوری فوکس شارٹ کٹ</translation>
+    </message>
+    <message>
+        <source>Toggle OMBRY from anywhere.</source>
+        <translation>کہیں سے بھی OMBRY آن یا آف کریں۔</translation>
+    </message>
+    <message>
+        <source>⌃  ⌥  ⌘  F</source>
+        <translation>Ctrl+Alt+Super+F</translation>
+    </message>
+    <message>
+        <source>Shortcut unavailable</source>
+        <translation>شارٹ کٹ دستیاب نہیں</translation>
+    </message>
+    <message>
+        <source>Stationary mode attempts to put glass behind the active window. macOS can prevent this ordering.</source>
+        <translation>ساکن موڈ فعال ونڈو کے پیچھے شیشہ رکھنے کی کوشش کرتا ہے۔ ونڈو مینیجر اس ترتیب کو روک سکتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Interface appearance</source>
+        <translation>انٹرفیس کی ظاہری شکل</translation>
+    </message>
+    <message>
+        <source>Live focus preview</source>
+        <translation>فوکس کا براہِ راست پیش منظر</translation>
+    </message>
+    <message>
+        <source>ACTIVE WINDOW STAYS SHARP</source>
+        <translation>فعال ونڈو واضح رہتی ہے</translation>
+    </message>
+    <message>
+        <source>Focus presets</source>
+        <translation>فوکس پری سیٹس</translation>
+    </message>
+    <message>
+        <source>Background &amp; motion</source>
+        <translation>پس منظر اور حرکت</translation>
+    </message>
+    <message>
+        <source>Compatibility mode (moving focus cutout)</source>
+        <translation>مطابقت موڈ (متحرک فوکس کٹ آؤٹ)</translation>
+    </message>
+    <message>
+        <source>Off by default. Enable only when macOS will not position the stationary layer. This alternative follows the focused window and needs Accessibility permission.</source>
+        <translation>بطورِ طے شدہ بند۔ صرف اسی وقت فعال کریں جب ونڈو مینیجر ساکن تہ کو اس کی جگہ پر نہ رکھے۔ یہ متبادل فوکس والی ونڈو کے ساتھ ساتھ چلتا ہے اور اسے ونڈوز کی جگہیں پڑھنی ہوتی ہیں، جس کی X11 سیشن اجازت دیتا ہے لیکن Wayland سیشن نہیں۔</translation>
+    </message>
+    <message>
+        <source>Allow Accessibility</source>
+        <translation>قابلِ رسائی کی اجازت دیں</translation>
+    </message>
+    <message>
+        <source>Keep all windows of the active app clear</source>
+        <translation>فعال ایپ کی تمام ونڈوز واضح رکھیں</translation>
+    </message>
+    <message>
+        <source>Compatibility mode only. Select KEEP for applications you want to keep clear together when one is active.</source>
+        <translation>صرف مطابقت موڈ میں۔ جن ایپلیکیشنز کو، ان میں سے کسی ایک کے فعال ہونے پر، ایک ساتھ واضح رکھنا ہو، ان کے لیے “رکھیں” منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Ignored apps won't trigger the focus backdrop when active.</source>
+        <translation>نظرانداز کی گئی ایپس فعال ہونے پر فوکس پس منظر شروع نہیں کریں گی۔</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>ریفریش</translation>
+    </message>
+    <message>
+        <source>Running applications</source>
+        <translation>چلتی ہوئی ایپلیکیشنز</translation>
+    </message>
+    <message>
+        <source>KEEP</source>
+        <translation>رکھیں</translation>
+    </message>
+    <message>
+        <source>IGNORE</source>
+        <translation>نظرانداز</translation>
+    </message>
+    <message>
+        <source>Open an app and select Refresh to see it here.</source>
+        <translation>کوئی ایپ کھولیں اور اسے یہاں دیکھنے کے لیے ریفریش منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Keep %@ clear</source>
+        <translation>%@ کو واضح رکھیں</translation>
+    </message>
+    <message>
+        <source>Private by design</source>
+        <translation>بنیادی طور پر نجی</translation>
+    </message>
+    <message>
+        <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
+        <translation>ساکن موڈ میں OMBRY ونڈوز کا عوامی میٹا ڈیٹا پڑھتا ہے۔ مطابقت موڈ قابلِ رسائی کی اجازت سے ونڈوز کی جگہیں پڑھ سکتا ہے۔ OMBRY نہ آپ کی اسکرین ریکارڈ کرتا ہے اور نہ ہی کی اسٹروکس محفوظ کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Version %@ · macOS 13+</source>
+        <translation>ورژن %@ · Linux (X11)</translation>
+    </message>
+    <message>
+        <source>Background style</source>
+        <translation>پس منظر کا انداز</translation>
+    </message>
+    <message>
+        <source>%@ background style</source>
+        <translation>%@ پس منظر کا انداز</translation>
+    </message>
+    <message>
+        <source>Selected</source>
+        <translation>منتخب</translation>
+    </message>
+    <message>
+        <source>Not selected</source>
+        <translation>غیر منتخب</translation>
+    </message>
+    <message>
+        <source>Frosted strength</source>
+        <translation>دھندلاہٹ کی شدت</translation>
+    </message>
+    <message>
+        <source>Frosted background strength</source>
+        <translation>دھندلے پس منظر کی شدت</translation>
+    </message>
+    <message>
+        <source>0% · Clear desktop</source>
+        <translation>0% · صاف ڈیسک ٹاپ</translation>
+    </message>
+    <message>
+        <source>100% · Fully hidden</source>
+        <translation>100% · مکمل طور پر پوشیدہ</translation>
+    </message>
+    <message>
+        <source>Glass depth</source>
+        <translation>شیشے کی گہرائی</translation>
+    </message>
+    <message>
+        <source>Glass tone</source>
+        <translation>شیشے کی ٹون</translation>
+    </message>
+    <message>
+        <source>Sand color</source>
+        <translation>ریتیلا رنگ</translation>
+    </message>
+    <message>
+        <source>Tint color</source>
+        <translation>رنگت کا رنگ</translation>
+    </message>
+    <message>
+        <source>Custom color</source>
+        <translation>حسبِ منشا رنگ</translation>
+    </message>
+    <message>
+        <source>Tint palette</source>
+        <translation>رنگت کی پیلیٹ</translation>
+    </message>
+    <message>
+        <source>Sand color strength</source>
+        <translation>ریتیلے رنگ کی شدت</translation>
+    </message>
+    <message>
+        <source>Color strength</source>
+        <translation>رنگ کی شدت</translation>
+    </message>
+    <message>
+        <source>Color background strength</source>
+        <translation>رنگین پس منظر کی شدت</translation>
+    </message>
+    <message>
+        <source>Stationary focus</source>
+        <translation>ساکن فوکس</translation>
+    </message>
+    <message>
+        <source>Standard mode: stationary glass behind the active window, when macOS permits cross-app ordering.</source>
+        <translation>معیاری موڈ: فعال ونڈو کے پیچھے ساکن شیشہ، جب ونڈو مینیجر مختلف ایپس کی ونڈوز کو ترتیب دینے کی اجازت دے۔</translation>
+    </message>
+    <message>
+        <source>At 0% the desktop is fully visible; at 100% the opaque fog hides everything behind your active window. Between those values macOS blur and fog are blended.</source>
+        <translation>0% پر ڈیسک ٹاپ پوری طرح نظر آتا ہے؛ 100% پر غیر شفاف کہر آپ کی فعال ونڈو کے پیچھے سب کچھ چھپا دیتی ہے۔ ان کے درمیان دھندلاہٹ اور کہر آپس میں مل جاتے ہیں۔</translation>
+    </message>
+    <message>
+        <source>At 0% the color disappears; at 100% it completely hides the background.</source>
+        <translation>0% پر رنگ غائب ہو جاتا ہے؛ 100% پر یہ پس منظر کو پوری طرح چھپا دیتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Glass and tint have independent strengths: both at 0% leave the desktop clear, and either at 100% fully hides the background.</source>
+        <translation>شیشے اور رنگت کی شدت الگ الگ ہے: دونوں 0% پر ہوں تو ڈیسک ٹاپ صاف رہتا ہے، اور ان میں سے کوئی ایک بھی 100% پر ہو تو پس منظر پوری طرح چھپ جاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>%@ · %@</source>
+        <translation>%@ · %@</translation>
+    </message>
+    <message>
+        <source>%@ tint</source>
+        <translation>%@ رنگت</translation>
+    </message>
+    <message>
+        <source>%lld%</source>
+        <translation>%lld%</translation>
+    </message>
+    <message>
+        <source>Use %@ for OMBRY, regardless of Mac Settings.</source>
+        <translation>سسٹم کی ترتیبات سے قطع نظر OMBRY کے لیے %@ استعمال کریں۔</translation>
+    </message>
+    <message>
+        <source>Follows Mac Settings automatically · Currently %@</source>
+        <translation>خودکار طور پر سسٹم کی ظاہری شکل کی پیروی کرتا ہے · فی الحال %@</translation>
+    </message>
+    <message>
+        <source>Follows Mac language automatically · Currently %@</source>
+        <translation>خودکار طور پر سسٹم کی زبان کی پیروی کرتا ہے · فی الحال %@</translation>
+    </message>
+</context>
+</TS>
