@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Taupe</source>
-        <translation>টোপ</translation>
+        <translation>ধূসর বাদামি</translation>
     </message>
     <message>
         <source>Cocoa</source>

@@ -457,7 +457,7 @@
     </message>
     <message>
         <source>Thoughtful software, beautifully quiet.</source>
-        <translation>Perangkat lunak yang cermat, tenang dan elegan.</translation>
+        <translation>Perangkat lunak yang dirancang dengan cermat, tenang dan elegan.</translation>
     </message>
     <message>
         <source>OMBRY</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Private by design</source>
-        <translation>Privat sejak dirancang</translation>
+        <translation>Privasi sejak perancangan</translation>
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>

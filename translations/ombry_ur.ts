@@ -93,7 +93,7 @@
     </message>
     <message>
         <source>Taupe</source>
-        <translation>ٹوپ</translation>
+        <translation>خاکستری بھورا</translation>
     </message>
     <message>
         <source>Cocoa</source>
@@ -313,11 +313,11 @@
     </message>
     <message>
         <source>Hide advanced controls</source>
-        <translation>جدید کنٹرولز چھپائیں</translation>
+        <translation>اعلیٰ درجے کے کنٹرولز چھپائیں</translation>
     </message>
     <message>
         <source>Show advanced controls</source>
-        <translation>جدید کنٹرولز دکھائیں</translation>
+        <translation>اعلیٰ درجے کے کنٹرولز دکھائیں</translation>
     </message>
     <message>
         <source>⌃ ⌥ ⌘ F  ·  Toggle focus</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>About</source>
-        <translation>تعارف</translation>
+        <translation>بارے میں</translation>
     </message>
     <message>
         <source>GENERAL</source>
@@ -449,7 +449,7 @@
     </message>
     <message>
         <source>ABOUT</source>
-        <translation>تعارف</translation>
+        <translation>بارے میں</translation>
     </message>
     <message>
         <source>Designed to disappear.</source>
@@ -533,7 +533,7 @@
     </message>
     <message>
         <source>Off by default. Enable only when macOS will not position the stationary layer. This alternative follows the focused window and needs Accessibility permission.</source>
-        <translation>بطورِ طے شدہ بند۔ صرف اسی وقت فعال کریں جب ونڈو مینیجر ساکن تہ کو اس کی جگہ پر نہ رکھے۔ یہ متبادل فوکس والی ونڈو کے ساتھ ساتھ چلتا ہے اور اسے ونڈوز کی جگہیں پڑھنی ہوتی ہیں، جس کی X11 سیشن اجازت دیتا ہے لیکن Wayland سیشن نہیں۔</translation>
+        <translation>پہلے سے طے شدہ طور پر بند۔ صرف اسی وقت فعال کریں جب ونڈو مینیجر ساکن تہ کو اس کی جگہ پر نہ رکھے۔ یہ متبادل فوکس والی ونڈو کے ساتھ ساتھ چلتا ہے اور اسے ونڈوز کی جگہیں پڑھنی ہوتی ہیں، جس کی X11 سیشن اجازت دیتا ہے لیکن Wayland سیشن نہیں۔</translation>
     </message>
     <message>
         <source>Allow Accessibility</source>
@@ -577,7 +577,7 @@
     </message>
     <message>
         <source>Private by design</source>
-        <translation>بنیادی طور پر نجی</translation>
+        <translation>ڈیزائن میں ہی رازداری</translation>
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>

@@ -253,6 +253,7 @@ void OmbryController::refresh() {
         return;
     }
 
+    const bool wasMissing = missingWindowSamples_ > 0 || pinnedWindowUnavailable_;
     bool visible = false;
     if (locator_->visibleWindowNumbers().contains(windowID)) {
         missingWindowSamples_ = 0;
@@ -287,6 +288,12 @@ void OmbryController::refresh() {
     }
     compatibilityRenderer_->hide();
     if (visible) {
+        if (wasMissing) {
+            // The window is back (restored from the dock, for example): the
+            // backdrop still stands where it was left, so place it behind the
+            // window again and let the renderer report afresh.
+            renderer_->requestReorder();
+        }
         renderer_->update(windowID, backdropConfig());
     } else {
         renderer_->updateStyle(backdropConfig());

@@ -300,6 +300,7 @@ private:
     void refreshCompatibility(qint32 pid);
     void deliverSample(quint64 generation, qint32 pid, const OmbryGeometrySample& sample);
     void sessionTick();
+    qint64 remainingBeforeDeadline() const;
     bool isOwnApplication(const OmbryRunningApplication& application) const;
     void saveSet(const QString& key, const QSet<QString>& set);
 

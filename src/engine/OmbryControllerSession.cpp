@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <algorithm>
+
 void OmbryController::startSession(std::optional<qint64> minutes) {
     if (minutes) {
         if (*minutes < 1 || *minutes > maxSessionMinutes) {
@@ -35,12 +37,19 @@ void OmbryController::startSession(std::optional<qint64> minutes) {
         });
 }
 
+qint64 OmbryController::remainingBeforeDeadline() const {
+    const qint64 left =
+        OmbrySessionClock::remainingSeconds(*sessionDeadline_, platform_.scheduler.now());
+    // The clock only runs down: for very long sessions the deadline is not
+    // exact in seconds, and rounding must not add time.
+    return std::min(left, sessionRemaining_);
+}
+
 void OmbryController::sessionTick() {
     if (!sessionDeadline_ || !sessionIsRunning_) {
         return;
     }
-    setSessionRemaining(
-        OmbrySessionClock::remainingSeconds(*sessionDeadline_, platform_.scheduler.now()));
+    setSessionRemaining(remainingBeforeDeadline());
     if (sessionRemaining_ == 0) {
         pauseSession();
         platform_.bell.beep();
@@ -49,8 +58,7 @@ void OmbryController::sessionTick() {
 
 void OmbryController::pauseSession() {
     if (sessionIsRunning_ && sessionDeadline_) {
-        setSessionRemaining(
-            OmbrySessionClock::remainingSeconds(*sessionDeadline_, platform_.scheduler.now()));
+        setSessionRemaining(remainingBeforeDeadline());
     }
     platform_.scheduler.cancel(sessionTimer_);
     sessionTimer_ = 0;

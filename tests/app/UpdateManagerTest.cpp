@@ -5,7 +5,6 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -182,7 +181,8 @@ TEST(UpdateManager, MirrorsReportsFromOtherThreadsAndChecksOnlyWhenPossible) {
     Harness harness(validBundle());
     harness.initialCanCheck = false;
     harness.manager.startIfConfigured();
-    QSignalSpy changed(&harness.manager, &OmbryUpdateManager::objectDidChange);
+    int changes = 0;
+    QObject::connect(&harness.manager, &OmbryUpdateManager::objectDidChange, [&] { ++changes; });
     QCoreApplication::processEvents();
     EXPECT_FALSE(harness.manager.canCheckForUpdates());
 
@@ -194,7 +194,7 @@ TEST(UpdateManager, MirrorsReportsFromOtherThreadsAndChecksOnlyWhenPossible) {
     // Not applied on the reporting thread: only after the hop to this one.
     EXPECT_FALSE(harness.manager.canCheckForUpdates());
     EXPECT_TRUE(waitFor([&] { return harness.manager.canCheckForUpdates(); }));
-    EXPECT_EQ(changed.count(), 1);
+    EXPECT_EQ(changes, 1);
 
     harness.manager.checkForUpdates();
     EXPECT_EQ(harness.fake->checks, 1);

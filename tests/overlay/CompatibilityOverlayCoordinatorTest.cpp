@@ -142,12 +142,12 @@ TEST_F(CompatibilityOverlayTest, RestylesWhenConfigurationOrAppearanceChanges) {
 TEST_F(CompatibilityOverlayTest, ScreenChangesAndResetRebuildTheWindows) {
     const QList<QRectF> regions{QRectF(10, 10, 300, 200)};
     coordinator.update(regions, hybrid());
-    SimulatedOverlayWindow* first = panels().first();
+    const qint64 first = panels().first()->windowNumber();
 
     twoScreensSideBySide();
     coordinator.update(regions, hybrid());
     ASSERT_EQ(panels().size(), 2);
-    EXPECT_FALSE(panels().contains(first)) << "the old window is closed";
+    EXPECT_FALSE(world().window(first)) << "the old window is closed";
     for (auto* panel : panels()) {
         EXPECT_EQ(panel->clearRegionUpdateCount(), 1);
         EXPECT_EQ(panel->styleApplyCount(), 1);

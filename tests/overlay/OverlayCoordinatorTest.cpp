@@ -312,13 +312,16 @@ TEST_F(OverlayCoordinatorTest, OnePanelPerUsableScreenTitledByItsOrigin) {
     EXPECT_EQ(statuses.last(), Status::active) << "every panel found behind the window";
 
     // A screen plugged in: every panel is replaced.
-    const QList<SimulatedOverlayWindow*> before = panels();
+    QList<qint64> before;
+    for (auto* panel : panels()) {
+        before.append(panel->windowNumber());
+    }
     world().addScreen({QRectF(0, 1080, 1920, 1080), QRectF(0, 1080, 1920, 1080)});
     statuses.clear();
     placeAndVerify(doc);
     EXPECT_EQ(panels().size(), 4);
     for (auto* panel : panels()) {
-        EXPECT_FALSE(before.contains(panel));
+        EXPECT_FALSE(before.contains(panel->windowNumber()));
         ASSERT_TRUE(panel->style());
     }
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));

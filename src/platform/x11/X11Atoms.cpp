@@ -57,7 +57,7 @@ void X11Atoms::intern(xcb_connection_t* connection) {
     }
     for (size_t i = 0; i < kNames.size(); ++i) {
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookies[i], nullptr);
-        atoms_[i] = reply ? reply->atom : XCB_ATOM_NONE;
+        atoms_[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
         std::free(reply);
     }
 }
@@ -69,7 +69,7 @@ xcb_atom_t X11Atoms::internOne(xcb_connection_t* connection, const char* name,
         xcb_intern_atom(connection, onlyIfExists ? 1 : 0,
                         static_cast<uint16_t>(std::strlen(name)), name),
         nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : XCB_ATOM_NONE;
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
     std::free(reply);
     return atom;
 }

@@ -16,6 +16,7 @@
 #include <map>
 #include <memory>
 
+class QObject;
 class QSocketNotifier;
 
 class X11Connection {

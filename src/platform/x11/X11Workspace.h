@@ -19,6 +19,7 @@
 #include <xcb/xcb.h>
 
 class SchedulerPort;
+class X11Atoms;
 class X11Connection;
 class X11SharedState;
 

@@ -1,0 +1,199 @@
+#include "app/core/OmbryEngineHost.h"
+
+#include "app/core/OmbryInstanceChannel.h"
+#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryController.h"
+#include "platform/SettingsStore.h"
+#include "tracking/FrontWindowLocator.h"
+
+#include <QCoreApplication>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int signalPipe[2] = {-1, -1};
+
+void onSignal(int) {
+    const int saved = errno;
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t n = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+const char* boolText(bool value) { return value ? "true" : "false"; }
+
+} // namespace
+
+OmbryEngineHost::OmbryEngineHost(BackendFactory factory) : factory_(std::move(factory)) {}
+
+OmbryEngineHost::~OmbryEngineHost() { shutdown(); }
+
+std::optional<int> OmbryEngineHost::start() {
+    // One instance per user and display: tell the running one and leave.
+    if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000)) {
+        std::fprintf(stderr, "[OMBRY] ULVENOR OMBRY is already running on this display.\n");
+        return 0;
+    }
+    QString error;
+    backend_ = factory_(&error);
+    if (!backend_ || !backend_->backend) {
+        std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
+        backend_.reset();
+        return 1;
+    }
+    channel_ = std::make_unique<OmbryInstanceChannel>();
+    if (!channel_->listen([this](const QString& command) { return answer(command); }, &error)) {
+        // Lost a race with another start: hand over to it.
+        if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000)) {
+            shutdown();
+            return 0;
+        }
+        std::fprintf(stderr, "[OMBRY] Cannot open the instance socket: %s\n",
+                     qUtf8Printable(error));
+        shutdown();
+        return 1;
+    }
+    installSignalHandlers();
+    if (backend_->startEvents) {
+        backend_->startEvents([this]() {
+            std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
+            std::fflush(stderr);
+            quit(1);
+        });
+    }
+    const OmbryPlatform platform = backend_->backend->platform();
+    std::shared_ptr<const SettingsStore> predecessor = SettingsStore::predecessor();
+    controller_ = std::make_unique<OmbryController>(platform, SettingsStore::standard(),
+                                                    predecessor.get());
+    OmbryController::setShared(controller_.get());
+    // After the launch has finished: on the next turn of the event loop.
+    QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
+        if (controller_) {
+            controller_->start();
+            std::fflush(stdout);
+            OmbryUpdateManager::shared().startIfConfigured();
+        }
+    });
+    return std::nullopt;
+}
+
+void OmbryEngineHost::installSignalHandlers() {
+    if (signalPipe[0] < 0) {
+        if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) {
+            return;
+        }
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(SIGINT, &action, nullptr);
+    ::sigaction(SIGTERM, &action, nullptr);
+    signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
+    QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, [this]() {
+        char buffer[16];
+        while (::read(signalPipe[0], buffer, sizeof buffer) > 0) {
+        }
+        quit(0);
+    });
+}
+
+void OmbryEngineHost::quit(int status) {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->exit(status);
+    }
+}
+
+void OmbryEngineHost::shutdown() {
+    if (shutDown_) {
+        return;
+    }
+    shutDown_ = true;
+    if (controller_ && OmbryController::sharedIfInstalled() == controller_.get()) {
+        OmbryController::setShared(nullptr);
+    }
+    controller_.reset();
+    channel_.reset();
+    signalNotifier_.reset();
+    backend_.reset();
+}
+
+QString OmbryEngineHost::statusText(const OmbryController& controller) {
+    QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
+    if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
+        text += QStringLiteral("%1 %2 %3\n").arg(window->id).arg(window->pid).arg(
+            window->displayName());
+    } else {
+        text += QStringLiteral("-\n");
+    }
+    text += QStringLiteral("hotkeyAvailable=%1\n").arg(boolText(controller.hotkeyAvailable()));
+    text += QStringLiteral("enabled=%1\n").arg(boolText(controller.isEnabled()));
+    return text;
+}
+
+QString OmbryEngineHost::answer(const QString& command) {
+    if (!controller_) {
+        return QStringLiteral("error: not running\n");
+    }
+    if (command == QLatin1String("status")) {
+        return statusText(*controller_);
+    }
+    if (command == QLatin1String("toggle")) {
+        controller_->toggleEnabled();
+        return QStringLiteral("ok\n");
+    }
+    if (command == QLatin1String("quit")) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [this]() { quit(0); });
+        return QStringLiteral("ok\n");
+    }
+    if (command == QLatin1String("show-menu") || command == QLatin1String("activate")) {
+        if (showMenu_) {
+            QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
+                if (showMenu_) {
+                    showMenu_();
+                }
+            });
+        }
+        return QStringLiteral("ok\n");
+    }
+    return QStringLiteral("error: unknown command\n");
+}
+
+int OmbryEngineHost::sendCommand(const QString& command) {
+    QString error;
+    const std::optional<QString> reply = OmbryInstanceChannel::send(command, &error);
+    if (!reply) {
+        std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    std::fputs(reply->toUtf8().constData(), stdout);
+    return reply->startsWith(QLatin1String("error:")) ? 1 : 0;
+}
+
+int OmbryEngineHost::printWindows(const BackendFactory& factory) {
+    QString error;
+    std::optional<Backend> backend = factory(&error);
+    if (!backend || !backend->backend) {
+        std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
+        return 1;
+    }
+    const OmbryPlatform platform = backend->backend->platform();
+    const QList<OmbryWindowChoice> choices = FrontWindowLocator(platform).focusChoices();
+    for (const OmbryWindowChoice& choice : choices) {
+        std::printf("%lld\t%d\t%.0f×%.0f\t%s\n", static_cast<long long>(choice.id), choice.pid,
+                    choice.width, choice.height, qUtf8Printable(choice.displayName()));
+    }
+    if (choices.isEmpty()) {
+        std::fprintf(stderr, "[OMBRY] No window can be locked now: windows must be ordinary "
+                             "windows of at least 160 × 110 of an application in the task bar, "
+                             "on the current desktop, not minimised.\n");
+    }
+    return 0;
+}

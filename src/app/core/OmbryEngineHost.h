@@ -1,0 +1,89 @@
+#pragma once
+
+// Runs the engine in this process on a Qt event loop (QCoreApplication or
+// QApplication): builds the platform backend, the controller, starts it on
+// the next turn of the event loop, serves the instance channel, and ends the
+// loop on SIGINT, SIGTERM, a "quit" command or a lost display.
+//
+//   OmbryEngineHost host(factory);
+//   if (auto status = host.start()) return *status;   // second start, error
+//   return app.exec();                                // host.exitCode() …
+
+#include "platform/OmbryPlatform.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OmbryController;
+class OmbryInstanceChannel;
+class QSocketNotifier;
+class SettingsStore;
+
+class OmbryEngineHost {
+public:
+    /// What the factory hands over: the backend and how to start its event
+    /// source (onLost runs once when the window system goes away).
+    struct Backend {
+        std::unique_ptr<OmbryPlatformBackend> backend;
+        std::function<void(std::function<void()> onLost)> startEvents;
+    };
+    using BackendFactory = std::function<std::optional<Backend>(QString* error)>;
+
+    explicit OmbryEngineHost(BackendFactory factory);
+    ~OmbryEngineHost();
+    OmbryEngineHost(const OmbryEngineHost&) = delete;
+    OmbryEngineHost& operator=(const OmbryEngineHost&) = delete;
+
+    /// Prepares everything; the controller starts on the next event-loop
+    /// turn. Returns nothing when the caller should run its event loop, or
+    /// the exit status to return at once: 0 when another instance runs (it
+    /// was told about this start), 1 on failure (the reason on stderr).
+    std::optional<int> start();
+
+    /// The controller once start() succeeded, else null.
+    OmbryController* controller() const { return controller_.get(); }
+
+    /// Called (main thread) when a second start or "show-menu" asks for the
+    /// menu; without a handler those requests do nothing.
+    void setShowMenuHandler(std::function<void()> handler) { showMenu_ = std::move(handler); }
+
+    /// Ends the event loop with status; the engine is torn down by the
+    /// destructor or shutdown().
+    void quit(int status);
+
+    /// Stops the controller and releases the backend and the socket.
+    void shutdown();
+
+    /// The answer to one instance-channel command.
+    QString answer(const QString& command);
+
+    /// The status text of `ulvenor-ombry status`: the status raw value, then
+    /// the locked window as "<id> <pid> <display name>" or "-", then
+    /// "hotkeyAvailable=<true|false>" and "enabled=<true|false>".
+    static QString statusText(const OmbryController& controller);
+
+    /// Client side of the commands: status, toggle, quit, show-menu. Prints
+    /// the answer; returns the exit status (1 when no instance runs).
+    static int sendCommand(const QString& command);
+
+    /// `ulvenor-ombry windows`: the windows that may be locked, one per line
+    /// ("<id>\t<pid>\t<width>×<height>\t<display name>"), from a fresh
+    /// backend. Returns the exit status.
+    static int printWindows(const BackendFactory& factory);
+
+private:
+    void installSignalHandlers();
+
+    BackendFactory factory_;
+    std::optional<Backend> backend_;
+    std::shared_ptr<SettingsStore> store_;
+    std::unique_ptr<OmbryController> controller_;
+    std::unique_ptr<OmbryInstanceChannel> channel_;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
+    std::function<void()> showMenu_;
+    bool shutDown_ = false;
+};

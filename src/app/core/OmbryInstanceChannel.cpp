@@ -1,0 +1,321 @@
+#include "app/core/OmbryInstanceChannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <map>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+struct OmbryInstanceChannel::Client {
+    int fd = -1;
+    QByteArray buffer;
+    std::unique_ptr<QSocketNotifier> notifier;
+};
+
+namespace {
+
+QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+
+bool fillAddress(const QString& path, sockaddr_un* address) {
+    const QByteArray encoded = QFile::encodeName(path);
+    std::memset(address, 0, sizeof *address);
+    address->sun_family = AF_UNIX;
+    if (encoded.size() >= static_cast<qsizetype>(sizeof address->sun_path)) {
+        return false;
+    }
+    std::memcpy(address->sun_path, encoded.constData(), static_cast<size_t>(encoded.size()));
+    return true;
+}
+
+// A folder only this user may use: existing, a real folder, owned by us,
+// no access for others.
+bool privateFolder(const QString& folder, bool create) {
+    const QByteArray encoded = QFile::encodeName(folder);
+    if (create) {
+        ::mkdir(encoded.constData(), 0700);
+    }
+    struct stat info {};
+    if (::lstat(encoded.constData(), &info) != 0 || !S_ISDIR(info.st_mode) ||
+        info.st_uid != ::getuid() || (info.st_mode & 0077) != 0) {
+        return false;
+    }
+    return true;
+}
+
+QString sanitizedDisplay(QString display) {
+    QString out;
+    for (const QChar ch : display) {
+        out += (ch.isLetterOrNumber() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
+                   ? ch
+                   : QLatin1Char('_');
+    }
+    return out.left(64);
+}
+
+bool peerIsSameUser(int fd) {
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &credentials, &length) != 0) {
+        return false;
+    }
+    return credentials.uid == ::getuid();
+}
+
+} // namespace
+
+OmbryInstanceChannel::OmbryInstanceChannel()
+    : clients_(std::make_unique<std::map<int, std::unique_ptr<Client>>>()) {}
+
+OmbryInstanceChannel::~OmbryInstanceChannel() { close(); }
+
+QString OmbryInstanceChannel::socketPath(const QString& display, QString* error) {
+    QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
+    const QString file =
+        QStringLiteral("ulvenor-ombry-%1.sock").arg(sanitizedDisplay(name.isEmpty() ? "none" : name));
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && privateFolder(runtime, false)) {
+        return runtime + QLatin1Char('/') + file;
+    }
+    const QString fallback = QStringLiteral("/tmp/ulvenor-ombry-%1").arg(::getuid());
+    if (privateFolder(fallback, true)) {
+        return fallback + QLatin1Char('/') + file;
+    }
+    if (error != nullptr) {
+        *error = QStringLiteral("No private folder for the instance socket (XDG_RUNTIME_DIR is "
+                                "unset and %1 is not usable).")
+                     .arg(fallback);
+    }
+    return QString();
+}
+
+std::optional<QString> OmbryInstanceChannel::send(const QString& command, QString* error,
+                                                  int timeoutMs) {
+    const QString path = socketPath(QString(), error);
+    sockaddr_un address{};
+    if (path.isEmpty() || !fillAddress(path, &address)) {
+        if (error != nullptr && !path.isEmpty()) {
+            *error = QStringLiteral("The socket path is too long.");
+        }
+        return std::nullopt;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        if (error != nullptr) {
+            *error = errnoText();
+        }
+        return std::nullopt;
+    }
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        if (error != nullptr) {
+            *error = QStringLiteral("ULVENOR OMBRY is not running (%1).").arg(errnoText());
+        }
+        ::close(fd);
+        return std::nullopt;
+    }
+    const QByteArray line = command.toUtf8().left(kMaxCommandLength - 1) + '\n';
+    qsizetype written = 0;
+    while (written < line.size()) {
+        const ssize_t n = ::send(fd, line.constData() + written,
+                                 static_cast<size_t>(line.size() - written), MSG_NOSIGNAL);
+        if (n <= 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            if (error != nullptr) {
+                *error = errnoText();
+            }
+            ::close(fd);
+            return std::nullopt;
+        }
+        written += n;
+    }
+    ::shutdown(fd, SHUT_WR);
+    QByteArray answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            if (error != nullptr) {
+                *error = QStringLiteral("The running instance did not answer.");
+            }
+            ::close(fd);
+            return std::nullopt;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready < 0 && errno == EINTR) {
+            continue;
+        }
+        if (ready <= 0) {
+            continue;
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            break;
+        }
+        answer.append(buffer, n);
+        if (answer.size() > 1024 * 1024) {
+            break;
+        }
+    }
+    ::close(fd);
+    return QString::fromUtf8(answer);
+}
+
+bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
+    close();
+    const QString path = socketPath(QString(), error);
+    sockaddr_un address{};
+    if (path.isEmpty()) {
+        return false;
+    }
+    if (!fillAddress(path, &address)) {
+        if (error != nullptr) {
+            *error = QStringLiteral("The socket path is too long: %1").arg(path);
+        }
+        return false;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+    if (fd < 0) {
+        if (error != nullptr) {
+            *error = errnoText();
+        }
+        return false;
+    }
+    // Created with mode 0600 from the start.
+    const mode_t oldMask = ::umask(0177);
+    int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    if (bound != 0 && errno == EADDRINUSE) {
+        // Someone listens, or a dead instance left its socket behind.
+        const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const bool alive =
+            probe >= 0 &&
+            ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        if (probe >= 0) {
+            ::close(probe);
+        }
+        if (alive) {
+            ::umask(oldMask);
+            ::close(fd);
+            if (error != nullptr) {
+                *error = QStringLiteral("Another instance is running.");
+            }
+            return false;
+        }
+        ::unlink(address.sun_path);
+        bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    }
+    ::umask(oldMask);
+    if (bound != 0 || ::listen(fd, 8) != 0) {
+        if (error != nullptr) {
+            *error = errnoText();
+        }
+        ::close(fd);
+        return false;
+    }
+    listenFd_ = fd;
+    path_ = path;
+    handler_ = std::move(handler);
+    notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this]() { accept(); });
+    return true;
+}
+
+void OmbryInstanceChannel::close() {
+    clients_->clear();
+    notifier_.reset();
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        listenFd_ = -1;
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+}
+
+void OmbryInstanceChannel::accept() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            return;
+        }
+        if (!peerIsSameUser(fd) || clients_->size() >= 16) {
+            ::close(fd);
+            continue;
+        }
+        auto client = std::make_unique<Client>();
+        client->fd = fd;
+        client->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+        QObject::connect(client->notifier.get(), &QSocketNotifier::activated,
+                         [this, fd]() { readClient(fd); });
+        (*clients_)[fd] = std::move(client);
+    }
+}
+
+void OmbryInstanceChannel::dropClient(int fd) {
+    auto it = clients_->find(fd);
+    if (it == clients_->end()) {
+        return;
+    }
+    it->second->notifier->setEnabled(false);
+    // The notifier may be the one calling us: delete it later.
+    it->second->notifier.release()->deleteLater();
+    ::close(fd);
+    clients_->erase(it);
+}
+
+void OmbryInstanceChannel::readClient(int fd) {
+    auto it = clients_->find(fd);
+    if (it == clients_->end()) {
+        return;
+    }
+    Client& client = *it->second;
+    char buffer[512];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    if (n > 0) {
+        client.buffer.append(buffer, n);
+    }
+    const qsizetype newline = client.buffer.indexOf('\n');
+    const bool complete = newline >= 0 || n == 0;
+    if (client.buffer.size() > kMaxCommandLength && newline < 0) {
+        dropClient(fd);
+        return;
+    }
+    if (!complete) {
+        return;
+    }
+    const QString command =
+        QString::fromUtf8(newline >= 0 ? client.buffer.left(newline) : client.buffer).trimmed();
+    const QByteArray answer = handler_ ? handler_(command).toUtf8() : QByteArray();
+    // Answers are short; a blocking write with a bound keeps this simple.
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    timeval timeout{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    qsizetype written = 0;
+    while (written < answer.size()) {
+        const ssize_t w = ::send(fd, answer.constData() + written,
+                                 static_cast<size_t>(answer.size() - written), MSG_NOSIGNAL);
+        if (w <= 0) {
+            break;
+        }
+        written += w;
+    }
+    dropClient(fd);
+}

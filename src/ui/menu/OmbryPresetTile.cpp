@@ -1,0 +1,132 @@
+#include "ui/menu/OmbryPresetTile.h"
+
+#include "engine/OmbryController.h"
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/theme/OmbryContinuousRect.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryLiquidSurface.h"
+#include "ui/theme/OmbryStylePalette.h"
+#include "ui/theme/OmbrySymbols.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kRadius = 12;
+constexpr qreal kSymbolSize = 17;
+constexpr qreal kSpacing = 8;
+constexpr qreal kNameSize = 12;
+
+} // namespace
+
+OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent)
+    : QAbstractButton(parent), m_preset(preset), m_light(light),
+      m_app(&OmbryController::shared()) {
+    setObjectName(QStringLiteral("presetTile") + rawValue(preset));
+    setFixedHeight(tileHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    m_surface = ombryLiquidSurface(this, kRadius);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (m_app) {
+            m_app->applyPreset(m_preset);
+        }
+    });
+    connect(m_app, &OmbryController::objectDidChange, this, &OmbryPresetTile::refresh);
+    connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
+            &OmbryPresetTile::retranslate);
+    retranslate();
+    refresh();
+}
+
+void OmbryPresetTile::setLight(bool light) {
+    if (light != m_light) {
+        m_light = light;
+        const OmbryStylePalette& style = ombryStyle(m_light);
+        m_surface->setTint(m_shownActive ? std::optional<QColor>(style.selected) : std::nullopt);
+        update();
+    }
+}
+
+bool OmbryPresetTile::isActive() const {
+    return m_app && m_app->preset() == m_preset && !m_app->presetCustomized();
+}
+
+QSize OmbryPresetTile::sizeHint() const {
+    const QFontMetrics metrics(ombryFont(kNameSize, QFont::DemiBold));
+    return {std::max(88, metrics.horizontalAdvance(text()) + 20), tileHeight};
+}
+
+QSize OmbryPresetTile::minimumSizeHint() const {
+    return {60, tileHeight};
+}
+
+void OmbryPresetTile::refresh() {
+    const bool active = isActive();
+    if (active != m_shownActive) {
+        m_shownActive = active;
+        setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
+            active ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+        const OmbryStylePalette& style = ombryStyle(m_light);
+        m_surface->setTint(active ? std::optional<QColor>(style.selected) : std::nullopt);
+        update();
+    }
+}
+
+void OmbryPresetTile::retranslate() {
+    setText(OmbryLanguagePreferences::shared().localized(rawValue(m_preset)));
+    setAccessibleName(text());
+    setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
+        m_shownActive ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+    updateGeometry();
+    update();
+}
+
+void OmbryPresetTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool active = isActive();
+    const OmbryStylePalette& style = ombryStyle(m_light);
+    const QColor foreground = active ? style.accent : style.primary;
+    const QRectF area = rect();
+
+    if (isDown()) {
+        painter.fillPath(ombryContinuousRect(area, kRadius), QColor(0, 0, 0, m_light ? 14 : 30));
+    }
+
+    // Border, inside the edge.
+    QColor border = style.stroke;
+    qreal width = 0.6;
+    if (active) {
+        border = style.accent;
+        border.setAlphaF(m_light ? 0.38f : 0.55f);
+        width = 1.2;
+    }
+    if (hasFocus()) {
+        border = style.accent;
+        width = std::max(width, 1.5);
+    }
+    const qreal inset = width / 2.0;
+    painter.setPen(QPen(border, width));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(
+        ombryContinuousRect(area.adjusted(inset, inset, -inset, -inset), kRadius - inset));
+
+    // Symbol over name, centred as one column.
+    const QFont font = ombryFont(kNameSize, active ? QFont::DemiBold : QFont::Medium);
+    const QFontMetricsF metrics(font);
+    const qreal columnHeight = kSymbolSize + kSpacing + metrics.height();
+    const qreal top = area.center().y() - columnHeight / 2.0;
+    const QRectF symbolRect(area.center().x() - kSymbolSize / 2.0, top, kSymbolSize, kSymbolSize);
+    const QPixmap symbol = ombrySymbolPixmap(::symbol(m_preset), kSymbolSize, foreground, this);
+    if (!symbol.isNull()) {
+        painter.drawPixmap(symbolRect, symbol, QRectF(symbol.rect()));
+    }
+    painter.setFont(font);
+    painter.setPen(foreground);
+    const QRectF nameRect(area.left() + 4, symbolRect.bottom() + kSpacing, area.width() - 8,
+                          metrics.height());
+    painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop,
+                     metrics.elidedText(text(), Qt::ElideRight, nameRect.width()));
+}

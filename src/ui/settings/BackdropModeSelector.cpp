@@ -1,0 +1,131 @@
+#include "ui/settings/BackdropModeSelector.h"
+
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryContinuousRect.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryLiquidSurface.h"
+#include "ui/theme/OmbryStylePalette.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QPainter>
+
+namespace {
+
+constexpr qreal kRowRadius = 11;
+constexpr qreal kSegmentRadius = 8;
+constexpr qreal kOutlineWidth = 0.8;
+constexpr int kPadding = 4;
+constexpr int kSpacing = 4;
+
+/// One segment: a plain button whose whole rectangle is the hit area.
+class BackdropModeSegment final : public QAbstractButton {
+public:
+    BackdropModeSegment(BackdropMode mode, qreal textSize, int height, QWidget* parent)
+        : QAbstractButton(parent), m_mode(mode), m_textSize(textSize) {
+        setCheckable(true);
+        setAutoExclusive(false);
+        setFixedHeight(height);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::TabFocus);
+        setObjectName(QStringLiteral("modeSegment") + rawValue(mode));
+    }
+
+    BackdropMode mode() const { return m_mode; }
+
+    QSize sizeHint() const override {
+        const QFontMetrics metrics(ombryFont(m_textSize, QFont::DemiBold));
+        return {metrics.horizontalAdvance(text()) + 16, height()};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const OmbryStylePalette& style = ombryStyle(ombryIsLight(this));
+        const QRectF area = rect();
+        if (isChecked()) {
+            painter.fillPath(ombryContinuousRect(area, kSegmentRadius), style.selected);
+        }
+        if (hasFocus()) {
+            QColor focus = style.accent;
+            focus.setAlphaF(0.6f);
+            painter.setPen(QPen(focus, 1.2));
+            painter.drawPath(ombryContinuousRect(area.adjusted(1, 1, -1, -1), kSegmentRadius - 1));
+        }
+        painter.setFont(ombryFont(m_textSize, isChecked() ? QFont::DemiBold : QFont::Medium));
+        painter.setPen(style.primary);
+        painter.drawText(area, Qt::AlignCenter, text());
+    }
+
+private:
+    BackdropMode m_mode;
+    qreal m_textSize;
+};
+
+} // namespace
+
+BackdropModeSelector::BackdropModeSelector(bool compact, QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("modeSelector"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
+    row->setSpacing(kSpacing);
+    for (const BackdropMode mode : allCases<BackdropMode>()) {
+        auto* segment = new BackdropModeSegment(mode, compact ? 11.5 : 12.5, compact ? 30 : 34, this);
+        connect(segment, &QAbstractButton::clicked, this, [this, mode] {
+            // The segment shows the controller's mode, not its own toggling.
+            setCurrent(m_current);
+            emit modeChosen(mode);
+        });
+        row->addWidget(segment, 1);
+        m_segments.append(segment);
+    }
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    ombryLiquidSurface(this, kRowRadius);
+    setCurrent(m_current);
+    retranslate();
+}
+
+void BackdropModeSelector::setCurrent(BackdropMode mode) {
+    m_current = mode;
+    for (QAbstractButton* segment : std::as_const(m_segments)) {
+        const bool current = static_cast<BackdropModeSegment*>(segment)->mode() == mode;
+        segment->setChecked(current);
+        segment->setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
+            current ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+    }
+    update();
+}
+
+QAbstractButton* BackdropModeSelector::segment(BackdropMode mode) const {
+    for (QAbstractButton* segment : m_segments) {
+        if (static_cast<BackdropModeSegment*>(segment)->mode() == mode) {
+            return segment;
+        }
+    }
+    return nullptr;
+}
+
+void BackdropModeSelector::retranslate() {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    setAccessibleName(language.localized(QStringLiteral("Background style")));
+    for (QAbstractButton* segment : std::as_const(m_segments)) {
+        const QString raw = rawValue(static_cast<BackdropModeSegment*>(segment)->mode());
+        segment->setText(language.localized(raw));
+        segment->setAccessibleName(language.formatted(QStringLiteral("%@ background style"), raw));
+    }
+    setCurrent(m_current);
+    updateGeometry();
+}
+
+void BackdropModeSelector::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal inset = kOutlineWidth / 2.0;
+    painter.setPen(QPen(ombryStyle(ombryIsLight(this)).stroke, kOutlineWidth));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(
+        ombryContinuousRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRowRadius));
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// A colour well: a small framed patch of the current colour. A click opens
+// the desktop's colour chooser (opaque colours only); choosing a colour
+// there reports it.
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QPointer>
+
+class QColorDialog;
+
+class OmbryColorWell : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OmbryColorWell(QWidget* parent = nullptr);
+    ~OmbryColorWell() override;
+
+    QColor color() const { return m_color; }
+    /// Shows color without reporting a choice.
+    void setColor(const QColor& color);
+
+    /// The open chooser, or null.
+    QColorDialog* chooser() const { return m_chooser; }
+
+    QSize sizeHint() const override;
+
+signals:
+    /// The user chose color in the chooser.
+    void colorChosen(const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void openChooser();
+
+    QColor m_color;
+    QPointer<QColorDialog> m_chooser;
+};

@@ -1,0 +1,51 @@
+#include "ui/settings/OmbryUpdateCheckButton.h"
+
+#include "app/core/OmbryUpdateManager.h"
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/theme/OmbrySymbols.h"
+
+#include <QEvent>
+
+OmbryUpdateCheckButton::OmbryUpdateCheckButton(OmbryUpdateManager* manager, bool borderless,
+                                               QWidget* parent)
+    : QPushButton(parent), m_manager(manager != nullptr ? manager : &OmbryUpdateManager::shared()) {
+    setObjectName(QStringLiteral("updateCheckButton"));
+    setFlat(borderless);
+    setCursor(Qt::PointingHandCursor);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (m_manager) {
+            m_manager->checkForUpdates();
+        }
+    });
+    connect(m_manager, &OmbryUpdateManager::objectDidChange, this,
+            &OmbryUpdateCheckButton::refresh);
+    connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
+            &OmbryUpdateCheckButton::refresh);
+    refresh();
+    restyle();
+}
+
+void OmbryUpdateCheckButton::refresh() {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    const bool valid = m_manager && m_manager->configurationIsValid();
+    setText(language.localized(QStringLiteral("Check for Updates…")));
+    setEnabled(m_manager && m_manager->canCheckForUpdates());
+    setToolTip(language.localized(valid ? QStringLiteral("Check for Updates…")
+                                        : QStringLiteral("Update feed not configured.")));
+}
+
+void OmbryUpdateCheckButton::restyle() {
+    const QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                                         QPalette::ButtonText);
+    const qreal points = std::max<qreal>(11, QFontInfo(font()).pixelSize());
+    setIcon(QIcon(ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), points, color,
+                                    this)));
+}
+
+void OmbryUpdateCheckButton::changeEvent(QEvent* event) {
+    QPushButton::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::EnabledChange ||
+        event->type() == QEvent::FontChange) {
+        restyle();
+    }
+}

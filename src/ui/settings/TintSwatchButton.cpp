@@ -1,0 +1,103 @@
+#include "ui/settings/TintSwatchButton.h"
+
+#include "engine/OmbryColor.h"
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryQColor.h"
+#include "ui/theme/OmbryTheme.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+#include <utility>
+
+namespace {
+
+constexpr qreal kCurrentRingWidth = 2.6;
+constexpr qreal kOtherRingWidth = 0.8;
+constexpr qreal kOtherRingOpacity = 0.17;
+/// The check mark fills a box of this many points, centred on the swatch.
+constexpr qreal kCheckmarkBox = 10;
+
+} // namespace
+
+TintSwatchButton::TintSwatchButton(TintPreset preset, int diameter, QWidget* parent)
+    : QAbstractButton(parent), m_preset(std::move(preset)), m_diameter(diameter) {
+    setObjectName(QStringLiteral("swatch") + m_preset.hex);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    retranslate();
+}
+
+void TintSwatchButton::setCurrent(bool current) {
+    if (current == m_current) {
+        return;
+    }
+    m_current = current;
+    retranslate();
+    update();
+}
+
+std::optional<QColor> TintSwatchButton::checkmarkColor() const {
+    if (!m_current) {
+        return std::nullopt;
+    }
+    return OmbryColor::isDark(m_preset.hex) ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+void TintSwatchButton::retranslate() {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    const QString name = language.localized(m_preset.name);
+    setToolTip(language.formatted(QStringLiteral("%@ · %@"), QStringList{name, m_preset.hex}));
+    setAccessibleName(language.formatted(QStringLiteral("%@ tint"), name));
+    setAccessibleDescription(language.localized(m_current ? QStringLiteral("Selected")
+                                                          : QStringLiteral("Not selected")));
+}
+
+QSize TintSwatchButton::sizeHint() const {
+    return {m_diameter, m_diameter};
+}
+
+void TintSwatchButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const qreal d = m_diameter;
+    const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(OmbryColor::qColor(m_preset.hex));
+    painter.drawEllipse(circle);
+
+    // The ring lies inside the circle's edge.
+    const qreal ringWidth = m_current ? kCurrentRingWidth : kOtherRingWidth;
+    QColor ring;
+    if (m_current) {
+        ring = OmbryTheme::accentDark().resolved(this);
+    } else {
+        ring = ombryIsLight(this) ? QColor(Qt::black) : QColor(Qt::white);
+        ring.setAlphaF(kOtherRingOpacity);
+    }
+    const qreal inset = ringWidth / 2.0;
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(ring, ringWidth));
+    painter.drawEllipse(circle.adjusted(inset, inset, -inset, -inset));
+
+    if (const std::optional<QColor> check = checkmarkColor()) {
+        const QRectF box(circle.center().x() - kCheckmarkBox / 2.0,
+                         circle.center().y() - kCheckmarkBox / 2.0, kCheckmarkBox, kCheckmarkBox);
+        QPainterPath mark;
+        mark.moveTo(box.left() + 0.08 * kCheckmarkBox, box.top() + 0.54 * kCheckmarkBox);
+        mark.lineTo(box.left() + 0.38 * kCheckmarkBox, box.top() + 0.84 * kCheckmarkBox);
+        mark.lineTo(box.left() + 0.92 * kCheckmarkBox, box.top() + 0.16 * kCheckmarkBox);
+        painter.setPen(QPen(*check, 1.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.drawPath(mark);
+    }
+
+    if (hasFocus()) {
+        QColor focus = OmbryTheme::accentDark().resolved(this);
+        focus.setAlphaF(0.5f);
+        painter.setPen(QPen(focus, 1.2, Qt::DotLine));
+        painter.drawEllipse(circle.adjusted(3.5, 3.5, -3.5, -3.5));
+    }
+}

@@ -1,0 +1,315 @@
+// The locked window: automatic lock, keeping it in front, ignored
+// applications, a window that goes missing and an application that quits.
+#include "support/ControllerHarness.h"
+#include "support/ControllerPrinters.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Status = OmbryBackdropStatus;
+
+const QString editorID = QStringLiteral("org.example.Editor");
+const QString mailID = QStringLiteral("org.example.Mail");
+
+/// Mail with its inbox behind, the editor with its notes in front.
+class ControllerLockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        mail = h.launch(mailID, QStringLiteral("Mail"));
+        inbox = h.openWindow(mail, QRectF(300, 200, 900, 700), QStringLiteral("Inbox"));
+        editor = h.launch(editorID, QStringLiteral("Editor"));
+        notes = h.openWindow(editor, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
+    }
+
+    OmbryController& c() { return h.controller(); }
+    qint32 front() { return h.world().frontmostPID().value_or(0); }
+    int activationsOf(qint32 pid) { return int(h.world().activationRequests().count(pid)); }
+
+    ControllerHarness h;
+    qint32 mail = 0;
+    qint64 inbox = 0;
+    qint32 editor = 0;
+    qint64 notes = 0;
+};
+
+TEST_F(ControllerLockTest, StartPrintsTheStartLinesLocksTheFrontWindowAndPlacesTheBackdrop) {
+    testing::internal::CaptureStdout();
+    h.start();
+    const QString out = QString::fromStdString(testing::internal::GetCapturedStdout());
+    EXPECT_EQ(out, QStringLiteral("[OMBRY] Starting v0.4.8 – Expanded Tints\n"
+                                  "[OMBRY] Menu-bar controls started; Accessibility granted: "
+                                  "true\n"));
+
+    ASSERT_TRUE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+    EXPECT_EQ(c().pinnedWindow()->displayName(), QStringLiteral("Editor — Notes"));
+    EXPECT_EQ(c().currentAppName(), QStringLiteral("Editor"));
+    EXPECT_TRUE(c().hasAccessibility());
+    EXPECT_TRUE(c().hotkeyAvailable());
+    EXPECT_EQ(c().backdropStatus(), Status::applying);
+
+    h.advance(0.1);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+    // The backdrop stands directly behind the locked window.
+    const QList<qint64> order = h.world().stackingOrder();
+    const auto panels = h.overlays(OverlayWindowKind::stationary);
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels.first()->isVisible());
+    EXPECT_EQ(order.indexOf(panels.first()->windowNumber()), order.indexOf(notes) + 1);
+    // Nothing needed restoring.
+    EXPECT_TRUE(h.world().activationRequests().isEmpty());
+}
+
+TEST_F(ControllerLockTest, StartTwiceOnlyRefreshes) {
+    h.start();
+    const quint64 refreshes = c().refreshCount();
+    c().start();
+    EXPECT_EQ(c().refreshCount(), refreshes + 1);
+    EXPECT_EQ(h.desktop().scheduler().repeatingTimers().size(), 1);
+    EXPECT_EQ(h.desktop().hotKey().registerCallCount(), 1);
+
+    // One set of workspace registrations: a screen change refreshes once and
+    // the backdrop is rebuilt for both screens.
+    const quint64 before = c().refreshCount();
+    h.world().addScreen({QRectF(1920, 0, 1280, 1024), QRectF(1920, 0, 1280, 1000)});
+    h.runPending();
+    EXPECT_EQ(c().refreshCount(), before + 1);
+    EXPECT_EQ(h.overlays(OverlayWindowKind::stationary).size(), 2);
+}
+
+TEST_F(ControllerLockTest, MonitorTimerRefreshesAtMostEveryFifthTickInStationaryMode) {
+    h.start();
+    const auto timers = h.desktop().scheduler().repeatingTimers();
+    ASSERT_EQ(timers.size(), 1);
+    EXPECT_DOUBLE_EQ(timers.first().interval, 1.0 / 30.0);
+    EXPECT_DOUBLE_EQ(timers.first().tolerance, 0.005);
+
+    const quint64 before = c().refreshCount();
+    h.advance(3.0); // 90 ticks
+    EXPECT_EQ(c().refreshCount() - before, 18u);
+}
+
+TEST_F(ControllerLockTest, SwitchingAwayBringsTheLockedWindowBackAtMostEvery055Seconds) {
+    h.start();
+    h.advance(0.1);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+    const OmbryTime switched = h.desktop().now();
+
+    h.world().activateApplication(mail);
+    h.runPending();
+    EXPECT_EQ(front(), editor);
+    EXPECT_EQ(activationsOf(editor), 1);
+    ASSERT_TRUE(h.settleWorkers());
+    EXPECT_EQ(h.world().raisedWindows(), QList<qint64>{notes});
+
+    // A second switch soon after is left alone until 0.55 s have passed
+    // since the restoration; the next refresh after that restores again.
+    h.advance(0.3);
+    h.world().activateApplication(mail);
+    h.runPending();
+    EXPECT_EQ(front(), mail);
+    h.advance(switched + 0.5 - h.desktop().now());
+    EXPECT_EQ(front(), mail);
+    EXPECT_EQ(activationsOf(editor), 1);
+    h.advance(0.25);
+    EXPECT_EQ(front(), editor);
+    EXPECT_EQ(activationsOf(editor), 2);
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+
+    // The restoration re-places the backdrop behind the window.
+    h.advance(0.2);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+}
+
+TEST_F(ControllerLockTest, AnotherWindowOfTheLockedApplicationInFrontIsSentBack) {
+    h.start();
+    h.advance(0.1);
+    const qint64 draft = h.openWindow(editor, QRectF(50, 50, 700, 500), QStringLiteral("Draft"));
+    c().refresh();
+    EXPECT_EQ(activationsOf(editor), 1);
+    ASSERT_TRUE(h.settleWorkers());
+    EXPECT_EQ(h.world().raisedWindows(), QList<qint64>{notes});
+    EXPECT_EQ(h.world().stackingOrder().indexOf(notes), 0);
+    EXPECT_NE(c().pinnedWindow()->id, draft);
+}
+
+TEST_F(ControllerLockTest, NoRestorationWhileOurOwnWindowIsInFrontButAClickOnTheBackdropRestores) {
+    h.start();
+    h.advance(0.1);
+    h.world().activateOwnApplication();
+    h.runPending();
+    h.advance(1.0);
+    EXPECT_EQ(front(), SimulatedWorld::ownPID);
+    EXPECT_EQ(activationsOf(editor), 0);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+
+    const auto panels = h.overlays(OverlayWindowKind::stationary);
+    ASSERT_EQ(panels.size(), 1);
+    EXPECT_TRUE(panels.first()->click());
+    h.runPending();
+    EXPECT_EQ(activationsOf(editor), 1);
+    EXPECT_EQ(front(), editor);
+}
+
+TEST_F(ControllerLockTest, IgnoredFrontApplicationIsNeverLockedAutomatically) {
+    h.store().setStringArray(QStringLiteral("ignoredApps"), {editorID});
+    h.start();
+    h.advance(1.0);
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
+
+    // Another application in front is locked as usual.
+    h.world().activateApplication(mail);
+    h.runPending();
+    ASSERT_TRUE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().pinnedWindow()->id, inbox);
+}
+
+TEST_F(ControllerLockTest, IgnoringTheLockedApplicationKeepsTheLockUntilSwitchedOffAndOn) {
+    h.start();
+    c().ignoreCurrentApp();
+    EXPECT_TRUE(c().currentAppIsIgnored());
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+
+    c().toggleEnabled();
+    EXPECT_EQ(c().backdropStatus(), Status::paused);
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+    c().toggleEnabled();
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+}
+
+TEST_F(ControllerLockTest, SwitchingOnLocksTheThenFrontmostWindow) {
+    h.store().setBool(QStringLiteral("isEnabled"), false);
+    h.start();
+    EXPECT_EQ(c().backdropStatus(), Status::paused);
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+
+    c().toggleEnabled();
+    ASSERT_TRUE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+    EXPECT_EQ(h.store().values().value(QStringLiteral("isEnabled")), QJsonValue(true));
+
+    c().toggleEnabled();
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().backdropStatus(), Status::paused);
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
+
+    h.world().activateApplication(mail);
+    h.runPending();
+    c().toggleEnabled();
+    ASSERT_TRUE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().pinnedWindow()->id, inbox);
+    EXPECT_EQ(c().currentAppName(), QStringLiteral("Mail"));
+}
+
+TEST_F(ControllerLockTest, MinimisedWindowIsGivenUpOnThe19thRefreshAndTakenBackWhenItReturns) {
+    h.start();
+    h.advance(0.1);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+
+    h.world().setWindowMinimized(notes, true);
+    for (int i = 1; i <= 18; ++i) {
+        c().refresh();
+        ASSERT_EQ(c().backdropStatus(), Status::active) << "refresh " << i;
+    }
+    EXPECT_FALSE(c().pinnedWindowUnavailable());
+    c().refresh();
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_TRUE(c().pinnedWindowUnavailable());
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+
+    // Unavailable: no restoration and no other lock.
+    h.world().activateApplication(mail);
+    h.runPending();
+    h.advance(1.0);
+    EXPECT_EQ(front(), mail);
+    EXPECT_EQ(activationsOf(editor), 0);
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+
+    // The window comes back: the next refresh places the backdrop again.
+    h.clearStatusHistory();
+    h.world().focusWindow(notes);
+    h.runPending();
+    EXPECT_FALSE(c().pinnedWindowUnavailable());
+    h.advance(0.1);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+    EXPECT_EQ(h.statusHistory(), (QList<Status>{Status::applying, Status::active}));
+}
+
+TEST_F(ControllerLockTest, QuittingTheLockedApplicationLeavesNoWindowAndTheBackdropInPlace) {
+    h.start();
+    h.advance(0.1);
+    h.world().terminateApplication(editor);
+    h.runPending();
+    EXPECT_EQ(front(), mail);
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_TRUE(c().pinnedWindowUnavailable());
+
+    h.advance(2.0);
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_EQ(c().pinnedWindow()->pid, editor);
+    EXPECT_TRUE(h.anyOverlayVisible(OverlayWindowKind::stationary));
+    EXPECT_TRUE(h.world().activationRequests().isEmpty());
+
+    // Choosing a window ends the state.
+    const auto choices = [&] {
+        c().reloadFocusWindows();
+        return c().availableFocusWindows();
+    }();
+    ASSERT_EQ(choices.size(), 1);
+    c().selectFocusWindow(choices.first());
+    EXPECT_FALSE(c().pinnedWindowUnavailable());
+    EXPECT_EQ(c().pinnedWindow()->id, inbox);
+    h.advance(0.1);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+}
+
+TEST_F(ControllerLockTest, ApplicationMarkedTerminatedCountsAsGone) {
+    h.start();
+    h.world().markTerminated(editor);
+    c().refresh();
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_TRUE(c().pinnedWindowUnavailable());
+    c().restoreLockedFocus(true);
+    EXPECT_TRUE(h.world().activationRequests().isEmpty());
+}
+
+TEST_F(ControllerLockTest, SelectingAWindowSwitchesOnLocksItAndBringsItForwardAtOnce) {
+    h.store().setBool(QStringLiteral("isEnabled"), false);
+    h.start();
+    c().reloadFocusWindows();
+    ASSERT_EQ(c().availableFocusWindows().size(), 2);
+    EXPECT_EQ(c().availableFocusWindows().first().id, notes);
+    const OmbryWindowChoice inboxChoice = c().availableFocusWindows().at(1);
+
+    c().selectFocusWindow(inboxChoice);
+    EXPECT_TRUE(c().isEnabled());
+    EXPECT_EQ(c().pinnedWindow(), inboxChoice);
+    EXPECT_EQ(front(), mail);
+    EXPECT_EQ(c().currentAppName(), QStringLiteral("Mail"));
+    ASSERT_TRUE(h.settleWorkers());
+    EXPECT_EQ(h.world().raisedWindows(), QList<qint64>{inbox});
+    h.advance(0.1);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+}
+
+TEST(ControllerFocusWindows, ReloadKeepsTheThirtyFrontmostChoices) {
+    ControllerHarness h;
+    const qint32 app = h.launch(QStringLiteral("org.example.Many"), QStringLiteral("Many"));
+    QList<qint64> numbers;
+    for (int i = 0; i < 45; ++i) {
+        numbers.prepend(h.openWindow(app, QRectF(10 + i, 10, 400, 300), QString::number(i)));
+    }
+    h.controller().reloadFocusWindows();
+    const auto& choices = h.controller().availableFocusWindows();
+    ASSERT_EQ(choices.size(), 30);
+    for (int i = 0; i < 30; ++i) {
+        EXPECT_EQ(choices.at(i).id, numbers.at(i));
+    }
+}
+
+} // namespace
