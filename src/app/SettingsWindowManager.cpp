@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kContentInset = 24;
 
-std::optional<quint32> cardinalProperty(xcb_connection_t* c, xcb_window_t window,
-                                        xcb_atom_t atom) {
+std::optional<quint32> cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     if (reply == nullptr) {
@@ -55,7 +54,8 @@ xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
 /// when it sits on another one (X11 with EWMH desktops only).
 void moveToCurrentDesktop(QWidget* window) {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
+    if (x11 == nullptr || x11->connection() == nullptr ||
+        !window->testAttribute(Qt::WA_WState_Created)) {
         return;
     }
     xcb_connection_t* c = x11->connection();
@@ -152,7 +152,8 @@ void SettingsWindowManager::createWindow() {
 
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
         const QRect available = screen->availableGeometry();
-        window->move(available.center() - QPoint(initialSize.width() / 2, initialSize.height() / 2));
+        window->move(available.center() -
+                     QPoint(initialSize.width() / 2, initialSize.height() / 2));
     }
 }
 

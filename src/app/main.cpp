@@ -1,10 +1,45 @@
 // Entry point of ulvenor-ombry. Command-line probes that need no display are
-// answered first; everything else starts the application.
+// answered first; the commands for a running instance go over its socket;
+// without arguments the engine starts.
 #include "app/core/OmbryCommandLine.h"
+#include "app/core/OmbryEngineHost.h"
+#if HAVE_OMBRY_X11
+#include "platform/x11/X11Desktop.h"
+#endif
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+
+namespace {
+
+OmbryEngineHost::BackendFactory platformFactory() {
+    return [](QString* error) -> std::optional<OmbryEngineHost::Backend> {
+#if HAVE_OMBRY_X11
+        std::unique_ptr<X11Desktop> desktop = makeX11Platform(error);
+        if (!desktop) {
+            return std::nullopt;
+        }
+        X11Desktop* raw = desktop.get();
+        return OmbryEngineHost::Backend{
+            std::move(desktop),
+            [raw](std::function<void()> onLost) { raw->startEvents(std::move(onLost)); }};
+#else
+        if (error != nullptr) {
+            *error = QStringLiteral("This build has no window-system backend.");
+        }
+        return std::nullopt;
+#endif
+    };
+}
+
+void printUsage() {
+    std::fprintf(stderr, "Usage: ulvenor-ombry [--version | --print-settings | status | toggle | "
+                         "quit | show-menu | windows]\n");
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QStringList args;
@@ -14,6 +49,29 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = OmbryCommandLine::runProbe(args)) {
         return *status;
     }
-    std::fprintf(stderr, "[OMBRY] The application is not built yet.\n");
-    return 1;
+    if (args.size() == 1) {
+        const QString& command = args.first();
+        if (command == QLatin1String("status") || command == QLatin1String("toggle") ||
+            command == QLatin1String("quit") || command == QLatin1String("show-menu")) {
+            return OmbryEngineHost::sendCommand(command);
+        }
+        if (command == QLatin1String("windows")) {
+            QCoreApplication app(argc, argv);
+            return OmbryEngineHost::printWindows(platformFactory());
+        }
+    }
+    if (!args.isEmpty()) {
+        printUsage();
+        return 2;
+    }
+
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
+    OmbryEngineHost host(platformFactory());
+    if (const std::optional<int> status = host.start()) {
+        return *status;
+    }
+    const int status = app.exec();
+    host.shutdown();
+    return status;
 }

@@ -2,6 +2,8 @@
 #include "support/ControllerHarness.h"
 #include "support/ControllerPrinters.h"
 
+#include <QJsonArray>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -144,6 +146,10 @@ struct LoginCase {
     bool expectedOn;
     std::optional<QString> expectedError;
 };
+
+void PrintTo(const LoginCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class ControllerLoginItemTest : public ::testing::TestWithParam<LoginCase> {};
 

@@ -37,8 +37,11 @@ protected:
 TEST_F(ControllerCompatibilityTest, TheLockedWindowIsCutOutAndTheStatusIsCompatibility) {
     const QRectF frame(100, 100, 800, 600);
     launchWithWindow(QStringLiteral("org.example.Editor"), frame);
-    h.start();
+    c().start();
+    // The read runs off the main thread; its result arrives through the main
+    // thread's queue, which has not been pumped yet.
     EXPECT_TRUE(c().geometryInFlight());
+    EXPECT_NE(c().backdropStatus(), Status::compatibility);
     ASSERT_TRUE(h.waitForSample());
     EXPECT_EQ(c().backdropStatus(), Status::compatibility);
     EXPECT_TRUE(h.anyOverlayVisible(OverlayWindowKind::compatibility));
@@ -75,6 +78,26 @@ TEST_F(ControllerCompatibilityTest, OneReadInFlightAndASampleFromBeforeASwitchIs
     EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::compatibility));
     h.advance(0.1);
     EXPECT_EQ(c().backdropStatus(), Status::active);
+}
+
+TEST_F(ControllerCompatibilityTest, ASampleFromBeforeTheEffectWasSwitchedOffAndOnIsDropped) {
+    launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
+    h.world().holdAccessibility(true);
+    h.start();
+    ASSERT_TRUE(c().geometryInFlight());
+    c().toggleEnabled();
+    c().toggleEnabled(); // the same window is locked again
+    const QRectF moved(500, 300, 800, 600);
+    h.world().setWindowFrame(c().pinnedWindow()->id, moved);
+
+    h.world().holdAccessibility(false);
+    ASSERT_TRUE(h.waitForSample());
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::compatibility));
+    EXPECT_NE(c().backdropStatus(), Status::compatibility);
+    h.advance(0.04);
+    ASSERT_TRUE(h.waitForSample());
+    EXPECT_EQ(c().backdropStatus(), Status::compatibility);
+    EXPECT_EQ(holes(), QList<QRectF>{moved});
 }
 
 TEST_F(ControllerCompatibilityTest, ASampleForAnEarlierLockIsDropped) {

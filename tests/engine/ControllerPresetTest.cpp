@@ -35,6 +35,10 @@ struct PresetCase {
     QString tint;
 };
 
+void PrintTo(const PresetCase& c, std::ostream* out) {
+    *out << rawValue(c.preset).toStdString();
+}
+
 class ControllerPresetTest : public ::testing::TestWithParam<PresetCase> {};
 
 TEST_P(ControllerPresetTest, AppliesItsRowKeepsTheRestAndRefreshesOnce) {

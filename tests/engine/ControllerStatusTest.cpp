@@ -28,6 +28,10 @@ struct OrderingCase {
     Status verified;
 };
 
+void PrintTo(const OrderingCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class ControllerOrderingTest : public ::testing::TestWithParam<OrderingCase> {};
 
 TEST_P(ControllerOrderingTest, TheWindowManagersAnswerBecomesTheStatus) {

@@ -2,7 +2,8 @@
 
 #include <syslog.h>
 
-SyslogLog::SyslogLog() { ::openlog("ulvenor-ombry", LOG_PID, LOG_USER); }
+SyslogLog::SyslogLog() { // Also on stderr, where the session keeps the output of desktop programs.
+    ::openlog("ulvenor-ombry", LOG_PID | LOG_PERROR, LOG_USER); }
 
 SyslogLog::~SyslogLog() { ::closelog(); }
 

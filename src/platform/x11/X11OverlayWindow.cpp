@@ -8,8 +8,10 @@
 #include <xcb/xfixes.h>
 
 #include <QByteArray>
+#include <QRegion>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -289,37 +291,30 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
 }
 
 void X11OverlayWindow::updateBoundingShape() {
-    xcb_connection_t* c = connection_.get();
-    const xcb_rectangle_t all{0, 0, static_cast<uint16_t>(size_.width()),
-                              static_cast<uint16_t>(size_.height())};
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
-                         window_, 0, 0, 1, &all);
-    // Each hole inverts what is there: the even-odd rule, overlaps filled again.
+    // The even-odd rule: each hole toggles what is there, so where two holes
+    // overlap the backdrop shows again.
+    const QRect bounds(QPoint(0, 0), size_);
+    QRegion shape(bounds);
     for (const QRectF& hole : holes_) {
         const QRect image(static_cast<int>(std::lround(hole.x())),
                           static_cast<int>(std::lround(size_.height() - hole.y() - hole.height())),
                           static_cast<int>(std::lround(hole.width())),
                           static_cast<int>(std::lround(hole.height())));
-        const QRect clipped = image.intersected(QRect(QPoint(0, 0), size_));
-        if (clipped.isEmpty()) {
-            continue;
-        }
-        std::vector<xcb_rectangle_t> rects;
+        QRegion rounded;
         for (const QRect& band :
              X11LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
-            const QRect b = band.intersected(QRect(QPoint(0, 0), size_));
-            if (!b.isEmpty()) {
-                rects.push_back({static_cast<int16_t>(b.x()), static_cast<int16_t>(b.y()),
-                                 static_cast<uint16_t>(b.width()),
-                                 static_cast<uint16_t>(b.height())});
-            }
+            rounded += band;
         }
-        if (!rects.empty()) {
-            xcb_shape_rectangles(c, XCB_SHAPE_SO_INVERT, XCB_SHAPE_SK_BOUNDING,
-                                 XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
-                                 static_cast<uint32_t>(rects.size()), rects.data());
-        }
+        shape ^= rounded.intersected(bounds);
     }
+    std::vector<xcb_rectangle_t> rects;
+    for (const QRect& r : shape) {
+        rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),
+                         static_cast<uint16_t>(r.width()), static_cast<uint16_t>(r.height())});
+    }
+    xcb_shape_rectangles(connection_.get(), XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING,
+                         XCB_CLIP_ORDERING_UNSORTED, window_, 0, 0,
+                         static_cast<uint32_t>(rects.size()), rects.data());
 }
 
 void X11OverlayWindow::repaint() {

@@ -95,9 +95,9 @@ void gaussianBlur(QImage& image, double sigma) {
         --lower;
     }
     const int upper = lower + 2;
-    const double m = (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower -
-                      3.0 * passes) /
-                     (-4.0 * lower - 4.0);
+    const double m =
+        (12.0 * sigma * sigma - passes * lower * lower - 4.0 * passes * lower - 3.0 * passes) /
+        (-4.0 * lower - 4.0);
     const int smallerBoxes = static_cast<int>(std::lround(m));
     for (int pass = 0; pass < passes; ++pass) {
         const int size = pass < smallerBoxes ? lower : upper;
@@ -154,8 +154,8 @@ QPixmap sandGrain() {
 } // namespace
 
 OmbryDesktopPreview::Backdrop OmbryDesktopPreview::backdrop(bool light, BackdropMode mode,
-                                                           double frost, double tintOpacity,
-                                                           const QString& tintHex) {
+                                                            double frost, double tintOpacity,
+                                                            const QString& tintHex) {
     Backdrop layers;
     layers.light = light;
     if (light) {
@@ -259,8 +259,8 @@ void OmbryDesktopPreview::paintBackdrop(QPainter& painter, const QRectF& area,
     } else {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (area.size() * ratio).toSize();
-        if (m_blurred.isNull() || m_blurredRadius != layers.blurRadius ||
-            m_blurredSize != pixels || m_blurredRatio != ratio) {
+        if (m_blurred.isNull() || m_blurredRadius != layers.blurRadius || m_blurredSize != pixels ||
+            m_blurredRatio != ratio) {
             QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);
@@ -319,7 +319,8 @@ void OmbryDesktopPreview::paintFocusedWindow(QPainter& painter, const QRectF& ar
     painter.setPen(Qt::NoPen);
     for (size_t i = 0; i < dots.size(); ++i) {
         painter.setBrush(dots[i]);
-        painter.drawEllipse(QRectF(x(lead + static_cast<qreal>(i) * 10, 6), window.top() + 12, 6, 6));
+        painter.drawEllipse(
+            QRectF(x(lead + static_cast<qreal>(i) * 10, 6), window.top() + 12, 6, 6));
     }
     struct Bar {
         qreal width;
@@ -338,8 +339,7 @@ void OmbryDesktopPreview::paintBadge(QPainter& painter, const QRectF& area, bool
     const OmbryStylePalette& style = ombryStyle(light);
     const QColor foreground = light ? style.accent : style.primary;
     const QColor fill = light ? style.surface : style.selected;
-    const QString text =
-        OmbryLanguagePreferences::shared().localized(QStringLiteral("YOUR FOCUS"));
+    const QString text = OmbryLanguagePreferences::shared().localized(QStringLiteral("YOUR FOCUS"));
     const QFont font = ombryFont(8, QFont::Bold, OmbryFontDesign::rounded, 1.2);
     const QFontMetricsF metrics(font);
     const qreal symbolSize = 9;

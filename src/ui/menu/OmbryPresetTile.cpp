@@ -20,8 +20,7 @@ constexpr qreal kNameSize = 12;
 } // namespace
 
 OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent)
-    : QAbstractButton(parent), m_preset(preset), m_light(light),
-      m_app(&OmbryController::shared()) {
+    : QAbstractButton(parent), m_preset(preset), m_light(light), m_app(&OmbryController::shared()) {
     setObjectName(QStringLiteral("presetTile") + rawValue(preset));
     setFixedHeight(tileHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -1,25 +1,73 @@
 #include "ui/menu/OmbryPresetTiles.h"
 
+#include "engine/OmbryController.h"
 #include "preferences/OmbryAppearancePreferences.h"
+#include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/OmbryPresetTile.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryStylePalette.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
 
-OmbryPresetTiles::OmbryPresetTiles(QWidget* parent) : QWidget(parent) {
+namespace {
+
+void setTextColor(QLabel* label, const QColor& color) {
+    QPalette p = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::WindowText, color);
+    }
+    label->setPalette(p);
+}
+
+} // namespace
+
+QString OmbryPresetTiles::subtitleKey(OmbryPreset preset, bool customized) {
+    return customized ? QStringLiteral("Custom settings") : subtitle(preset);
+}
+
+OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
+    : QWidget(parent), m_app(&OmbryController::shared()) {
     setObjectName(QStringLiteral("presetTiles"));
-    auto* row = new QHBoxLayout(this);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(11);
+
+    auto* header = new QWidget(this);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(0, 0, 0, 0);
+    m_eyebrow = new QLabel(header);
+    m_eyebrow->setFont(ombryFont(10, QFont::Bold, OmbryFontDesign::rounded, 1.4));
+    headerRow->addWidget(m_eyebrow);
+    headerRow->addStretch(1);
+    m_subtitle = new QLabel(header);
+    m_subtitle->setObjectName(QStringLiteral("presetSubtitle"));
+    m_subtitle->setFont(ombryFont(10, QFont::Medium));
+    headerRow->addWidget(m_subtitle);
+    column->addWidget(header);
+
+    auto* tiles = new QWidget(this);
+    auto* row = new QHBoxLayout(tiles);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
     for (const OmbryPreset preset : allCases<OmbryPreset>()) {
-        auto* tile = new OmbryPresetTile(preset, ombryIsLight(this), this);
+        auto* tile = new OmbryPresetTile(preset, ombryIsLight(this), tiles);
         row->addWidget(tile, 1);
         m_tiles.append(tile);
     }
+    column->addWidget(tiles);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    connect(m_app, &OmbryController::objectDidChange, this, &OmbryPresetTiles::sync);
+    connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
+            &OmbryPresetTiles::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
             this, &OmbryPresetTiles::restyle);
+    retranslate();
+    restyle();
 }
 
 OmbryPresetTile* OmbryPresetTiles::tile(OmbryPreset preset) const {
@@ -31,9 +79,22 @@ OmbryPresetTile* OmbryPresetTiles::tile(OmbryPreset preset) const {
     return nullptr;
 }
 
+void OmbryPresetTiles::sync() {
+    if (m_app) {
+        m_subtitle->setText(OmbryLanguagePreferences::shared().localized(
+            subtitleKey(m_app->preset(), m_app->presetCustomized())));
+    }
+}
+
+void OmbryPresetTiles::retranslate() {
+    m_eyebrow->setText(OmbryLanguagePreferences::shared().localized(QStringLiteral("FOCUS MODE")));
+    sync();
+}
+
 void OmbryPresetTiles::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) {
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) &&
+        !m_restyling) {
         restyle();
     }
 }
@@ -44,8 +105,13 @@ void OmbryPresetTiles::showEvent(QShowEvent* event) {
 }
 
 void OmbryPresetTiles::restyle() {
+    m_restyling = true;
     const bool light = ombryIsLight(this);
+    const OmbryStylePalette& style = ombryStyle(light);
+    setTextColor(m_eyebrow, style.accent);
+    setTextColor(m_subtitle, style.secondary);
     for (OmbryPresetTile* tile : std::as_const(m_tiles)) {
         tile->setLight(light);
     }
+    m_restyling = false;
 }

@@ -70,14 +70,16 @@ QLabel* textLabel(QWidget* parent, qreal points = 12, QFont::Weight weight = QFo
 QString explanation(BackdropMode mode) {
     switch (mode) {
     case BackdropMode::frost:
-        return localized("At 0% the desktop is fully visible; at 100% the opaque fog hides everything "
-                  "behind your active window. Between those values macOS blur and fog are "
-                  "blended.");
+        return localized(
+            "At 0% the desktop is fully visible; at 100% the opaque fog hides everything "
+            "behind your active window. Between those values macOS blur and fog are "
+            "blended.");
     case BackdropMode::color:
         return localized("At 0% the color disappears; at 100% it completely hides the background.");
     case BackdropMode::hybrid:
-        return localized("Glass and tint have independent strengths: both at 0% leave the desktop clear, "
-                  "and either at 100% fully hides the background.");
+        return localized(
+            "Glass and tint have independent strengths: both at 0% leave the desktop clear, "
+            "and either at 100% fully hides the background.");
     }
     return {};
 }
@@ -242,7 +244,8 @@ QWidget* BackdropControls::buildFrostSection() {
             m_app->setFrostStrength(value);
         }
     });
-    connect(m_frostSlider, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
+    connect(m_frostSlider, &OmbryStrengthSlider::editingStarted, this,
+            &BackdropControls::beginDrag);
     connect(m_frostSlider, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
     strengthColumn->addWidget(m_frostSlider);
     strengthColumn->addWidget(captionRow(m_frostCaptions));
@@ -428,8 +431,9 @@ void BackdropControls::retranslate() {
     }
     m_tintSlider->setAccessibleName(localized("Color background strength"));
     m_reminderTitle->setText(localized("Stationary focus"));
-    m_reminderText->setText(localized("Standard mode: stationary glass behind the active window, when "
-                               "macOS permits cross-app ordering."));
+    m_reminderText->setText(
+        localized("Standard mode: stationary glass behind the active window, when "
+                  "macOS permits cross-app ordering."));
     // The menus were refilled: show the values again.
     m_depthMenu->setCurrentIndex(-1);
     m_toneMenu->setCurrentIndex(-1);
@@ -483,7 +487,8 @@ void BackdropControls::sync() {
     m_tintSection->setVisible(usesTint(mode));
     const bool sand = mode == BackdropMode::color;
     m_colorTitle->setText(sand ? localized("Sand color") : localized("Tint color"));
-    m_tintStrengthTitle->setText(sand ? localized("Sand color strength") : localized("Color strength"));
+    m_tintStrengthTitle->setText(sand ? localized("Sand color strength")
+                                      : localized("Color strength"));
     m_tintPercent->setText(
         language.formattedCount(QStringLiteral("%lld%"), percent(app.dimOpacity())));
     m_tintSlider->showStrength(app.dimOpacity());

@@ -73,7 +73,8 @@ BackdropModeSelector::BackdropModeSelector(bool compact, QWidget* parent) : QWid
     row->setContentsMargins(kPadding, kPadding, kPadding, kPadding);
     row->setSpacing(kSpacing);
     for (const BackdropMode mode : allCases<BackdropMode>()) {
-        auto* segment = new BackdropModeSegment(mode, compact ? 11.5 : 12.5, compact ? 30 : 34, this);
+        auto* segment =
+            new BackdropModeSegment(mode, compact ? 11.5 : 12.5, compact ? 30 : 34, this);
         connect(segment, &QAbstractButton::clicked, this, [this, mode] {
             // The segment shows the controller's mode, not its own toggling.
             setCurrent(m_current);

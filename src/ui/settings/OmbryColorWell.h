@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QPointer>
 
-class QColorDialog;
+#include <QColorDialog>
 
 class OmbryColorWell : public QAbstractButton {
     Q_OBJECT

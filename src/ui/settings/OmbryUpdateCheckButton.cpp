@@ -35,11 +35,11 @@ void OmbryUpdateCheckButton::refresh() {
 }
 
 void OmbryUpdateCheckButton::restyle() {
-    const QColor color = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
-                                         QPalette::ButtonText);
+    const QColor color =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const qreal points = std::max<qreal>(11, QFontInfo(font()).pixelSize());
-    setIcon(QIcon(ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), points, color,
-                                    this)));
+    setIcon(QIcon(
+        ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), points, color, this)));
 }
 
 void OmbryUpdateCheckButton::changeEvent(QEvent* event) {

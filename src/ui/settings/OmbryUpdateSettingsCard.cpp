@@ -1,6 +1,7 @@
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
 #include "app/core/OmbryUpdateManager.h"
+#include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"
 #include "ui/theme/OmbryFonts.h"
@@ -56,6 +57,8 @@ OmbryUpdateSettingsCard::OmbryUpdateSettingsCard(OmbryUpdateManager* manager, QW
 
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryUpdateSettingsCard::retranslate);
+    connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
+            this, &OmbryUpdateSettingsCard::restyle);
     retranslate();
     restyle();
 }
