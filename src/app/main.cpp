@@ -6,11 +6,17 @@
 #if HAVE_OMBRY_X11
 #include "platform/x11/X11Desktop.h"
 #endif
+#if HAVE_OMBRY_UI
+#include "app/OmbryTrayApplication.h"
+
+#include <QApplication>
+#endif
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -22,9 +28,13 @@ OmbryEngineHost::BackendFactory platformFactory() {
             return std::nullopt;
         }
         X11Desktop* raw = desktop.get();
-        return OmbryEngineHost::Backend{
-            std::move(desktop),
-            [raw](std::function<void()> onLost) { raw->startEvents(std::move(onLost)); }};
+        OmbryEngineHost::Backend backend;
+        backend.startEvents = [raw](std::function<void()> onLost) {
+            raw->startEvents(std::move(onLost));
+        };
+        backend.displayLost = [raw]() { return raw->displayLost(); };
+        backend.backend = std::move(desktop);
+        return backend;
 #else
         if (error != nullptr) {
             *error = QStringLiteral("This build has no window-system backend.");
@@ -65,6 +75,31 @@ int main(int argc, char* argv[]) {
         return 2;
     }
 
+#if HAVE_OMBRY_UI
+    // The tray application: the engine plus the tray icon and the panel.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "[OMBRY] No X display: DISPLAY is not set.\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
+    QApplication::setQuitOnLastWindowClosed(false);
+    OmbryEngineHost host(platformFactory());
+    if (const std::optional<int> status = host.start()) {
+        return *status;
+    }
+    auto tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
+    host.setShowMenuHandler([&tray] {
+        if (tray) {
+            tray->showMenu();
+        }
+    });
+    const int status = app.exec();
+    host.setShowMenuHandler({});
+    tray.reset();
+    host.shutdown();
+    return status;
+#else
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
     OmbryEngineHost host(platformFactory());
@@ -74,4 +109,5 @@ int main(int argc, char* argv[]) {
     const int status = app.exec();
     host.shutdown();
     return status;
+#endif
 }

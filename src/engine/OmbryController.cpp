@@ -157,10 +157,12 @@ void OmbryController::start() {
     updateRunningApps();
     setHotkeyAvailable(hotkey_->registerHotKey());
 
-    SchedulerPort& scheduler = platform_.scheduler;
-    auto onMain = [self, &scheduler](void (*work)(OmbryController&)) {
-        return [self, &scheduler, work] {
-            scheduler.post([self, work] {
+    // Every event does its work in a task of its own on the main thread,
+    // never inside the delivery, and not at all once this object is gone.
+    SchedulerPort* scheduler = &platform_.scheduler;
+    auto onMain = [self, scheduler](void (*work)(OmbryController&)) {
+        return [self, scheduler, work] {
+            scheduler->post([self, work] {
                 if (self) {
                     work(*self);
                 }
@@ -182,8 +184,8 @@ void OmbryController::start() {
                                                 c.refresh();
                                             })));
 
-    monitorTimer_ = scheduler.scheduleRepeating(monitorInterval, monitorTolerance,
-                                                onMain([](OmbryController& c) { c.timerTick(); }));
+    monitorTimer_ = scheduler->scheduleRepeating(monitorInterval, monitorTolerance,
+                                                 onMain([](OmbryController& c) { c.timerTick(); }));
 
     printLine(QStringLiteral("[OMBRY] Menu-bar controls started; Accessibility granted: %1")
                   .arg(hasAccessibility_ ? QStringLiteral("true") : QStringLiteral("false")));

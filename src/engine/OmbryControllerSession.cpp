@@ -19,17 +19,17 @@ void OmbryController::startSession(std::optional<qint64> minutes) {
     if (sessionRemaining_ < 1) {
         return; // a finished countdown is not resumed
     }
-    SchedulerPort& scheduler = platform_.scheduler;
-    scheduler.cancel(sessionTimer_);
+    SchedulerPort* scheduler = &platform_.scheduler;
+    scheduler->cancel(sessionTimer_);
     sessionTimer_ = 0;
-    sessionDeadline_ = scheduler.now() + static_cast<double>(sessionRemaining_);
+    sessionDeadline_ = scheduler->now() + static_cast<double>(sessionRemaining_);
     setSessionIsRunning(true);
     setIsEnabled(true);
 
     QPointer<OmbryController> self(this);
     sessionTimer_ =
-        scheduler.scheduleRepeating(sessionTickInterval, sessionTickTolerance, [self, &scheduler] {
-            scheduler.post([self] {
+        scheduler->scheduleRepeating(sessionTickInterval, sessionTickTolerance, [self, scheduler] {
+            scheduler->post([self] {
                 if (self) {
                     self->sessionTick();
                 }

@@ -19,7 +19,9 @@ int toMilliseconds(double seconds) {
 
 } // namespace
 
-QtScheduler::QtScheduler() : context_(std::make_unique<QObject>()) { clock_.start(); }
+QtScheduler::QtScheduler() : context_(std::make_unique<QObject>()) {
+    clock_.start();
+}
 
 QtScheduler::~QtScheduler() {
     for (auto& [id, entry] : timers_) {
@@ -87,4 +89,6 @@ void QtScheduler::cancel(OmbryTaskId id) {
     timers_.erase(it);
 }
 
-OmbryTime QtScheduler::now() const { return static_cast<double>(clock_.nsecsElapsed()) / 1e9; }
+OmbryTime QtScheduler::now() const {
+    return static_cast<double>(clock_.nsecsElapsed()) / 1e9;
+}

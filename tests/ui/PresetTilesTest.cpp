@@ -73,3 +73,15 @@ TEST_F(PresetTilesTest, ActiveTileIsDrawnDifferently) {
     EXPECT_NE(active, inactive);
     EXPECT_EQ(tiles->tile(OmbryPreset::calm)->height(), OmbryPresetTile::tileHeight);
 }
+
+TEST_F(PresetTilesTest, EyebrowKeepsArabicLettersJoined) {
+    OmbryPresetTiles* english = make();
+    const QLabel* eyebrow = english->findChildren<QLabel*>().first();
+    EXPECT_EQ(eyebrow->text(), "FOCUS MODE");
+    EXPECT_DOUBLE_EQ(eyebrow->font().letterSpacing(), 1.4);
+
+    // Letter spacing would pull the joined Arabic letters apart.
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::arabic);
+    EXPECT_NE(eyebrow->text(), "FOCUS MODE");
+    EXPECT_DOUBLE_EQ(eyebrow->font().letterSpacing(), 0);
+}

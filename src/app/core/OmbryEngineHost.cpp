@@ -13,12 +13,16 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
+
+// The running host, for the exit handler.
+OmbryEngineHost* runningHost = nullptr;
 
 void onSignal(int) {
     const int saved = errno;
@@ -27,13 +31,35 @@ void onSignal(int) {
     errno = saved;
 }
 
-const char* boolText(bool value) { return value ? "true" : "false"; }
+const char* boolText(bool value) {
+    return value ? "true" : "false";
+}
 
 } // namespace
 
 OmbryEngineHost::OmbryEngineHost(BackendFactory factory) : factory_(std::move(factory)) {}
 
-OmbryEngineHost::~OmbryEngineHost() { shutdown(); }
+OmbryEngineHost::~OmbryEngineHost() {
+    shutdown();
+}
+
+void OmbryEngineHost::atExit() {
+    // Another part of the process (the toolkit's own display connection)
+    // may end it when the display goes away: say why all the same.
+    if (runningHost != nullptr && runningHost->backend_ && runningHost->backend_->displayLost &&
+        runningHost->backend_->displayLost()) {
+        runningHost->reportLostDisplay();
+    }
+}
+
+void OmbryEngineHost::reportLostDisplay() {
+    if (lostReported_) {
+        return;
+    }
+    lostReported_ = true;
+    std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
+    std::fflush(stderr);
+}
 
 std::optional<int> OmbryEngineHost::start() {
     // One instance per user and display: tell the running one and leave.
@@ -63,15 +89,20 @@ std::optional<int> OmbryEngineHost::start() {
     installSignalHandlers();
     if (backend_->startEvents) {
         backend_->startEvents([this]() {
-            std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
-            std::fflush(stderr);
+            reportLostDisplay();
             quit(1);
         });
     }
+    static bool exitHandlerInstalled = false;
+    if (!exitHandlerInstalled) {
+        exitHandlerInstalled = true;
+        std::atexit(&OmbryEngineHost::atExit);
+    }
+    runningHost = this;
     const OmbryPlatform platform = backend_->backend->platform();
     std::shared_ptr<const SettingsStore> predecessor = SettingsStore::predecessor();
-    controller_ = std::make_unique<OmbryController>(platform, SettingsStore::standard(),
-                                                    predecessor.get());
+    controller_ =
+        std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
     OmbryController::setShared(controller_.get());
     // After the launch has finished: on the next turn of the event loop.
     QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
@@ -116,6 +147,9 @@ void OmbryEngineHost::shutdown() {
         return;
     }
     shutDown_ = true;
+    if (runningHost == this) {
+        runningHost = nullptr;
+    }
     if (controller_ && OmbryController::sharedIfInstalled() == controller_.get()) {
         OmbryController::setShared(nullptr);
     }
@@ -128,8 +162,11 @@ void OmbryEngineHost::shutdown() {
 QString OmbryEngineHost::statusText(const OmbryController& controller) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
-        text += QStringLiteral("%1 %2 %3\n").arg(window->id).arg(window->pid).arg(
-            window->displayName());
+        // One line whatever the title holds.
+        QString name = window->displayName();
+        name.replace(QLatin1Char('\n'), QLatin1Char(' '))
+            .replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text += QStringLiteral("%1 %2 %3\n").arg(window->id).arg(window->pid).arg(name);
     } else {
         text += QStringLiteral("-\n");
     }

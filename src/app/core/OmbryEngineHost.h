@@ -30,6 +30,10 @@ public:
     struct Backend {
         std::unique_ptr<OmbryPlatformBackend> backend;
         std::function<void(std::function<void()> onLost)> startEvents;
+        /// Checks (with a round trip) whether the window system is gone; used
+        /// when something else ends the process, such as the toolkit's own
+        /// connection noticing first. May be empty.
+        std::function<bool()> displayLost;
     };
     using BackendFactory = std::function<std::optional<Backend>(QString* error)>;
 
@@ -77,6 +81,8 @@ public:
 
 private:
     void installSignalHandlers();
+    static void atExit();
+    void reportLostDisplay();
 
     BackendFactory factory_;
     std::optional<Backend> backend_;
@@ -86,4 +92,5 @@ private:
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     std::function<void()> showMenu_;
     bool shutDown_ = false;
+    bool lostReported_ = false;
 };

@@ -23,7 +23,9 @@ struct OmbryInstanceChannel::Client {
 
 namespace {
 
-QString errnoText() { return QString::fromLocal8Bit(std::strerror(errno)); }
+QString errnoText() {
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
 
 bool fillAddress(const QString& path, sockaddr_un* address) {
     const QByteArray encoded = QFile::encodeName(path);
@@ -75,12 +77,14 @@ bool peerIsSameUser(int fd) {
 OmbryInstanceChannel::OmbryInstanceChannel()
     : clients_(std::make_unique<std::map<int, std::unique_ptr<Client>>>()) {}
 
-OmbryInstanceChannel::~OmbryInstanceChannel() { close(); }
+OmbryInstanceChannel::~OmbryInstanceChannel() {
+    close();
+}
 
 QString OmbryInstanceChannel::socketPath(const QString& display, QString* error) {
     QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-    const QString file =
-        QStringLiteral("ulvenor-ombry-%1.sock").arg(sanitizedDisplay(name.isEmpty() ? "none" : name));
+    const QString file = QStringLiteral("ulvenor-ombry-%1.sock")
+                             .arg(sanitizedDisplay(name.isEmpty() ? "none" : name));
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && privateFolder(runtime, false)) {
         return runtime + QLatin1Char('/') + file;
@@ -203,9 +207,8 @@ bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
     if (bound != 0 && errno == EADDRINUSE) {
         // Someone listens, or a dead instance left its socket behind.
         const int probe = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        const bool alive =
-            probe >= 0 &&
-            ::connect(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const bool alive = probe >= 0 && ::connect(probe, reinterpret_cast<sockaddr*>(&address),
+                                                   sizeof address) == 0;
         if (probe >= 0) {
             ::close(probe);
         }

@@ -9,8 +9,7 @@
 X11Accessibility::X11Accessibility(X11QueryConnection& connection, const X11SharedState& state)
     : connection_(connection), state_(state) {}
 
-bool X11Accessibility::isWaylandSession(const QString& sessionType,
-                                        const QString& waylandDisplay) {
+bool X11Accessibility::isWaylandSession(const QString& sessionType, const QString& waylandDisplay) {
     return sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0 ||
            !waylandDisplay.isEmpty();
 }
@@ -133,10 +132,15 @@ OmbryAXError X11Accessibility::performAction(const OmbryAXElement& element, cons
     if (element.isApplication() || element.pid <= 0 || element.window > 0xFFFFFFFFull) {
         return OmbryAXError::invalidUIElement;
     }
-    if (!window(element)) {
+    const std::optional<X11WindowFacts> facts = window(element);
+    if (!facts) {
         return OmbryAXError::invalidUIElement;
     }
     auto x = connection_.lease();
+    // Raising never brings back a minimised window.
+    if (facts->hasState(x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN])) {
+        return OmbryAXError::cannotComplete;
+    }
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;

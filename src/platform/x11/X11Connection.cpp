@@ -15,9 +15,11 @@ std::unique_ptr<X11Connection> X11Connection::open(const QByteArray& display, QS
     if (connection == nullptr || xcb_connection_has_error(connection) != 0) {
         if (error != nullptr) {
             const QByteArray name = display.isEmpty() ? qgetenv("DISPLAY") : display;
+            const int code = connection ? xcb_connection_has_error(connection) : 0;
             *error = name.isEmpty() ? QStringLiteral("No X display is set (DISPLAY is empty).")
-                                    : QStringLiteral("Cannot open the X display \"%1\".")
-                                          .arg(QString::fromLocal8Bit(name));
+                                    : QStringLiteral("Cannot open the X display \"%1\" (error %2).")
+                                          .arg(QString::fromLocal8Bit(name))
+                                          .arg(code);
         }
         if (connection != nullptr) {
             xcb_disconnect(connection);
@@ -49,7 +51,9 @@ X11Connection::~X11Connection() {
     xcb_disconnect(connection_);
 }
 
-bool X11Connection::hasError() const { return xcb_connection_has_error(connection_) != 0; }
+bool X11Connection::hasError() const {
+    return xcb_connection_has_error(connection_) != 0;
+}
 
 void X11Connection::startEventPump(std::function<void()> onLost) {
     onLost_ = std::move(onLost);
@@ -59,10 +63,11 @@ void X11Connection::startEventPump(std::function<void()> onLost) {
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, pumpContext_.get(),
                      [this]() { dispatchPendingEvents(); });
     // Replies read on the main thread may pull events into xcb's queue
-    // without the socket becoming readable again: drain before sleeping.
+    // without the socket becoming readable again: drain that queue (without
+    // touching the socket) before the event loop sleeps.
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, pumpContext_.get(),
-                         [this]() { dispatchPendingEvents(); });
+                         [this]() { dispatchEvents(false); });
     }
     dispatchPendingEvents();
 }
@@ -73,10 +78,21 @@ int X11Connection::addEventHandler(EventHandler handler) {
     return key;
 }
 
-void X11Connection::removeEventHandler(int key) { handlers_.erase(key); }
+void X11Connection::removeEventHandler(int key) {
+    handlers_.erase(key);
+}
 
 void X11Connection::dispatchPendingEvents() {
-    while (xcb_generic_event_t* event = xcb_poll_for_event(connection_)) {
+    dispatchEvents(true);
+}
+
+void X11Connection::dispatchEvents(bool readSocket) {
+    for (;;) {
+        xcb_generic_event_t* event =
+            readSocket ? xcb_poll_for_event(connection_) : xcb_poll_for_queued_event(connection_);
+        if (event == nullptr) {
+            break;
+        }
         // Handlers may add or remove handlers: walk a snapshot of the keys.
         std::vector<int> keys;
         keys.reserve(handlers_.size());

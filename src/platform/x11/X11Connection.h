@@ -61,6 +61,8 @@ public:
 private:
     X11Connection(xcb_connection_t* connection, xcb_screen_t* screen, int screenNumber);
     void checkLost();
+    /// readSocket false: only the events xcb has already read.
+    void dispatchEvents(bool readSocket);
 
     xcb_connection_t* connection_ = nullptr;
     xcb_screen_t* screen_ = nullptr;

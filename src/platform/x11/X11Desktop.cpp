@@ -14,6 +14,8 @@
 #include "platform/x11/X11Workspace.h"
 #include "platform/x11/XdgAutostartLoginItem.h"
 
+#include <cstdlib>
+
 X11Desktop::~X11Desktop() {
     // Windows and grabs go before the connections they live on.
     hotKey_.reset();
@@ -27,8 +29,16 @@ X11Desktop::~X11Desktop() {
 }
 
 OmbryPlatform X11Desktop::platform() {
-    return OmbryPlatform{*windowList_, *screens_, *workspace_, *accessibility_, *overlays_,
-                         *hotKey_,     *loginItem_, *bell_,     *log_,          *scheduler_};
+    return OmbryPlatform{*windowList_, *screens_,   *workspace_, *accessibility_, *overlays_,
+                         *hotKey_,     *loginItem_, *bell_,      *log_,           *scheduler_};
+}
+
+bool X11Desktop::displayLost() {
+    if (!main_->hasError()) {
+        xcb_connection_t* c = main_->get();
+        std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    }
+    return main_->hasError();
 }
 
 void X11Desktop::startEvents(std::function<void()> onLost) {
@@ -57,16 +67,20 @@ std::unique_ptr<X11Desktop> makeX11Platform(QString* error) {
     xcb_change_window_attributes(c.get(), c.root(), XCB_CW_EVENT_MASK, &rootMask);
 
     desktop->screens_ = std::make_unique<X11Screens>(c, *desktop->state_);
-    desktop->windowList_ =
-        std::make_unique<X11WindowList>(*desktop->query_, *desktop->state_);
-    desktop->workspace_ =
-        std::make_unique<X11Workspace>(c, *desktop->state_, *desktop->scheduler_);
+    desktop->windowList_ = std::make_unique<X11WindowList>(*desktop->query_, *desktop->state_);
+    desktop->workspace_ = std::make_unique<X11Workspace>(c, *desktop->state_, *desktop->scheduler_);
     desktop->screens_->setChangeHandler([workspace = desktop->workspace_.get()]() {
         workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
     });
     desktop->accessibility_ =
         std::make_unique<X11Accessibility>(*desktop->query_, *desktop->state_);
     desktop->overlays_ = std::make_unique<X11OverlayWindows>(c, *desktop->state_);
+    // A compositor starting or stopping changes what the backdrop windows
+    // must be made of: announced like a change of the screens, after which
+    // the overlays are rebuilt.
+    desktop->overlays_->setCompositorChangeHandler([workspace = desktop->workspace_.get()]() {
+        workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
+    });
     desktop->hotKey_ = std::make_unique<X11HotKey>(c, *desktop->scheduler_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<X11Bell>(c);

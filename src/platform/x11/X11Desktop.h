@@ -35,6 +35,9 @@ public:
     /// QCoreApplication exists). onLost runs once when the display goes away.
     void startEvents(std::function<void()> onLost);
 
+    /// Whether the display is gone, checked with a round trip.
+    bool displayLost();
+
     X11Connection& connection() { return *main_; }
     X11WindowList& windowList() { return *windowList_; }
     X11Workspace& workspace() { return *workspace_; }

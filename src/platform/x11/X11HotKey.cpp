@@ -5,7 +5,6 @@
 
 #include <xcb/xcb_keysyms.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <vector>
 
@@ -102,9 +101,8 @@ void X11HotKey::handleEvent(const xcb_generic_event_t* event) {
         return;
     }
     const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    if (qEnvironmentVariableIsSet("OMBRY_DEBUG_KEYS")) fprintf(stderr, "key %d state %x\n", press->detail, press->state);
-    const uint16_t relevant =
-        press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
+    const uint16_t relevant = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 |
+                                              XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
     if (press->detail != keycode_ || relevant != kCombination) {
         return;
     }

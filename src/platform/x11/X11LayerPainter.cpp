@@ -25,7 +25,9 @@ QColor fromRgb(const OmbryRgbColor& color, double extraAlpha) {
     return result;
 }
 
-bool shows(const OmbryLayerStyle::Layer& layer) { return !layer.hidden && clamp01(layer.alpha) > 0; }
+bool shows(const OmbryLayerStyle::Layer& layer) {
+    return !layer.hidden && clamp01(layer.alpha) > 0;
+}
 
 } // namespace
 

@@ -11,7 +11,6 @@
 #include <QRegion>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
 
@@ -58,7 +57,9 @@ X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinat
     create(rootRect);
 }
 
-X11OverlayWindow::~X11OverlayWindow() { close(); }
+X11OverlayWindow::~X11OverlayWindow() {
+    close();
+}
 
 void X11OverlayWindow::create(const QRect& rootRect) {
     xcb_connection_t* c = connection_.get();
@@ -78,12 +79,11 @@ void X11OverlayWindow::create(const QRect& rootRect) {
     }
     window_ = xcb_generate_id(c);
     const bool compatibility = kind_ == OverlayWindowKind::compatibility;
-    uint32_t mask = XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT |
-                    XCB_CW_EVENT_MASK;
+    uint32_t mask =
+        XCB_CW_BACK_PIXEL | XCB_CW_BORDER_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK;
     std::vector<uint32_t> values{
         0, 0, compatibility ? 1u : 0u,
-        compatibility ? 0u
-                      : uint32_t(XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE)};
+        compatibility ? 0u : uint32_t(XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE)};
     if (colormap_ != XCB_NONE) {
         mask |= XCB_CW_COLORMAP;
         values.push_back(colormap_);
@@ -99,7 +99,8 @@ void X11OverlayWindow::create(const QRect& rootRect) {
         // Every click goes to the windows below.
         const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
         if (xfixes != nullptr && xfixes->present) {
-            std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+            std::free(
+                xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
             const xcb_xfixes_region_t region = xcb_generate_id(c);
             xcb_xfixes_create_region(c, region, 0, nullptr);
             xcb_xfixes_set_window_shape_region(c, window_, XCB_SHAPE_SK_INPUT, 0, 0, region);
@@ -153,8 +154,8 @@ void X11OverlayWindow::setProperties() {
     setProperty(c, window_, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, sizeHints);
     // _MOTIF_WM_HINTS: flags = decorations, decorations = none.
     const uint32_t motif[5] = {2, 0, 0, 0, 0};
-    setProperty(c, window_, atoms[X11Atom::_MOTIF_WM_HINTS], atoms[X11Atom::_MOTIF_WM_HINTS], 32,
-                5, motif);
+    setProperty(c, window_, atoms[X11Atom::_MOTIF_WM_HINTS], atoms[X11Atom::_MOTIF_WM_HINTS], 32, 5,
+                motif);
 }
 
 void X11OverlayWindow::map() {
@@ -220,14 +221,16 @@ void X11OverlayWindow::orderOut() {
     }
     xcb_unmap_window(connection_.get(), window_);
     if (kind_ == OverlayWindowKind::stationary) {
-        // ICCCM withdrawal: a synthetic UnmapNotify to the root.
-        xcb_unmap_notify_event_t event{};
-        event.response_type = XCB_UNMAP_NOTIFY;
-        event.event = connection_.root();
-        event.window = window_;
+        // ICCCM withdrawal: a synthetic UnmapNotify to the root. SendEvent
+        // always carries 32 bytes; the event structure is shorter.
+        char buffer[32] = {};
+        auto* event = reinterpret_cast<xcb_unmap_notify_event_t*>(buffer);
+        event->response_type = XCB_UNMAP_NOTIFY;
+        event->event = connection_.root();
+        event->window = window_;
         xcb_send_event(connection_.get(), 0, connection_.root(),
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&event));
+                       buffer);
     }
     mapped_ = false;
     connection_.flush();
@@ -324,8 +327,8 @@ void X11OverlayWindow::repaint() {
         QList<QRectF> flipped;
         flipped.reserve(holes_.size());
         for (const QRectF& hole : holes_) {
-            flipped.append(QRectF(hole.x(), size_.height() - hole.y() - hole.height(),
-                                  hole.width(), hole.height()));
+            flipped.append(QRectF(hole.x(), size_.height() - hole.y() - hole.height(), hole.width(),
+                                  hole.height()));
         }
         X11LayerPainter::cutHoles(image, flipped, cornerRadius_);
     }

@@ -4,6 +4,8 @@
 #include "platform/x11/X11OverlayWindow.h"
 #include "platform/x11/X11SharedState.h"
 
+#include <xcb/xfixes.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -48,9 +50,24 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     compositorAtom_ = X11Atoms::internOne(connection_.get(), name.constData());
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
+    // Hear when the compositor selection changes hands.
+    xcb_connection_t* c = connection_.get();
+    const xcb_query_extension_reply_t* xfixes = xcb_get_extension_data(c, &xcb_xfixes_id);
+    if (xfixes != nullptr && xfixes->present && compositorAtom_ != XCB_ATOM_NONE) {
+        std::free(xcb_xfixes_query_version_reply(c, xcb_xfixes_query_version(c, 5, 0), nullptr));
+        xfixesEventBase_ = xfixes->first_event;
+        xcb_xfixes_select_selection_input(
+            c, connection_.root(), compositorAtom_,
+            XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
+                XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        connection_.flush();
+    }
 }
 
-X11OverlayWindows::~X11OverlayWindows() { connection_.removeEventHandler(handlerKey_); }
+X11OverlayWindows::~X11OverlayWindows() {
+    connection_.removeEventHandler(handlerKey_);
+}
 
 bool X11OverlayWindows::compositorRunning() const {
     if (compositorAtom_ == XCB_ATOM_NONE) {
@@ -79,7 +96,18 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
 
 void X11OverlayWindows::handleEvent(const void* raw) {
     const auto* event = static_cast<const xcb_generic_event_t*>(raw);
-    if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+    const int type = event->response_type & 0x7f;
+    if (xfixesEventBase_ >= 0 && type == xfixesEventBase_ + XCB_XFIXES_SELECTION_NOTIFY) {
+        const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+        if (notify->selection == compositorAtom_) {
+            warnedNoCompositor_ = false;
+            if (onCompositorChange_) {
+                onCompositorChange_();
+            }
+        }
+        return;
+    }
+    if (type != XCB_PROPERTY_NOTIFY) {
         return;
     }
     const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -26,6 +27,12 @@ public:
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
 
+    /// Called on the main thread when a compositing manager starts or stops
+    /// (windows made before keep their visual: they have to be rebuilt).
+    void setCompositorChangeHandler(std::function<void()> handler) {
+        onCompositorChange_ = std::move(handler);
+    }
+
 private:
     class Tracked;
     void handleEvent(const void* event);
@@ -35,6 +42,8 @@ private:
     int handlerKey_ = 0;
     unsigned int compositorAtom_ = 0;
     bool warnedNoCompositor_ = false;
+    int xfixesEventBase_ = -1;
+    std::function<void()> onCompositorChange_;
     /// Live windows (removed by the windows' wrappers when destroyed).
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
 };

@@ -87,8 +87,8 @@ WindowClass windowClass(const char* bytes, int length) {
     if (second < end) {
         const char* secondEnd =
             static_cast<const char*>(std::memchr(second, 0, static_cast<size_t>(end - second)));
-        result.className = QString::fromLatin1(
-            second, static_cast<int>((secondEnd ? secondEnd : end) - second));
+        result.className =
+            QString::fromLatin1(second, static_cast<int>((secondEnd ? secondEnd : end) - second));
     }
     return result;
 }

@@ -31,9 +31,13 @@ X11Screens::X11Screens(X11Connection& connection, X11SharedState& state)
     reload();
 }
 
-X11Screens::~X11Screens() { connection_.removeEventHandler(handlerKey_); }
+X11Screens::~X11Screens() {
+    connection_.removeEventHandler(handlerKey_);
+}
 
-QList<OmbryScreen> X11Screens::screens() const { return screens_; }
+QList<OmbryScreen> X11Screens::screens() const {
+    return screens_;
+}
 
 QList<QRect> X11Screens::primaryFirst(const QList<QRect>& monitors, int primaryIndex) {
     if (primaryIndex <= 0 || primaryIndex >= monitors.size()) {
@@ -92,8 +96,8 @@ QRect X11Screens::readWorkArea() const {
     QRect area;
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
         c,
-        xcb_get_property(c, 0, connection_.root(), atoms[X11Atom::_NET_WORKAREA],
-                         XCB_ATOM_CARDINAL, desktop * 4, 4),
+        xcb_get_property(c, 0, connection_.root(), atoms[X11Atom::_NET_WORKAREA], XCB_ATOM_CARDINAL,
+                         desktop * 4, 4),
         nullptr);
     if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 16) {
         quint32 v[4];

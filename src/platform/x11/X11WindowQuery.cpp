@@ -40,7 +40,6 @@ enum PropertySlot {
     extentsSlot,
     opacitySlot,
     netNameSlot,
-    nameSlot,
     desktopSlot,
     classSlot,
     gtkIdSlot,
@@ -93,7 +92,6 @@ public:
             {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
             {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
             {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
-            {nameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
             {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
         };
         if (fields_.application) {
@@ -215,14 +213,6 @@ private:
                 facts.title = netName_;
             }
             break;
-        case nameSlot:
-            // WM_NAME only counts when _NET_WM_NAME gave nothing; it may be
-            // UTF8_STRING, STRING (Latin-1) or COMPOUND_TEXT (read as Latin-1).
-            if (reply->format == 8 && !facts.title) {
-                const bool utf8 = reply->type == atoms_[X11Atom::UTF8_STRING];
-                facts.title = X11PropertyValues::title(static_cast<const char*>(data), length, utf8);
-            }
-            break;
         case desktopSlot:
             if (reply->format == 32 && length >= 4) {
                 quint32 value = 0;
@@ -238,10 +228,9 @@ private:
             break;
         case gtkIdSlot:
             if (reply->format == 8 && length > 0) {
-                const QString id =
-                    X11PropertyValues::title(static_cast<const char*>(data), qMin(length, 1024),
-                                             true)
-                        .trimmed();
+                const QString id = X11PropertyValues::title(static_cast<const char*>(data),
+                                                            qMin(length, 1024), true)
+                                       .trimmed();
                 if (!id.isEmpty()) {
                     facts.desktopEntryId = id;
                 }
@@ -258,18 +247,34 @@ private:
     std::optional<QString> netName_;
 };
 
+// WM_NAME may be UTF8_STRING, STRING (Latin-1) or COMPOUND_TEXT (read as
+// Latin-1).
+void readName(xcb_connection_t* connection, const X11Atoms& atoms, xcb_get_property_cookie_t cookie,
+              X11WindowFacts& facts) {
+    xcb_generic_error_t* error = nullptr;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
+    std::free(error);
+    if (reply != nullptr && reply->format == 8 && reply->type != XCB_ATOM_NONE) {
+        const bool utf8 = reply->type == atoms[X11Atom::UTF8_STRING];
+        facts.title =
+            X11PropertyValues::title(static_cast<const char*>(xcb_get_property_value(reply)),
+                                     xcb_get_property_value_length(reply), utf8);
+    }
+    std::free(reply);
+}
+
 } // namespace
 
-QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
-                            const X11Atoms& atoms, const QList<xcb_window_t>& windows,
-                            Fields fields, Strategy strategy) {
+QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
+                            const QList<xcb_window_t>& windows, Fields fields, Strategy strategy) {
     Fetcher fetcher(connection, root, atoms, fields);
     const int steps = fetcher.stepCount();
     std::vector<Pending> pending(static_cast<size_t>(windows.size()));
     QList<X11WindowFacts> result(windows.size());
+    X11WindowFacts* out = result.data(); // detached once, not per access
     for (qsizetype i = 0; i < windows.size(); ++i) {
         pending[static_cast<size_t>(i)].window = windows[i];
-        result[i].window = windows[i];
+        out[i].window = windows[i];
     }
     if (strategy == Strategy::pipelined) {
         for (Pending& p : pending) {
@@ -282,9 +287,9 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
             Pending& p = pending[static_cast<size_t>(i)];
             fetcher.reset();
             for (int step = 0; step < steps; ++step) {
-                fetcher.receive(p, step, result[i]);
+                fetcher.receive(p, step, out[i]);
             }
-            fetcher.finish(p, result[i]);
+            fetcher.finish(p, out[i]);
         }
     } else {
         for (qsizetype i = 0; i < windows.size(); ++i) {
@@ -292,9 +297,28 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
             fetcher.reset();
             for (int step = 0; step < steps; ++step) {
                 fetcher.send(p, step);
-                fetcher.receive(p, step, result[i]);
+                fetcher.receive(p, step, out[i]);
             }
-            fetcher.finish(p, result[i]);
+            fetcher.finish(p, out[i]);
+        }
+    }
+    // WM_NAME only counts for windows without _NET_WM_NAME (old clients):
+    // asked for those alone, again all at once.
+    {
+        std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
+        for (qsizetype i = 0; i < result.size(); ++i) {
+            if (out[i].exists && !out[i].title) {
+                cookies.emplace_back(i, xcb_get_property(connection, 0, out[i].window,
+                                                         XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0,
+                                                         kTitleItems));
+                if (strategy == Strategy::sequential) {
+                    readName(connection, atoms, cookies.back().second, out[i]);
+                    cookies.pop_back();
+                }
+            }
+        }
+        for (auto& [i, cookie] : cookies) {
+            readName(connection, atoms, cookie, out[i]);
         }
     }
     // The KDE desktop-file name is rare: ask only for the windows that named
@@ -304,8 +328,8 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
         std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
         for (qsizetype i = 0; i < result.size(); ++i) {
             if (result[i].exists && !result[i].desktopEntryId && kde != XCB_ATOM_NONE) {
-                cookies.emplace_back(
-                    i, xcb_get_property(connection, 0, result[i].window, kde, XCB_ATOM_ANY, 0, 256));
+                cookies.emplace_back(i, xcb_get_property(connection, 0, result[i].window, kde,
+                                                         XCB_ATOM_ANY, 0, 256));
             }
         }
         for (auto& [i, cookie] : cookies) {
@@ -313,13 +337,12 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
             xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
             std::free(error);
             if (reply != nullptr && reply->format == 8) {
-                const QString id =
-                    X11PropertyValues::title(static_cast<const char*>(xcb_get_property_value(reply)),
-                                             qMin(xcb_get_property_value_length(reply), 1024),
-                                             true)
-                        .trimmed();
+                const QString id = X11PropertyValues::title(
+                                       static_cast<const char*>(xcb_get_property_value(reply)),
+                                       qMin(xcb_get_property_value_length(reply), 1024), true)
+                                       .trimmed();
                 if (!id.isEmpty()) {
-                    result[i].desktopEntryId = id;
+                    out[i].desktopEntryId = id;
                 }
             }
             std::free(reply);

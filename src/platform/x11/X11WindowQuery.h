@@ -27,9 +27,9 @@ struct Fields {
 
 /// The facts of every window in windows, in the same order. Windows that
 /// vanished come back with exists = false.
-QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root,
-                            const X11Atoms& atoms, const QList<xcb_window_t>& windows,
-                            Fields fields, Strategy strategy = Strategy::pipelined);
+QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
+                            const QList<xcb_window_t>& windows, Fields fields,
+                            Strategy strategy = Strategy::pipelined);
 
 /// A window-list property of the root window (_NET_CLIENT_LIST or
 /// _NET_CLIENT_LIST_STACKING), bottom to top as the server keeps it; nothing

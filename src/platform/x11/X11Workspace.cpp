@@ -24,7 +24,9 @@ X11Workspace::X11Workspace(X11Connection& connection, X11SharedState& state,
     readActiveWindow(false);
 }
 
-X11Workspace::~X11Workspace() { connection_.removeEventHandler(handlerKey_); }
+X11Workspace::~X11Workspace() {
+    connection_.removeEventHandler(handlerKey_);
+}
 
 bool X11Workspace::processExists(qint32 pid) {
     if (pid <= 0) {
@@ -34,8 +36,7 @@ bool X11Workspace::processExists(qint32 pid) {
 }
 
 OmbryRunningApplication X11Workspace::describe(qint32 pid, const QList<X11WindowFacts>& windows,
-                                               const X11Atoms& atoms,
-                                               XdgDesktopEntries& entries) {
+                                               const X11Atoms& atoms, XdgDesktopEntries& entries) {
     OmbryRunningApplication app;
     app.pid = pid;
     app.activationPolicy = OmbryActivationPolicy::accessory;
@@ -114,12 +115,12 @@ void X11Workspace::reload() {
             launchOrder_.append(pid);
             launched.append(pid);
         }
-        Application& app = applications_[pid];
-        app.windows.clear();
+        Application app;
         for (const X11WindowFacts& f : byPid[pid]) {
             app.windows.append(f.window);
         }
         app.snapshot = describe(pid, byPid[pid], atoms, entries_);
+        applications_.insert(pid, std::move(app));
     }
     {
         std::lock_guard lock(snapshotMutex_);
@@ -137,9 +138,9 @@ void X11Workspace::reload() {
 }
 
 void X11Workspace::readActiveWindow(bool announce) {
-    const std::optional<quint32> active = X11WindowQuery::cardinal(
-        connection_.get(), connection_.root(), connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW],
-        XCB_ATOM_WINDOW);
+    const std::optional<quint32> active =
+        X11WindowQuery::cardinal(connection_.get(), connection_.root(),
+                                 connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW], XCB_ATOM_WINDOW);
     const xcb_window_t window = active.value_or(XCB_WINDOW_NONE);
     std::optional<qint32> pid;
     if (window != XCB_WINDOW_NONE) {
@@ -218,23 +219,37 @@ std::optional<OmbryRunningApplication> X11Workspace::runningApplication(qint32 p
     return app;
 }
 
-qint32 X11Workspace::currentProcessIdentifier() const { return static_cast<qint32>(::getpid()); }
+qint32 X11Workspace::currentProcessIdentifier() const {
+    return static_cast<qint32>(::getpid());
+}
 
 std::optional<xcb_window_t> X11Workspace::preferredWindow(qint32 pid) const {
     auto it = applications_.constFind(pid);
     if (it == applications_.constEnd() || it.value().windows.isEmpty()) {
         return std::nullopt;
     }
-    const QList<xcb_window_t>& windows = it.value().windows;
+    // Minimised windows are left alone: activating an application does not
+    // bring back what the user minimised (and _NET_ACTIVE_WINDOW would).
+    const xcb_atom_t hidden = connection_.atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
+    QList<xcb_window_t> windows;
+    for (const X11WindowFacts& f : X11WindowQuery::fetch(
+             connection_.get(), connection_.root(), connection_.atoms(), it.value().windows, {})) {
+        if (f.exists && f.pid == pid && !f.hasState(hidden)) {
+            windows.append(f.window);
+        }
+    }
+    if (windows.isEmpty()) {
+        return std::nullopt;
+    }
     for (xcb_window_t window : state_.activationHistory(pid)) {
         if (windows.contains(window)) {
             return window;
         }
     }
     // Never active while we watched: the topmost in the stacking order.
-    const std::optional<QList<xcb_window_t>> stacking = X11WindowQuery::windowListProperty(
-        connection_.get(), connection_.root(),
-        connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]);
+    const std::optional<QList<xcb_window_t>> stacking =
+        X11WindowQuery::windowListProperty(connection_.get(), connection_.root(),
+                                           connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]);
     if (stacking) {
         for (auto w = stacking->crbegin(); w != stacking->crend(); ++w) {
             if (windows.contains(*w)) {
@@ -283,7 +298,9 @@ WorkspacePort::ObserverToken X11Workspace::addObserver(Event event,
     return token;
 }
 
-void X11Workspace::removeObserver(ObserverToken token) { observers_.erase(token); }
+void X11Workspace::removeObserver(ObserverToken token) {
+    observers_.erase(token);
+}
 
 void X11Workspace::notify(Event event) {
     for (const auto& [token, entry] : observers_) {

@@ -38,8 +38,7 @@ public:
 
     /// Reads one desktop file; nothing when it is unreadable, too large, has
     /// no [Desktop Entry] group or no Name.
-    static std::optional<Entry> read(const QString& path, const QString& id,
-                                     const QString& locale);
+    static std::optional<Entry> read(const QString& path, const QString& id, const QString& locale);
 
     /// The Name[...] keys to try for locale, best first ("Name" last).
     static QStringList nameKeys(const QString& locale);

@@ -146,6 +146,17 @@ void paintBackgroundWindows(QPainter& painter, const QRectF& area, bool light,
     painter.restore();
 }
 
+/// Letter spacing pulls joined scripts apart: tracked text keeps its
+/// tracking only when it has no Arabic-script letters.
+qreal trackingFor(const QString& text, qreal tracking) {
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Arabic) {
+            return 0;
+        }
+    }
+    return tracking;
+}
+
 QPixmap sandGrain() {
     static const QPixmap grain = ombryImage(QStringLiteral("OmbrySandGrain"));
     return grain;
@@ -340,7 +351,7 @@ void OmbryDesktopPreview::paintBadge(QPainter& painter, const QRectF& area, bool
     const QColor foreground = light ? style.accent : style.primary;
     const QColor fill = light ? style.surface : style.selected;
     const QString text = OmbryLanguagePreferences::shared().localized(QStringLiteral("YOUR FOCUS"));
-    const QFont font = ombryFont(8, QFont::Bold, OmbryFontDesign::rounded, 1.2);
+    const QFont font = ombryFont(8, QFont::Bold, OmbryFontDesign::rounded, trackingFor(text, 1.2));
     const QFontMetricsF metrics(font);
     const qreal symbolSize = 9;
     const qreal gap = 4;

@@ -8,6 +8,7 @@
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace {
@@ -26,7 +27,6 @@ OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    m_surface = ombryLiquidSurface(this, kRadius);
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (m_app) {
             m_app->applyPreset(m_preset);
@@ -42,8 +42,6 @@ OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent
 void OmbryPresetTile::setLight(bool light) {
     if (light != m_light) {
         m_light = light;
-        const OmbryStylePalette& style = ombryStyle(m_light);
-        m_surface->setTint(m_shownActive ? std::optional<QColor>(style.selected) : std::nullopt);
         update();
     }
 }
@@ -67,8 +65,6 @@ void OmbryPresetTile::refresh() {
         m_shownActive = active;
         setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
             active ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
-        const OmbryStylePalette& style = ombryStyle(m_light);
-        m_surface->setTint(active ? std::optional<QColor>(style.selected) : std::nullopt);
         update();
     }
 }
@@ -90,6 +86,10 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
     const QColor foreground = active ? style.accent : style.primary;
     const QRectF area = rect();
 
+    // The glass is painted here rather than by a graphics effect, so tiles
+    // also draw inside surfaces that are effects themselves. Without the
+    // desktop's glass effect a tinted surface looks like a plain one.
+    ombryPaintLiquidSurface(painter, area, m_light, kRadius, layoutDirection());
     if (isDown()) {
         painter.fillPath(ombryContinuousRect(area, kRadius), QColor(0, 0, 0, m_light ? 14 : 30));
     }
@@ -102,7 +102,7 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
         border.setAlphaF(m_light ? 0.38f : 0.55f);
         width = 1.2;
     }
-    if (hasFocus()) {
+    if (hasFocus() && m_focusVisible) {
         border = style.accent;
         width = std::max(width, 1.5);
     }
@@ -128,4 +128,18 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
                           metrics.height());
     painter.drawText(nameRect, Qt::AlignHCenter | Qt::AlignTop,
                      metrics.elidedText(text(), Qt::ElideRight, nameRect.width()));
+}
+
+void OmbryPresetTile::focusInEvent(QFocusEvent* event) {
+    // A focus ring only for keyboard navigation, not for the focus a window
+    // hands its first control when it opens.
+    m_focusVisible = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void OmbryPresetTile::focusOutEvent(QFocusEvent* event) {
+    m_focusVisible = false;
+    QAbstractButton::focusOutEvent(event);
 }

@@ -13,7 +13,6 @@
 #include <QPointer>
 
 class OmbryController;
-class OmbryLiquidSurfaceEffect;
 
 class OmbryPresetTile : public QAbstractButton {
     Q_OBJECT
@@ -38,6 +37,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void refresh();
@@ -46,6 +47,6 @@ private:
     OmbryPreset m_preset;
     bool m_light;
     bool m_shownActive = false;
+    bool m_focusVisible = false;
     QPointer<OmbryController> m_app;
-    OmbryLiquidSurfaceEffect* m_surface = nullptr;
 };

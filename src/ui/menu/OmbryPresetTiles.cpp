@@ -23,6 +23,17 @@ void setTextColor(QLabel* label, const QColor& color) {
     label->setPalette(p);
 }
 
+/// Letter spacing pulls joined scripts apart: tracked text keeps its
+/// tracking only when it has no Arabic-script letters.
+qreal trackingFor(const QString& text, qreal tracking) {
+    for (const QChar c : text) {
+        if (c.script() == QChar::Script_Arabic) {
+            return 0;
+        }
+    }
+    return tracking;
+}
+
 } // namespace
 
 QString OmbryPresetTiles::subtitleKey(OmbryPreset preset, bool customized) {
@@ -40,7 +51,6 @@ OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
     m_eyebrow = new QLabel(header);
-    m_eyebrow->setFont(ombryFont(10, QFont::Bold, OmbryFontDesign::rounded, 1.4));
     headerRow->addWidget(m_eyebrow);
     headerRow->addStretch(1);
     m_subtitle = new QLabel(header);
@@ -87,7 +97,11 @@ void OmbryPresetTiles::sync() {
 }
 
 void OmbryPresetTiles::retranslate() {
-    m_eyebrow->setText(OmbryLanguagePreferences::shared().localized(QStringLiteral("FOCUS MODE")));
+    const QString eyebrow =
+        OmbryLanguagePreferences::shared().localized(QStringLiteral("FOCUS MODE"));
+    m_eyebrow->setFont(
+        ombryFont(10, QFont::Bold, OmbryFontDesign::rounded, trackingFor(eyebrow, 1.4)));
+    m_eyebrow->setText(eyebrow);
     sync();
 }
 

@@ -8,6 +8,7 @@
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/BackdropModeSelector.h"
 #include "ui/settings/OmbryColorWell.h"
+#include "ui/settings/OmbryControlPalette.h"
 #include "ui/settings/OmbryStrengthSlider.h"
 #include "ui/settings/TintSwatchButton.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
@@ -111,6 +112,14 @@ qint64 BackdropControls::percent(double strength) {
         return scaled > 0 ? std::numeric_limits<qint64>::max() : std::numeric_limits<qint64>::min();
     }
     return static_cast<qint64>(scaled); // truncates toward zero
+}
+
+QSize BackdropControls::sizeHint() const {
+    QSize hint = QWidget::sizeHint();
+    if (m_compact) {
+        hint.setHeight(compactHeight);
+    }
+    return hint;
 }
 
 BackdropControls::BackdropControls(bool compact, QWidget* parent)
@@ -454,6 +463,8 @@ void BackdropControls::restyle() {
         symbol.label->setPixmap(
             ombrySymbolPixmap(symbol.name, symbol.points, symbol.accent ? accent : text, this));
     }
+    ombryStyleControl(m_depthMenu, light);
+    ombryStyleControl(m_toneMenu, light);
     m_frostSlider->setTint(accent);
     m_tintSlider->setTint(accent);
     QPalette dividerPalette = m_divider->palette();

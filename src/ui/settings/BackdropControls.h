@@ -44,6 +44,9 @@ public:
     /// is 28); non-finite strengths count as 0.
     static qint64 percent(double strength);
 
+    /// Exactly compactHeight high in the compact form.
+    QSize sizeHint() const override;
+
 signals:
     /// The user grabbed a slider's handle. The menu panel stops its scroll
     /// area from scrolling until sliderDragEnded().

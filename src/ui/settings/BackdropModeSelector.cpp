@@ -8,6 +8,7 @@
 #include "ui/theme/OmbryStylePalette.h"
 
 #include <QAbstractButton>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 
@@ -49,7 +50,7 @@ protected:
         if (isChecked()) {
             painter.fillPath(ombryContinuousRect(area, kSegmentRadius), style.selected);
         }
-        if (hasFocus()) {
+        if (hasFocus() && m_focusVisible) {
             QColor focus = style.accent;
             focus.setAlphaF(0.6f);
             painter.setPen(QPen(focus, 1.2));
@@ -60,9 +61,22 @@ protected:
         painter.drawText(area, Qt::AlignCenter, text());
     }
 
+    void focusInEvent(QFocusEvent* event) override {
+        // A focus ring only for keyboard navigation.
+        m_focusVisible =
+            event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+        QAbstractButton::focusInEvent(event);
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        m_focusVisible = false;
+        QAbstractButton::focusOutEvent(event);
+    }
+
 private:
     BackdropMode m_mode;
     qreal m_textSize;
+    bool m_focusVisible = false;
 };
 
 } // namespace
@@ -84,7 +98,6 @@ BackdropModeSelector::BackdropModeSelector(bool compact, QWidget* parent) : QWid
         m_segments.append(segment);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    ombryLiquidSurface(this, kRowRadius);
     setCurrent(m_current);
     retranslate();
 }
@@ -124,8 +137,12 @@ void BackdropModeSelector::retranslate() {
 void BackdropModeSelector::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
+    // The glass is painted here rather than by a graphics effect, so the row
+    // also draws inside cards that are effects themselves.
+    const bool light = ombryIsLight(this);
+    ombryPaintLiquidSurface(painter, rect(), light, kRowRadius, layoutDirection());
     const qreal inset = kOutlineWidth / 2.0;
-    painter.setPen(QPen(ombryStyle(ombryIsLight(this)).stroke, kOutlineWidth));
+    painter.setPen(QPen(ombryStyle(light).stroke, kOutlineWidth));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(
         ombryContinuousRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), kRowRadius));

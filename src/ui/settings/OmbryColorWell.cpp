@@ -4,6 +4,7 @@
 #include "ui/theme/OmbryContinuousRect.h"
 
 #include <QColorDialog>
+#include <QFocusEvent>
 #include <QPainter>
 
 namespace {
@@ -78,10 +79,24 @@ void OmbryColorWell::paintEvent(QPaintEvent*) {
     painter.setBrush(m_color.isValid() ? m_color : QColor(Qt::transparent));
     painter.drawPath(ombryContinuousRect(patch, kInnerRadius));
 
-    if (hasFocus()) {
+    if (hasFocus() && m_focusVisible) {
         QColor focus = palette().color(QPalette::Highlight);
         painter.setPen(QPen(focus, 1.5));
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(ombryContinuousRect(outer.adjusted(1, 1, -1, -1), kOuterRadius - 1));
     }
+}
+
+void OmbryColorWell::focusInEvent(QFocusEvent* event) {
+    // A focus ring only for keyboard navigation, not for the focus a window
+    // hands its first control when it opens.
+    m_focusVisible = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void OmbryColorWell::focusOutEvent(QFocusEvent* event) {
+    m_focusVisible = false;
+    QAbstractButton::focusOutEvent(event);
 }

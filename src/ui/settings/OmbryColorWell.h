@@ -31,10 +31,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void openChooser();
 
     QColor m_color;
+    bool m_focusVisible = false;
     QPointer<QColorDialog> m_chooser;
 };

@@ -1,7 +1,10 @@
 #include "ui/settings/OmbryUpdateCheckButton.h"
 
 #include "app/core/OmbryUpdateManager.h"
+#include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
+#include "ui/settings/OmbryControlPalette.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbrySymbols.h"
 
 #include <QEvent>
@@ -21,6 +24,8 @@ OmbryUpdateCheckButton::OmbryUpdateCheckButton(OmbryUpdateManager* manager, bool
             &OmbryUpdateCheckButton::refresh);
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryUpdateCheckButton::refresh);
+    connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
+            this, &OmbryUpdateCheckButton::restyle);
     refresh();
     restyle();
 }
@@ -35,11 +40,17 @@ void OmbryUpdateCheckButton::refresh() {
 }
 
 void OmbryUpdateCheckButton::restyle() {
+    if (m_restyling) {
+        return;
+    }
+    m_restyling = true;
+    ombryStyleControl(this, ombryIsLight(this));
     const QColor color =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const qreal points = std::max<qreal>(11, QFontInfo(font()).pixelSize());
     setIcon(QIcon(
         ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), points, color, this)));
+    m_restyling = false;
 }
 
 void OmbryUpdateCheckButton::changeEvent(QEvent* event) {

@@ -26,4 +26,5 @@ private:
     void restyle();
 
     QPointer<OmbryUpdateManager> m_manager;
+    bool m_restyling = false;
 };

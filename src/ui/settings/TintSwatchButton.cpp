@@ -6,6 +6,7 @@
 #include "ui/theme/OmbryQColor.h"
 #include "ui/theme/OmbryTheme.h"
 
+#include <QFocusEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -94,10 +95,24 @@ void TintSwatchButton::paintEvent(QPaintEvent*) {
         painter.drawPath(mark);
     }
 
-    if (hasFocus()) {
+    if (hasFocus() && m_focusVisible) {
         QColor focus = OmbryTheme::accentDark().resolved(this);
         focus.setAlphaF(0.5f);
         painter.setPen(QPen(focus, 1.2, Qt::DotLine));
         painter.drawEllipse(circle.adjusted(3.5, 3.5, -3.5, -3.5));
     }
+}
+
+void TintSwatchButton::focusInEvent(QFocusEvent* event) {
+    // A focus ring only for keyboard navigation, not for the focus a window
+    // hands its first control when it opens.
+    m_focusVisible = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason ||
+                     event->reason() == Qt::ShortcutFocusReason;
+    QAbstractButton::focusInEvent(event);
+}
+
+void TintSwatchButton::focusOutEvent(QFocusEvent* event) {
+    m_focusVisible = false;
+    QAbstractButton::focusOutEvent(event);
 }

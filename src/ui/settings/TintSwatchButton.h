@@ -38,9 +38,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     TintPreset m_preset;
     int m_diameter;
     bool m_current = false;
+    bool m_focusVisible = false;
 };

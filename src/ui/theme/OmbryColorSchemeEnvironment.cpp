@@ -27,8 +27,7 @@ void ombrySetColorScheme(QWidget* widget, std::optional<OmbryColorScheme> scheme
     if (widget == nullptr) {
         return;
     }
-    widget->setProperty(kSchemeProperty,
-                        scheme ? QVariant(static_cast<int>(*scheme)) : QVariant());
+    widget->setProperty(kSchemeProperty, scheme ? QVariant(static_cast<int>(*scheme)) : QVariant());
 }
 
 void ombryApplyAppearance(QWidget* root) {

@@ -26,8 +26,8 @@ void ombryPaintLiquidCanvas(QPainter& painter, const QRectF& rect, bool light,
     const QPointF bottomTrailing = rtl ? rect.bottomLeft() : rect.bottomRight();
 
     painter.save();
-    painter.fillRect(rect, ombryWindowMaterialColor(OmbryWindowMaterialKind::underWindowBackground,
-                                                    light));
+    painter.fillRect(
+        rect, ombryWindowMaterialColor(OmbryWindowMaterialKind::underWindowBackground, light));
 
     QLinearGradient wash(topLeading, bottomTrailing);
     if (light) {

@@ -20,11 +20,13 @@ QColor black(float opacity) {
 
 QGradientStops ombryLiquidRimStops(bool light) {
     if (light) {
-        return {{0.0, white(0.95f)}, {1.0 / 3, white(0.35f)}, {2.0 / 3, black(0.09f)},
+        return {{0.0, white(0.95f)},
+                {1.0 / 3, white(0.35f)},
+                {2.0 / 3, black(0.09f)},
                 {1.0, white(0.55f)}};
     }
-    return {{0.0, white(0.47f)}, {1.0 / 3, white(0.12f)}, {2.0 / 3, black(0.2f)},
-            {1.0, white(0.16f)}};
+    return {
+        {0.0, white(0.47f)}, {1.0 / 3, white(0.12f)}, {2.0 / 3, black(0.2f)}, {1.0, white(0.16f)}};
 }
 
 void ombryPaintLiquidRim(QPainter& painter, const QRectF& rect, qreal radius, bool light,

@@ -67,8 +67,7 @@ QRectF OmbryLiquidSurfaceEffect::boundingRectFor(const QRectF& sourceRect) const
 void OmbryLiquidSurfaceEffect::draw(QPainter* painter) {
     const QRectF rect = sourceBoundingRect(Qt::LogicalCoordinates);
     const bool light = ombryIsLight(m_widget.data());
-    const Qt::LayoutDirection direction =
-        m_widget ? m_widget->layoutDirection() : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = m_widget ? m_widget->layoutDirection() : Qt::LeftToRight;
     ombryPaintLiquidSurfaceBackground(*painter, rect, light, m_radius);
     drawSource(painter);
     ombryPaintLiquidRim(*painter, rect, m_radius, light, direction);

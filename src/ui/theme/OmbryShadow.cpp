@@ -65,9 +65,9 @@ QImage blurredMask(QSize size, qreal cornerRadius, qreal blurRadius) {
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
-        p.fillPath(ombryContinuousRect(QRectF(reach, reach, size.width(), size.height()),
-                                       cornerRadius),
-                   Qt::black);
+        p.fillPath(
+            ombryContinuousRect(QRectF(reach, reach, size.width(), size.height()), cornerRadius),
+            Qt::black);
     }
     // Three box passes approximate a Gaussian of sigma = blurRadius / 2.
     const qreal sigma = blurRadius / 2;

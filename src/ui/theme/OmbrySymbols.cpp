@@ -110,8 +110,8 @@ QPixmap ombryImage(const QString& name, QSize size) {
 QPixmap ombryMenuBarGlyph(const QColor& color, qreal dpr) {
     ensureResources();
     const int side = std::max(1, static_cast<int>(std::ceil(19 * dpr)));
-    QPixmap pixmap = renderTinted(QStringLiteral(":/images/OmbryMenuBar.svg"), QSize(side, side),
-                                  color);
+    QPixmap pixmap =
+        renderTinted(QStringLiteral(":/images/OmbryMenuBar.svg"), QSize(side, side), color);
     if (pixmap.isNull()) {
         pixmap = QPixmap(side, side);
         pixmap.fill(Qt::transparent);

@@ -1,0 +1,48 @@
+#pragma once
+
+// The tray application around a running engine: the tray icon (the 19 × 19
+// glyph, tooltip "ULVENOR OMBRY") whose click opens and closes the panel,
+// the panel itself, the "show-menu" way in for desktops without a tray, and
+// the desktop's light or dark preference. Quitting happens only through the
+// panel's power button (or `ulvenor-ombry quit`); closing windows never
+// quits. Main thread only.
+
+#include <QObject>
+#include <QRect>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class OmbryMenuWindow;
+class OmbrySystemColorScheme;
+class QSystemTrayIcon;
+
+class OmbryTrayApplication : public QObject {
+    Q_OBJECT
+public:
+    /// Sets the application up as a tray utility. quit ends the application
+    /// (called for the power button).
+    explicit OmbryTrayApplication(std::function<void()> quit, QObject* parent = nullptr);
+    ~OmbryTrayApplication() override;
+
+    /// Opens the panel (from "show-menu" or a second start): under the tray
+    /// icon when the tray tells where it is, else at the top-right of the
+    /// primary screen.
+    void showMenu();
+
+    /// Whether a system tray took the icon.
+    bool hasTray() const;
+
+    OmbryMenuWindow* menuWindow() const { return m_window.get(); }
+
+private:
+    void updateIcon();
+    void schemeChanged();
+    std::optional<QRect> iconGeometry() const;
+
+    std::function<void()> m_quit;
+    std::unique_ptr<OmbrySystemColorScheme> m_scheme;
+    std::unique_ptr<OmbryMenuWindow> m_window;
+    std::unique_ptr<QSystemTrayIcon> m_tray;
+};

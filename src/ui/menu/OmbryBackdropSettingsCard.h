@@ -1,0 +1,33 @@
+#pragma once
+
+// The backdrop card of the menu panel: the compact backdrop controls, the
+// "Apply Settings" button and the line of feedback it leaves, in a box of
+// fixed height so the card does not jump as the feedback changes.
+
+#include "ui/theme/OmbryGlassCard.h"
+
+class BackdropControls;
+class QLabel;
+class QPushButton;
+
+class OmbryBackdropSettingsCard : public OmbryGlassCard {
+    Q_OBJECT
+public:
+    explicit OmbryBackdropSettingsCard(QWidget* parent = nullptr);
+
+    /// Re-reads the controller, the language and the appearance.
+    void refresh();
+
+    BackdropControls* controls() const { return m_controls; }
+    QPushButton* applyButton() const { return m_apply; }
+    QLabel* feedbackLabel() const { return m_feedback; }
+
+signals:
+    /// A slider of the controls started or stopped being dragged.
+    void draggingChanged(bool dragging);
+
+private:
+    BackdropControls* m_controls;
+    QPushButton* m_apply;
+    QLabel* m_feedback;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The footer of the menu panel: settings, the shortcut reminder, the
+// language and appearance pull-downs, and quit. A pull-down shows its face
+// ("🌐 EN", "◐⌄" with the mode's symbol) and opens a menu with a check mark on
+// the current choice.
+
+#include <QWidget>
+
+class QMenu;
+class QToolButton;
+
+class OmbryFooterToolbar : public QWidget {
+    Q_OBJECT
+public:
+    /// Height of the footer.
+    static constexpr int footerHeight = 49;
+
+    explicit OmbryFooterToolbar(QWidget* parent = nullptr);
+
+    /// The face of the language pull-down for an effective language code:
+    /// a globe, a space and the code's first two letters in upper case.
+    static QString languageFace(const QString& effectiveCode);
+
+    /// Resets texts, tooltips, tints and both menus from the language and
+    /// appearance preferences.
+    void refresh();
+
+    QToolButton* settingsButton() const { return m_settings; }
+    QToolButton* keyboardButton() const { return m_keyboard; }
+    QToolButton* languageButton() const { return m_language; }
+    QToolButton* appearanceButton() const { return m_appearance; }
+    QToolButton* quitButton() const { return m_quit; }
+    QMenu* languageMenu() const { return m_languageMenu; }
+    QMenu* appearanceMenu() const { return m_appearanceMenu; }
+
+    /// The footer's actions. selectLanguage takes a language code and
+    /// selectAppearance a mode's raw value; anything else changes nothing.
+    void openSettings();
+    void openShortcuts();
+    void selectLanguage(const QString& code);
+    void selectAppearance(const QString& id);
+    void quitOmbry();
+
+signals:
+    /// The user asked to quit the application.
+    void quitRequested();
+    /// The user asked for the settings window (it is being shown).
+    void settingsRequested();
+
+private:
+    void rebuildLanguageMenu();
+    void rebuildAppearanceMenu();
+
+    QToolButton* m_settings;
+    QToolButton* m_keyboard;
+    QToolButton* m_language;
+    QToolButton* m_appearance;
+    QToolButton* m_quit;
+    QMenu* m_languageMenu;
+    QMenu* m_appearanceMenu;
+    QString m_styleKey;
+};

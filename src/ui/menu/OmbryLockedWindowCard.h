@@ -1,0 +1,43 @@
+#pragma once
+
+// The card that locks the backdrop to one window: its title with a refresh
+// button, the name of the locked window, the window menu and, while the
+// Accessibility permission is missing, a note with a button to ask for it.
+
+#include "ui/theme/OmbryGlassCard.h"
+
+class OmbrySymbolLabel;
+class OmbryWindowSelectionMenu;
+class QLabel;
+class QPushButton;
+class QToolButton;
+
+class OmbryLockedWindowCard : public OmbryGlassCard {
+    Q_OBJECT
+public:
+    explicit OmbryLockedWindowCard(QWidget* parent = nullptr);
+
+    /// Re-reads the controller, the language and the appearance.
+    void refresh();
+
+    OmbrySymbolLabel* title() const { return m_title; }
+    QToolButton* refreshButton() const { return m_refresh; }
+    QLabel* lockedWindowLabel() const { return m_locked; }
+    OmbryWindowSelectionMenu* windowMenu() const { return m_menu; }
+    QLabel* accessibilityNote() const { return m_note; }
+    QPushButton* accessibilityButton() const { return m_enable; }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void elideLockedLine();
+
+    OmbrySymbolLabel* m_title;
+    QToolButton* m_refresh;
+    QLabel* m_locked;
+    QString m_lockedText;
+    OmbryWindowSelectionMenu* m_menu;
+    QLabel* m_note;
+    QPushButton* m_enable;
+};

@@ -1,0 +1,31 @@
+#pragma once
+
+// The brand mark: the "OmbryBrand" artwork fitted into a size × size square,
+// with the accessible name "ULVENOR OMBRY".
+
+#include <QWidget>
+
+class QGraphicsDropShadowEffect;
+
+class OmbryMark : public QWidget {
+    Q_OBJECT
+public:
+    explicit OmbryMark(int size = 35, QWidget* parent = nullptr);
+
+    int markSize() const { return m_size; }
+
+    /// A drop shadow of black at opacity (0 for none), blur radius and
+    /// offset down.
+    void setShadow(qreal opacity, qreal blurRadius = 5, qreal offsetY = 2);
+    qreal shadowOpacity() const { return m_shadowOpacity; }
+
+    QSize sizeHint() const override { return {m_size, m_size}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_size;
+    qreal m_shadowOpacity = 0;
+    QGraphicsDropShadowEffect* m_shadow = nullptr;
+};

@@ -1,0 +1,78 @@
+#pragma once
+
+// The collapsible last section of the menu panel. Closed it is one row,
+// "More options" with the summary "Timer · Apps · Shortcuts"; open it adds
+// the focus session, the button that excludes the current application, the
+// update check and the shortcut reminder. Opening and closing animate in
+// 0.18 s, the chevron turning with it.
+
+#include <QAbstractButton>
+#include <QWidget>
+
+class OmbryMenuSessionControl;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QVariantAnimation;
+
+/// The row that opens and closes the section.
+class OmbryMoreOptionsToggle : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OmbryMoreOptionsToggle(QWidget* parent = nullptr);
+
+    /// Quarter turns of the chevron, 0 (closed) to 1 (open).
+    void setTurn(qreal turn);
+    qreal turn() const { return m_turn; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    qreal m_turn = 0;
+};
+
+class OmbryMenuMoreOptions : public QWidget {
+    Q_OBJECT
+public:
+    /// Length of the open and close animation, in milliseconds.
+    static constexpr int animationMilliseconds = 180;
+
+    explicit OmbryMenuMoreOptions(QWidget* parent = nullptr);
+
+    bool isExpanded() const { return m_expanded; }
+    /// Opens or closes the details, animated unless animated is false.
+    void setExpanded(bool expanded, bool animated = true);
+
+    /// Re-reads the controller, the language and the appearance.
+    void refresh();
+
+    OmbryMoreOptionsToggle* toggleRow() const { return m_toggle; }
+    QWidget* details() const { return m_details; }
+    OmbryMenuSessionControl* sessionControl() const { return m_session; }
+    QPushButton* excludeButton() const { return m_exclude; }
+    QLabel* shortcutReminder() const { return m_shortcut; }
+
+signals:
+    void expandedChanged(bool expanded);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void applyProgress(qreal progress);
+
+    bool m_expanded = false;
+    OmbryMoreOptionsToggle* m_toggle;
+    QWidget* m_details;
+    QFrame* m_firstRule;
+    QFrame* m_secondRule;
+    OmbryMenuSessionControl* m_session;
+    QPushButton* m_exclude;
+    QWidget* m_updateCheck;
+    QLabel* m_shortcut;
+    QVariantAnimation* m_animation;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+// The panel window that opens from the tray icon: frameless, translucent,
+// 384 points wide and as high as the usable area of its screen allows, placed
+// under (or over) the icon, or at the top-right of the primary screen when
+// the tray tells no position. It closes on Escape and when the user clicks
+// elsewhere; every opening reloads the selectable windows. A change of the
+// interface language builds the content anew, right-to-left for Arabic and
+// Urdu; a change of appearance re-renders it.
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QRect>
+#include <QWidget>
+
+#include <optional>
+
+class MenuContentView;
+class QScreen;
+
+class OmbryMenuWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit OmbryMenuWindow(QWidget* parent = nullptr);
+
+    /// Where a panel of size goes: centred under an icon in the upper half of
+    /// screen (over it in the lower half), kept inside screen; at the
+    /// top-right of screen without an icon position.
+    static QPoint placement(const std::optional<QRect>& icon, const QRect& screen, QSize size);
+
+    /// Opens the panel for an icon at anchor (nothing: no known position),
+    /// on the screen showing the icon (else the primary one).
+    void open(const std::optional<QRect>& anchor);
+    /// Opens the panel when closed, closes it when open. A toggle that comes
+    /// right after the panel closed itself because of the same click
+    /// (outside the panel, on the icon) leaves it closed.
+    void toggle(const std::optional<QRect>& anchor);
+
+    /// The current content (replaced when the language changes).
+    MenuContentView* content() const { return m_content; }
+
+    /// Follows a change of the desktop's colour scheme.
+    void systemSchemeChanged();
+
+signals:
+    /// The footer's power button was pressed.
+    void quitRequested();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void buildContent();
+    void scheduleRebuild();
+    void applyAppearance();
+    QScreen* screenFor(const std::optional<QRect>& anchor) const;
+
+    QPointer<MenuContentView> m_content;
+    QElapsedTimer m_sinceHidden;
+    bool m_rebuildPending = false;
+};

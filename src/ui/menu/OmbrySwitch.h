@@ -1,0 +1,35 @@
+#pragma once
+
+// An on/off switch: a capsule track with a round knob, tinted when on.
+
+#include <QAbstractButton>
+#include <QColor>
+
+class QVariantAnimation;
+
+class OmbrySwitch : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit OmbrySwitch(QWidget* parent = nullptr);
+
+    /// The track colour when on.
+    QColor tint() const { return m_tint; }
+    void setTint(const QColor& tint);
+
+    /// Colours of the track when off and of the knob.
+    void setOffColors(const QColor& track, const QColor& knob);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void checkStateSet() override;
+    void nextCheckState() override;
+
+private:
+    QColor m_tint;
+    QColor m_offTrack;
+    QColor m_knob;
+    qreal m_position = 0;
+    QVariantAnimation* m_animation;
+};

@@ -1,0 +1,238 @@
+#include "InterfaceFixture.h"
+
+#include "engine/OmbryBackdropStatus.h"
+#include "ui/menu/MenuContentView.h"
+#include "ui/menu/OmbryBackdropSettingsCard.h"
+#include "ui/menu/OmbryLockedWindowCard.h"
+#include "ui/menu/OmbryMenuHeader.h"
+#include "ui/menu/OmbryMenuMoreOptions.h"
+#include "ui/menu/OmbryMenuScrollArea.h"
+#include "ui/menu/OmbryMenuWindow.h"
+#include "ui/menu/OmbryPermissionCallout.h"
+#include "ui/menu/OmbryStatusLine.h"
+#include "ui/menu/OmbrySwitch.h"
+#include "ui/menu/OmbryWindowSelectionMenu.h"
+#include "ui/settings/BackdropControls.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <optional>
+
+namespace {
+
+class MenuContentViewTest : public InterfaceFixture {
+protected:
+    MenuContentView* make(int height = MenuContentView::defaultHeight) {
+        auto* view = keep(new MenuContentView);
+        layOut(view, MenuContentView::panelWidth, height);
+        return view;
+    }
+
+    // Lets the view take up the controller's changes (it re-renders on the
+    // next turn of the event loop).
+    static void settle() { QApplication::processEvents(); }
+};
+
+TEST_F(MenuContentViewTest, PanelHeightLeavesRoomOnTheScreenWithinBounds) {
+    const struct {
+        std::optional<qreal> visible;
+        int height;
+    } cases[] = {{900, 730}, {600, 506}, {500, 455}, {549, 455},
+                 {824, 730}, {823, 729}, {300, 455}, {std::nullopt, 730}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.visible ? *c.visible : -1);
+        EXPECT_EQ(MenuContentView::panelHeight(c.visible), c.height);
+    }
+}
+
+TEST_F(MenuContentViewTest, StatusLineShowsMessageWithCheckOnlyWhileTheBackdropWorks) {
+    MenuContentView* view = make();
+    for (const OmbryBackdropStatus status : allCases<OmbryBackdropStatus>()) {
+        SCOPED_TRACE(rawValue(status).toStdString());
+        app().setBackdropStatus(status);
+        settle();
+        const bool working =
+            status == OmbryBackdropStatus::active || status == OmbryBackdropStatus::compatibility;
+        EXPECT_EQ(view->statusLine()->symbol(), working ? "checkmark.circle" : "info.circle");
+        EXPECT_EQ(view->statusLine()->text(),
+                  OmbryLanguagePreferences::shared().localized(message(status)));
+        EXPECT_EQ(view->statusLine()->height(), 29);
+    }
+}
+
+TEST_F(MenuContentViewTest, LockedWindowLineNamesThePinnedWindow) {
+    const qint32 editor = harness.launch("org.example.Editor", "Editor");
+    harness.openWindow(editor, {100, 100, 800, 600}, "Notes");
+    const qint64 draft = harness.openWindow(editor, {140, 120, 700, 500}, "Draft");
+    MenuContentView* view = make();
+    QLabel* line = view->lockedWindowCard()->lockedWindowLabel();
+    EXPECT_EQ(line->text(), "No focused window selected");
+
+    app().reloadFocusWindows();
+    ASSERT_GE(app().availableFocusWindows().size(), 2);
+    app().selectFocusWindow(app().availableFocusWindows().at(0));
+    settle();
+    ASSERT_TRUE(app().pinnedWindow());
+    EXPECT_EQ(app().pinnedWindow()->id, draft);
+    EXPECT_EQ(line->text(), "Editor — Draft");
+}
+
+TEST_F(MenuContentViewTest, AccessibilityItemsAndCalloutFollowModeAndTrust) {
+    MenuContentView* view = make();
+    const struct {
+        bool compatibility;
+        bool trusted;
+        bool note;
+        bool callout;
+    } cases[] = {{false, false, true, false},
+                 {true, false, true, true},
+                 {false, true, false, false},
+                 {true, true, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "compatibility " << c.compatibility << " trusted " << c.trusted);
+        app().setCompatibilityMode(c.compatibility);
+        app().setHasAccessibility(c.trusted);
+        settle();
+        OmbryLockedWindowCard* card = view->lockedWindowCard();
+        EXPECT_EQ(card->accessibilityNote()->isVisibleTo(view), c.note);
+        EXPECT_EQ(card->accessibilityButton()->isVisibleTo(view), c.note);
+        EXPECT_EQ(view->permissionCallout()->isVisibleTo(view), c.callout);
+    }
+    EXPECT_EQ(view->lockedWindowCard()->accessibilityButton()->text(), "Enable Accessibility");
+    EXPECT_EQ(view->permissionCallout()->allowButton()->text(), "Allow Access");
+    EXPECT_EQ(view->permissionCallout()->settingsButton()->text(), "Open Privacy Settings");
+}
+
+TEST_F(MenuContentViewTest, AllowAccessAsksForThePermission) {
+    harness.world().setTrusted(true);
+    app().setCompatibilityMode(true);
+    app().setHasAccessibility(false);
+    MenuContentView* view = make();
+    view->permissionCallout()->allowButton()->click();
+    settle();
+    EXPECT_TRUE(app().hasAccessibility());
+    EXPECT_FALSE(view->permissionCallout()->isVisibleTo(view));
+}
+
+TEST_F(MenuContentViewTest, CompactBackdropControlsKeepTheirFixedHeight) {
+    MenuContentView* view = make();
+    BackdropControls* controls = view->backdropCard()->controls();
+    for (const BackdropMode mode : allCases<BackdropMode>()) {
+        SCOPED_TRACE(rawValue(mode).toStdString());
+        app().setBackdropMode(mode);
+        settle();
+        EXPECT_EQ(controls->height(), BackdropControls::compactHeight);
+        EXPECT_EQ(controls->height(), 502);
+    }
+    EXPECT_EQ(view->backdropCard()->feedbackLabel()->height(), 29);
+    EXPECT_EQ(view->backdropCard()->applyButton()->text(), "Apply Settings");
+}
+
+TEST_F(MenuContentViewTest, ApplyButtonReportsBackUnderIt) {
+    MenuContentView* view = make();
+    view->backdropCard()->applyButton()->click();
+    settle();
+    ASSERT_FALSE(app().applyFeedback().isEmpty());
+    EXPECT_EQ(view->backdropCard()->feedbackLabel()->text(), app().applyFeedback());
+}
+
+TEST_F(MenuContentViewTest, ScrollingStopsWhileABackdropSliderIsDragged) {
+    MenuContentView* view = make(MenuContentView::minimumHeight);
+    OmbryMenuScrollArea* scroll = view->scrollArea();
+    QScrollBar* bar = scroll->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0) << "the sections must be taller than the panel";
+    auto wheel = [&] {
+        const QPointF at(100, 100);
+        QWheelEvent event(at, scroll->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -240),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(scroll->viewport(), &event);
+    };
+
+    emit view->backdropCard()->controls()->sliderDragStarted();
+    EXPECT_TRUE(view->isDraggingBackdropSlider());
+    wheel();
+    EXPECT_EQ(bar->value(), 0);
+
+    emit view->backdropCard()->controls()->sliderDragEnded();
+    EXPECT_FALSE(view->isDraggingBackdropSlider());
+    wheel();
+    EXPECT_GT(bar->value(), 0);
+}
+
+TEST_F(MenuContentViewTest, HeaderSwitchDrivesTheEffect) {
+    MenuContentView* view = make();
+    OmbrySwitch* toggle = view->header()->enabledSwitch();
+    EXPECT_EQ(toggle->accessibleName(), "Focus overlay");
+    EXPECT_EQ(toggle->isChecked(), app().isEnabled());
+    const bool before = app().isEnabled();
+    toggle->click();
+    EXPECT_EQ(app().isEnabled(), !before);
+    app().setIsEnabled(before);
+    settle();
+    EXPECT_EQ(toggle->isChecked(), before);
+}
+
+TEST_F(MenuContentViewTest, ArabicRebuildsThePanelRightToLeftWithOptionsClosed) {
+    auto* window = keep(new OmbryMenuWindow);
+    window->resize(MenuContentView::panelWidth, MenuContentView::defaultHeight);
+    window->show();
+    QApplication::processEvents();
+    EXPECT_EQ(window->content()->layoutDirection(), Qt::LeftToRight);
+    window->content()->moreOptions()->setExpanded(true, false);
+    QPointer<MenuContentView> english = window->content();
+
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::arabic);
+    QApplication::processEvents();
+    ASSERT_NE(window->content(), nullptr);
+    EXPECT_NE(window->content(), english.data());
+    EXPECT_EQ(window->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->content()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_EQ(window->content()->header()->layoutDirection(), Qt::RightToLeft);
+    EXPECT_FALSE(window->content()->moreOptions()->isExpanded());
+
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::urdu);
+    QApplication::processEvents();
+    EXPECT_EQ(window->content()->layoutDirection(), Qt::RightToLeft);
+
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::english);
+    QApplication::processEvents();
+    EXPECT_EQ(window->content()->layoutDirection(), Qt::LeftToRight);
+    window->close();
+}
+
+TEST_F(MenuContentViewTest, OpeningThePanelReloadsTheWindowsAndPlacesIt) {
+    const qint32 editor = harness.launch("org.example.Editor", "Editor");
+    harness.openWindow(editor, {100, 100, 800, 600}, "Notes");
+    EXPECT_TRUE(app().availableFocusWindows().isEmpty());
+    auto* window = keep(new OmbryMenuWindow);
+    window->open(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_EQ(app().availableFocusWindows().size(), 1);
+    EXPECT_EQ(window->width(), MenuContentView::panelWidth);
+    EXPECT_GE(window->height(), MenuContentView::minimumHeight);
+    EXPECT_LE(window->height(), MenuContentView::defaultHeight);
+    window->close();
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MenuContentViewTest, PanelSitsUnderOrOverTheIconInsideTheScreen) {
+    const QRect screen(0, 0, 1920, 1050);
+    const QSize size(384, 730);
+    // Top-right tray icon: under it, kept inside the screen.
+    EXPECT_EQ(OmbryMenuWindow::placement(QRect(1890, 4, 22, 22), screen, size),
+              QPoint(1920 - 384 - 6, 32));
+    // Bottom tray icon: over it.
+    const QPoint over = OmbryMenuWindow::placement(QRect(900, 1030, 22, 20), screen, size);
+    EXPECT_EQ(over.y(), 1030 - 6 - 730);
+    EXPECT_EQ(over.x(), 910 - 192);
+    // No position known: top-right of the screen.
+    EXPECT_EQ(OmbryMenuWindow::placement(std::nullopt, screen, size), QPoint(1920 - 384 - 6, 6));
+}
+
+} // namespace

@@ -1,0 +1,461 @@
+// The X11 ports against a real X server (Xvfb, started per test suite). No
+// window manager runs: the test plays its part by publishing the client
+// lists on the root window, so every value is under the test's control,
+// hostile ones included.
+#include "platform/QtScheduler.h"
+#include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Connection.h"
+#include "platform/x11/X11HotKey.h"
+#include "platform/x11/X11OverlayWindows.h"
+#include "platform/x11/X11QueryConnection.h"
+#include "platform/x11/X11Screens.h"
+#include "platform/x11/X11SharedState.h"
+#include "platform/x11/X11WindowList.h"
+#include "platform/x11/X11Workspace.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <xcb/randr.h>
+#include <xcb/shape.h>
+#include <xcb/xcb_keysyms.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+namespace {
+
+class X11ServerTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) {
+            return;
+        }
+        server = new QProcess();
+        // -displayfd 1: the server picks a free display and prints it.
+        server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
+                               "tcp", "-noreset"});
+        if (!server->waitForStarted(10000)) {
+            return;
+        }
+        QByteArray out;
+        for (int i = 0; i < 200 && !out.contains('\n'); ++i) {
+            server->waitForReadyRead(100);
+            out += server->readAllStandardOutput();
+        }
+        if (out.trimmed().isEmpty()) {
+            return;
+        }
+        savedDisplay = qgetenv("DISPLAY");
+        qputenv("DISPLAY", ":" + out.trimmed());
+    }
+    static void TearDownTestSuite() {
+        if (server != nullptr) {
+            server->kill();
+            server->waitForFinished(5000);
+            delete server;
+            server = nullptr;
+            qputenv("DISPLAY", savedDisplay);
+        }
+    }
+
+    void SetUp() override {
+        if (server == nullptr || server->state() != QProcess::Running) {
+            GTEST_SKIP() << "Xvfb is not available";
+        }
+        QString error;
+        client = X11Connection::open(QByteArray(), &error);
+        ASSERT_NE(client, nullptr) << qPrintable(error);
+        c = client->get();
+        root = client->root();
+        state.setCoordinates(X11Coordinates(QRect(0, 0, 1280, 1024)));
+        query = std::make_unique<X11QueryConnection>(X11Connection::open(QByteArray(), &error));
+    }
+
+    void TearDown() override {
+        if (client) {
+            for (xcb_window_t w : made) {
+                xcb_destroy_window(c, w);
+            }
+            for (X11Atom a : {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CLIENT_LIST,
+                              X11Atom::_NET_CURRENT_DESKTOP, X11Atom::_NET_WORKAREA,
+                              X11Atom::_NET_ACTIVE_WINDOW}) {
+                xcb_delete_property(c, root, atom(a));
+            }
+            sync();
+        }
+    }
+
+    xcb_atom_t atom(X11Atom a) const { return client->atoms()[a]; }
+    void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+    xcb_window_t window(QRect geometry) {
+        const xcb_window_t w = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(geometry.x()),
+                          static_cast<int16_t>(geometry.y()),
+                          static_cast<uint16_t>(geometry.width()),
+                          static_cast<uint16_t>(geometry.height()), 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+        xcb_map_window(c, w);
+        made.push_back(w);
+        return w;
+    }
+    void cardinals(xcb_window_t w, X11Atom property, std::vector<uint32_t> values,
+                   xcb_atom_t type = XCB_ATOM_CARDINAL) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(property), type, 32,
+                            static_cast<uint32_t>(values.size()), values.data());
+    }
+    void atoms(xcb_window_t w, X11Atom property, std::vector<X11Atom> values) {
+        std::vector<uint32_t> raw;
+        for (X11Atom a : values) {
+            raw.push_back(atom(a));
+        }
+        cardinals(w, property, raw, XCB_ATOM_ATOM);
+    }
+    void text(xcb_window_t w, xcb_atom_t property, xcb_atom_t type, const std::string& value) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, property, type, 8,
+                            static_cast<uint32_t>(value.size()), value.data());
+    }
+    void publish(X11Atom list, const std::vector<xcb_window_t>& bottomToTop) {
+        std::vector<uint32_t> raw(bottomToTop.begin(), bottomToTop.end());
+        cardinals(root, list, raw, XCB_ATOM_WINDOW);
+    }
+
+    static inline QProcess* server = nullptr;
+    static inline QByteArray savedDisplay;
+    std::unique_ptr<X11Connection> client;
+    std::unique_ptr<X11QueryConnection> query;
+    xcb_connection_t* c = nullptr;
+    xcb_window_t root = 0;
+    X11SharedState state;
+    std::vector<xcb_window_t> made;
+};
+
+const OmbryWindowListRow* rowFor(const QList<OmbryWindowListRow>& rows, xcb_window_t w) {
+    for (const OmbryWindowListRow& row : rows) {
+        if (row.number == static_cast<qint64>(w)) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(X11ServerTest, WindowListReadsHostileWindowsAndSkipsVanishedOnes) {
+    const xcb_atom_t utf8 = atom(X11Atom::UTF8_STRING);
+    const xcb_window_t plain = window(QRect(100, 50, 400, 300));
+    cardinals(plain, X11Atom::_NET_WM_PID, {100});
+    text(plain, atom(X11Atom::_NET_WM_NAME), utf8, "Caf\xc3\xa9");
+    cardinals(plain, X11Atom::_NET_FRAME_EXTENTS, {1, 1, 20, 1});
+    cardinals(plain, X11Atom::_NET_WM_WINDOW_OPACITY, {0x7FFFFFFF});
+
+    const xcb_window_t noPid = window(QRect(0, 0, 300, 300));
+    const xcb_window_t zeroPid = window(QRect(0, 0, 300, 300));
+    cardinals(zeroPid, X11Atom::_NET_WM_PID, {0});
+    const xcb_window_t minimised = window(QRect(0, 0, 300, 300));
+    cardinals(minimised, X11Atom::_NET_WM_PID, {101});
+    atoms(minimised, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN});
+    const xcb_window_t elsewhere = window(QRect(0, 0, 300, 300));
+    cardinals(elsewhere, X11Atom::_NET_WM_PID, {102});
+    cardinals(elsewhere, X11Atom::_NET_WM_DESKTOP, {3});
+    const xcb_window_t sticky = window(QRect(0, 0, 300, 300));
+    cardinals(sticky, X11Atom::_NET_WM_PID, {103});
+    cardinals(sticky, X11Atom::_NET_WM_DESKTOP, {3});
+    atoms(sticky, X11Atom::_NET_WM_STATE,
+          {X11Atom::_NET_WM_STATE_STICKY, X11Atom::_NET_WM_STATE_ABOVE});
+    const xcb_window_t hostile = window(QRect(10, 10, 300, 300));
+    cardinals(hostile, X11Atom::_NET_WM_PID, {104});
+    text(hostile, atom(X11Atom::_NET_WM_NAME), utf8, std::string(100000, '\xff'));
+    cardinals(hostile, X11Atom::_NET_FRAME_EXTENTS, {0xFFFFFFF0u, 0, 0, 0});
+    const xcb_window_t latin1 = window(QRect(0, 0, 300, 300));
+    cardinals(latin1, X11Atom::_NET_WM_PID, {105});
+    text(latin1, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Fen\xeatre");
+    const xcb_window_t desktop = window(QRect(0, 0, 1280, 1024));
+    cardinals(desktop, X11Atom::_NET_WM_PID, {106});
+    atoms(desktop, X11Atom::_NET_WM_WINDOW_TYPE, {X11Atom::_NET_WM_WINDOW_TYPE_DESKTOP});
+    const xcb_window_t gone = window(QRect(0, 0, 300, 300));
+    xcb_destroy_window(c, gone);
+
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING,
+            {desktop, gone, noPid, zeroPid, minimised, elsewhere, sticky, hostile, latin1, plain});
+    sync();
+
+    X11WindowList list(*query, state);
+    const auto all = list.copyWindowList({});
+    ASSERT_TRUE(all.has_value());
+    // Front to back; windows without a valid owner and vanished ones are gone.
+    QList<qint64> numbers;
+    for (const OmbryWindowListRow& row : *all) {
+        numbers << *row.number;
+    }
+    EXPECT_EQ(numbers,
+              (QList<qint64>{plain, latin1, hostile, sticky, elsewhere, minimised, desktop}));
+
+    const OmbryWindowListRow* p = rowFor(*all, plain);
+    EXPECT_EQ(p->ownerPID, 100);
+    EXPECT_EQ(p->name, QStringLiteral("Café"));
+    EXPECT_EQ(p->layer, 0);
+    // Outer frame (99, 30, 402, 321) in root coordinates, y flipped.
+    EXPECT_EQ(p->bounds, QRectF(99, 1024 - 30 - 321, 402, 321));
+    EXPECT_NEAR(*p->alpha, 0.5, 1e-6);
+    EXPECT_EQ(p->onScreen, true);
+
+    const OmbryWindowListRow* h = rowFor(*all, hostile);
+    EXPECT_LE(h->name->toUtf8().size(), 3 * X11PropertyValues::kMaxTitleBytes);
+    EXPECT_TRUE(h->name->startsWith(QChar(0xFFFD)));
+    EXPECT_EQ(h->bounds, QRectF(10, 1024 - 10 - 300, 300, 300)); // absurd extents ignored
+    EXPECT_EQ(rowFor(*all, latin1)->name, QStringLiteral("Fenêtre"));
+    EXPECT_EQ(rowFor(*all, sticky)->layer, X11WindowList::kAboveLayer);
+    EXPECT_EQ(rowFor(*all, desktop)->layer, X11WindowList::kDesktopLayer);
+    EXPECT_EQ(rowFor(*all, minimised)->onScreen, false);
+    EXPECT_EQ(rowFor(*all, elsewhere)->onScreen, false);
+
+    const auto visible = list.copyWindowList(WindowListPort::Option::onScreenOnly |
+                                             WindowListPort::Option::excludeDesktopElements);
+    ASSERT_TRUE(visible.has_value());
+    numbers.clear();
+    for (const OmbryWindowListRow& row : *visible) {
+        numbers << *row.number;
+    }
+    EXPECT_EQ(numbers, (QList<qint64>{plain, latin1, hostile, sticky}));
+
+    // Both strategies read the same list.
+    EXPECT_EQ(list.copyWindowList({}, X11WindowQuery::Strategy::sequential), all);
+}
+
+TEST_F(X11ServerTest, WindowListWithoutAWindowManagerIsEmpty) {
+    X11WindowList list(*query, state);
+    const auto rows = list.copyWindowList(WindowListPort::Option::onScreenOnly);
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_TRUE(rows->isEmpty());
+}
+
+TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {
+    QtScheduler scheduler;
+    QString error;
+    std::unique_ptr<X11Connection> other = X11Connection::open(QByteArray(), &error);
+    xcb_key_symbols_t* symbols = xcb_key_symbols_alloc(other->get());
+    xcb_keycode_t* codes = xcb_key_symbols_get_keycode(symbols, 0x66);
+    ASSERT_NE(codes, nullptr);
+    const xcb_keycode_t f = codes[0];
+    std::free(codes);
+    xcb_key_symbols_free(symbols);
+    const uint16_t combination = XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4;
+    std::free(xcb_request_check(other->get(),
+                                xcb_grab_key_checked(other->get(), 1, other->root(), combination, f,
+                                                     XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC)));
+
+    X11HotKey hotKey(*client, scheduler);
+    EXPECT_EQ(hotKey.registerHotKey(), XCB_ACCESS); // BadAccess, 10
+
+    other.reset(); // the other client goes away with its grab
+    EXPECT_EQ(hotKey.registerHotKey(), 0);
+    EXPECT_EQ(hotKey.registerHotKey(), 0); // already registered
+    hotKey.unregisterHotKey();
+    EXPECT_EQ(hotKey.registerHotKey(), 0);
+}
+
+TEST_F(X11ServerTest, ScreensComeFromRandRWithTheWorkArea) {
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    cardinals(root, X11Atom::_NET_WORKAREA, {0, 0, 1280, 1000});
+    sync();
+    X11SharedState shared;
+    X11Screens screens(*client, shared);
+    ASSERT_EQ(screens.screens().size(), 1);
+    EXPECT_EQ(screens.screens().first().frame, QRectF(0, 0, 1280, 1024));
+    EXPECT_EQ(screens.screens().first().visibleFrame, QRectF(0, 24, 1280, 1000));
+    EXPECT_EQ(shared.coordinates().primaryMonitor(), QRect(0, 0, 1280, 1024));
+    EXPECT_EQ(X11Screens::primaryFirst({QRect(0, 0, 1, 1), QRect(1, 0, 2, 2)}, 1),
+              (QList<QRect>{QRect(1, 0, 2, 2), QRect(0, 0, 1, 1)}));
+}
+
+TEST_F(X11ServerTest, AMonitorAddedOrRemovedIsAnnounced) {
+    X11SharedState shared;
+    X11Screens screens(*client, shared);
+    int changes = 0;
+    screens.setChangeHandler([&] { ++changes; });
+    ASSERT_EQ(screens.screens().size(), 1);
+    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &structure);
+
+    // Xvfb sends no event when a monitor is defined, so the test sends the
+    // screen-change notification a real unplug would bring.
+    const uint8_t randrBase = xcb_get_extension_data(c, &xcb_randr_id)->first_event;
+    auto announce = [&] {
+        char event[32] = {};
+        event[0] = static_cast<char>(randrBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY);
+        xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+        sync();
+        client->dispatchPendingEvents();
+    };
+
+    // A second, non-primary monitor on the right half of the root.
+    xcb_randr_monitor_info_t monitor{};
+    monitor.name = X11Atoms::internOne(c, "OMBRY-TEST");
+    monitor.x = 640;
+    monitor.width = 640;
+    monitor.height = 1024;
+    monitor.width_in_millimeters = 100;
+    monitor.height_in_millimeters = 100;
+    xcb_randr_set_monitor(c, root, &monitor);
+    announce();
+    EXPECT_EQ(changes, 1);
+    ASSERT_EQ(screens.screens().size(), 2);
+    QList<QSizeF> sizes;
+    for (const OmbryScreen& screen : screens.screens()) {
+        sizes << screen.frame.size();
+    }
+    EXPECT_TRUE(sizes.contains(QSizeF(640, 1024))) << sizes.size();
+    EXPECT_TRUE(sizes.contains(QSizeF(1280, 1024)));
+
+    announce(); // nothing changed: no announcement
+    EXPECT_EQ(changes, 1);
+
+    // Unplugged again: back to one screen, announced once more.
+    xcb_randr_delete_monitor(c, root, monitor.name);
+    announce();
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(screens.screens().size(), 1);
+}
+
+TEST_F(X11ServerTest, WorkspaceDescribesApplicationsFromTheirWindows) {
+    const xcb_window_t editor = window(QRect(0, 0, 400, 300));
+    cardinals(editor, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(::getpid())});
+    static const char klass[] = "editor\0ExEditor";
+    text(editor, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, std::string(klass, sizeof klass));
+    text(editor, atom(X11Atom::_GTK_APPLICATION_ID), atom(X11Atom::UTF8_STRING),
+         "org.example.Editor");
+    const xcb_window_t tray = window(QRect(0, 0, 40, 40));
+    cardinals(tray, X11Atom::_NET_WM_PID, {4000000});
+    atoms(tray, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_SKIP_TASKBAR});
+    static const char trayClass[] = "tray\0Tray";
+    text(tray, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, std::string(trayClass, sizeof trayClass));
+    publish(X11Atom::_NET_CLIENT_LIST, {editor, tray});
+    cardinals(root, X11Atom::_NET_ACTIVE_WINDOW, {editor}, XCB_ATOM_WINDOW);
+    sync();
+
+    QtScheduler scheduler;
+    X11Workspace workspace(*client, state, scheduler);
+    const QList<OmbryRunningApplication> apps = workspace.runningApplications();
+    ASSERT_EQ(apps.size(), 2);
+    EXPECT_EQ(apps[0].pid, ::getpid());
+    EXPECT_EQ(apps[0].bundleIdentifier, QStringLiteral("org.example.Editor"));
+    EXPECT_EQ(apps[0].activationPolicy, OmbryActivationPolicy::regular);
+    EXPECT_FALSE(apps[0].isTerminated);
+    EXPECT_EQ(apps[1].bundleIdentifier, QStringLiteral("Tray"));
+    EXPECT_EQ(apps[1].localizedName, QStringLiteral("Tray"));
+    EXPECT_EQ(apps[1].activationPolicy, OmbryActivationPolicy::accessory);
+    EXPECT_TRUE(apps[1].isTerminated); // no such process
+    ASSERT_TRUE(workspace.frontmostApplication().has_value());
+    EXPECT_EQ(workspace.frontmostApplication()->pid, ::getpid());
+    EXPECT_EQ(workspace.runningApplication(4000000)->bundleIdentifier, QStringLiteral("Tray"));
+    EXPECT_FALSE(workspace.runningApplication(12345).has_value());
+}
+
+TEST_F(X11ServerTest, AccessibilityReadsFramesAndRefusesForeignElements) {
+    const xcb_window_t back = window(QRect(50, 60, 300, 200));
+    const xcb_window_t front = window(QRect(100, 50, 400, 300));
+    for (xcb_window_t w : {back, front}) {
+        cardinals(w, X11Atom::_NET_WM_PID, {300});
+    }
+    cardinals(front, X11Atom::_NET_FRAME_EXTENTS, {2, 2, 20, 2});
+    text(front, atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Notes");
+    atoms(back, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {back, front});
+    sync();
+    state.setCoordinates(X11Coordinates(QRect(0, 0, 1280, 1024)));
+    X11Accessibility ax(*query, state);
+    if (!ax.isProcessTrusted()) {
+        GTEST_SKIP() << "running inside a Wayland session";
+    }
+    const OmbryAXResult windows =
+        ax.copyAttribute(OmbryAXElement::application(300), OmbryAX::windows, 0.25);
+    ASSERT_TRUE(windows.succeeded());
+    EXPECT_EQ(std::get<QList<OmbryAXElement>>(windows.value),
+              (QList<OmbryAXElement>{{300, front}, {300, back}}));
+    const OmbryAXResult focused =
+        ax.copyAttribute(OmbryAXElement::application(300), OmbryAX::focusedWindow, 0.25);
+    EXPECT_EQ(std::get<OmbryAXElement>(focused.value), (OmbryAXElement{300, front}));
+
+    const OmbryAXElement f{300, front};
+    EXPECT_EQ(std::get<QPointF>(ax.copyAttribute(f, OmbryAX::position, 0.25).value),
+              QPointF(98, 30));
+    EXPECT_EQ(std::get<QSizeF>(ax.copyAttribute(f, OmbryAX::size, 0.25).value), QSizeF(404, 322));
+    EXPECT_EQ(std::get<QString>(ax.copyAttribute(f, OmbryAX::title, 0.25).value), "Notes");
+    EXPECT_EQ(std::get<bool>(ax.copyAttribute(f, OmbryAX::minimized, 0.25).value), false);
+    EXPECT_EQ(std::get<bool>(ax.copyAttribute({300, back}, OmbryAX::minimized, 0.25).value), true);
+    // Raising a minimised window does not restore it.
+    EXPECT_NE(ax.performAction({300, back}, OmbryAX::raise, 0.2), OmbryAXError::success);
+    // The element of another process, a vanished window, a bad pid.
+    EXPECT_EQ(ax.copyAttribute({301, front}, OmbryAX::size, 0.25).error,
+              OmbryAXError::invalidUIElement);
+    EXPECT_EQ(ax.copyAttribute({300, 0x7FFFFFF}, OmbryAX::size, 0.25).error,
+              OmbryAXError::invalidUIElement);
+    EXPECT_EQ(ax.copyAttribute(OmbryAXElement::application(0), OmbryAX::windows, 0.25).error,
+              OmbryAXError::invalidUIElement);
+    EXPECT_TRUE(X11Accessibility::isWaylandSession("wayland", ""));
+    EXPECT_TRUE(X11Accessibility::isWaylandSession("x11", "wayland-0"));
+    EXPECT_FALSE(X11Accessibility::isWaylandSession("x11", ""));
+}
+
+TEST_F(X11ServerTest, OverlayWindowsCarryTheirRoles) {
+    X11OverlayWindows overlays(*client, state);
+    EXPECT_FALSE(overlays.compositorRunning());
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    std::unique_ptr<OverlayWindow> floating =
+        overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "x");
+    ASSERT_NE(panel->windowNumber(), 0);
+    EXPECT_EQ(floating->title(), QString());
+    EXPECT_FALSE(panel->isVisible());
+    panel->orderBelow(12345);
+    floating->orderFrontRegardless();
+    floating->setClearRegions({QRectF(100, 100, 200, 200)}, 8);
+    EXPECT_TRUE(panel->isVisible());
+    client->flush();
+
+    const auto id = static_cast<xcb_window_t>(panel->windowNumber());
+    xcb_get_property_reply_t* name = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, atom(X11Atom::_NET_WM_NAME), XCB_ATOM_ANY, 0, 64), nullptr);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(QByteArray(static_cast<const char*>(xcb_get_property_value(name)),
+                         xcb_get_property_value_length(name)),
+              "ULVENOR_OMBRY_BACKDROP_0_0");
+    std::free(name);
+    xcb_get_property_reply_t* hints = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, id, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 0, 9), nullptr);
+    ASSERT_NE(hints, nullptr);
+    const auto* h = static_cast<const uint32_t*>(xcb_get_property_value(hints));
+    EXPECT_EQ(h[0] & 1u, 1u); // InputHint present …
+    EXPECT_EQ(h[1], 0u);      // … and false: never focused
+    std::free(hints);
+
+    // The floating window takes no input: its input shape is empty, and it
+    // bypasses the window manager.
+    const auto fid = static_cast<xcb_window_t>(floating->windowNumber());
+    xcb_shape_get_rectangles_reply_t* input = xcb_shape_get_rectangles_reply(
+        c, xcb_shape_get_rectangles(c, fid, XCB_SHAPE_SK_INPUT), nullptr);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->rectangles_len, 0u);
+    std::free(input);
+    xcb_get_window_attributes_reply_t* attributes =
+        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, fid), nullptr);
+    ASSERT_NE(attributes, nullptr);
+    EXPECT_TRUE(attributes->override_redirect);
+    std::free(attributes);
+    // Without a compositor the hole is cut into the bounding shape.
+    xcb_shape_query_extents_reply_t* extents =
+        xcb_shape_query_extents_reply(c, xcb_shape_query_extents(c, fid), nullptr);
+    ASSERT_NE(extents, nullptr);
+    EXPECT_TRUE(extents->bounding_shaped);
+    std::free(extents);
+
+    panel->close();
+    panel->close(); // a second close does nothing
+    EXPECT_FALSE(panel->isVisible());
+}
