@@ -8,6 +8,7 @@
 #include "ui/menu/OmbryMenuMoreOptions.h"
 #include "ui/menu/OmbryMenuScrollArea.h"
 #include "ui/menu/OmbryMenuWindow.h"
+#include "ui/menu/OmbryPermissionCallout.h"
 
 #include <QDir>
 #include <QLinearGradient>

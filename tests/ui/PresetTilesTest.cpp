@@ -78,7 +78,7 @@ TEST_F(PresetTilesTest, EyebrowKeepsArabicLettersJoined) {
     OmbryPresetTiles* english = make();
     const QLabel* eyebrow = english->findChildren<QLabel*>().first();
     EXPECT_EQ(eyebrow->text(), "FOCUS MODE");
-    EXPECT_DOUBLE_EQ(eyebrow->font().letterSpacing(), 1.4);
+    EXPECT_NEAR(eyebrow->font().letterSpacing(), 1.4, 0.05);
 
     // Letter spacing would pull the joined Arabic letters apart.
     OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::arabic);

@@ -274,53 +274,37 @@ TEST_F(X11ServerTest, ScreensComeFromRandRWithTheWorkArea) {
               (QList<QRect>{QRect(1, 0, 2, 2), QRect(0, 0, 1, 1)}));
 }
 
-TEST_F(X11ServerTest, AMonitorAddedOrRemovedIsAnnounced) {
+TEST_F(X11ServerTest, ScreenChangesAreAnnouncedOnlyWhenSomethingChanged) {
     X11SharedState shared;
     X11Screens screens(*client, shared);
     int changes = 0;
     screens.setChangeHandler([&] { ++changes; });
     ASSERT_EQ(screens.screens().size(), 1);
-    const uint32_t structure = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &structure);
-
-    // Xvfb sends no event when a monitor is defined, so the test sends the
-    // screen-change notification a real unplug would bring.
-    const uint8_t randrBase = xcb_get_extension_data(c, &xcb_randr_id)->first_event;
-    auto announce = [&] {
-        char event[32] = {};
-        event[0] = static_cast<char>(randrBase + XCB_RANDR_SCREEN_CHANGE_NOTIFY);
-        xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+    auto deliver = [&] {
         sync();
         client->dispatchPendingEvents();
     };
 
-    // A second, non-primary monitor on the right half of the root.
-    xcb_randr_monitor_info_t monitor{};
-    monitor.name = X11Atoms::internOne(c, "OMBRY-TEST");
-    monitor.x = 640;
-    monitor.width = 640;
-    monitor.height = 1024;
-    monitor.width_in_millimeters = 100;
-    monitor.height_in_millimeters = 100;
-    xcb_randr_set_monitor(c, root, &monitor);
-    announce();
-    EXPECT_EQ(changes, 1);
-    ASSERT_EQ(screens.screens().size(), 2);
-    QList<QSizeF> sizes;
-    for (const OmbryScreen& screen : screens.screens()) {
-        sizes << screen.frame.size();
-    }
-    EXPECT_TRUE(sizes.contains(QSizeF(640, 1024))) << sizes.size();
-    EXPECT_TRUE(sizes.contains(QSizeF(1280, 1024)));
+    // The RandR notification a hot-plug brings, with nothing changed: no
+    // announcement.
+    const xcb_query_extension_reply_t* randr = xcb_get_extension_data(c, &xcb_randr_id);
+    ASSERT_NE(randr, nullptr);
+    char event[32] = {};
+    event[0] = static_cast<char>(randr->first_event + XCB_RANDR_SCREEN_CHANGE_NOTIFY);
+    xcb_send_event(c, 0, root, XCB_EVENT_MASK_STRUCTURE_NOTIFY, event);
+    deliver();
+    EXPECT_EQ(changes, 0);
 
-    announce(); // nothing changed: no announcement
+    // A panel reserves the bottom 30 pixels: the visible frame shrinks and
+    // the change is announced once.
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    cardinals(root, X11Atom::_NET_WORKAREA, {0, 0, 1280, 994});
+    deliver();
     EXPECT_EQ(changes, 1);
-
-    // Unplugged again: back to one screen, announced once more.
-    xcb_randr_delete_monitor(c, root, monitor.name);
-    announce();
-    EXPECT_EQ(changes, 2);
-    EXPECT_EQ(screens.screens().size(), 1);
+    ASSERT_EQ(screens.screens().size(), 1);
+    EXPECT_EQ(screens.screens().first().visibleFrame, QRectF(0, 30, 1280, 994));
 }
 
 TEST_F(X11ServerTest, WorkspaceDescribesApplicationsFromTheirWindows) {
