@@ -8,6 +8,7 @@
 #endif
 #if HAVE_OMBRY_UI
 #include "app/OmbryTrayApplication.h"
+#include "app/OmbryTrayMessages.h"
 
 #include <QApplication>
 #endif
@@ -81,6 +82,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "[OMBRY] No X display: DISPLAY is not set.\n");
         return 1;
     }
+    ombryInstallTrayMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
     QApplication::setQuitOnLastWindowClosed(false);

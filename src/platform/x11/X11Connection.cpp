@@ -2,10 +2,12 @@
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSocketNotifier>
 #include <QTimer>
 
 #include <cstdlib>
+#include <poll.h>
 #include <vector>
 
 std::unique_ptr<X11Connection> X11Connection::open(const QByteArray& display, QString* error) {
@@ -46,6 +48,9 @@ X11Connection::X11Connection(xcb_connection_t* connection, xcb_screen_t* screen,
 }
 
 X11Connection::~X11Connection() {
+    for (xcb_generic_event_t* event : deferred_) {
+        std::free(event);
+    }
     notifier_.reset();
     pumpContext_.reset();
     xcb_disconnect(connection_);
@@ -87,29 +92,64 @@ void X11Connection::dispatchPendingEvents() {
 }
 
 void X11Connection::dispatchEvents(bool readSocket) {
+    // What waitForEvent read comes first, in order.
+    std::vector<xcb_generic_event_t*> deferred;
+    deferred.swap(deferred_);
+    for (xcb_generic_event_t* event : deferred) {
+        dispatchOne(event);
+    }
     for (;;) {
         xcb_generic_event_t* event =
             readSocket ? xcb_poll_for_event(connection_) : xcb_poll_for_queued_event(connection_);
         if (event == nullptr) {
             break;
         }
-        // Handlers may add or remove handlers: walk a snapshot of the keys.
-        std::vector<int> keys;
-        keys.reserve(handlers_.size());
-        for (const auto& [key, handler] : handlers_) {
-            keys.push_back(key);
-        }
-        for (int key : keys) {
-            auto it = handlers_.find(key);
-            if (it != handlers_.end()) {
-                // A copy: the handler may remove itself while it runs.
-                const EventHandler handler = it->second;
-                handler(event);
-            }
-        }
-        std::free(event);
+        dispatchOne(event);
     }
     checkLost();
+}
+
+void X11Connection::dispatchOne(xcb_generic_event_t* event) {
+    // Handlers may add or remove handlers: walk a snapshot of the keys.
+    std::vector<int> keys;
+    keys.reserve(handlers_.size());
+    for (const auto& [key, handler] : handlers_) {
+        keys.push_back(key);
+    }
+    for (int key : keys) {
+        auto it = handlers_.find(key);
+        if (it != handlers_.end()) {
+            // A copy: the handler may remove itself while it runs.
+            const EventHandler handler = it->second;
+            handler(event);
+        }
+    }
+    std::free(event);
+}
+
+bool X11Connection::waitForEvent(const std::function<bool(const xcb_generic_event_t*)>& matches,
+                                 int timeoutMs) {
+    QElapsedTimer timer;
+    timer.start();
+    bool found = false;
+    while (!found && !hasError()) {
+        xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+        if (event == nullptr) {
+            const qint64 left = timeoutMs - timer.elapsed();
+            if (left <= 0) {
+                break;
+            }
+            pollfd p{xcb_get_file_descriptor(connection_), POLLIN, 0};
+            ::poll(&p, 1, static_cast<int>(left));
+            continue;
+        }
+        found = matches(event);
+        deferred_.push_back(event);
+    }
+    if (!deferred_.empty() && pumpContext_) {
+        QTimer::singleShot(0, pumpContext_.get(), [this]() { dispatchEvents(false); });
+    }
+    return found;
 }
 
 void X11Connection::discardPendingEvents() {

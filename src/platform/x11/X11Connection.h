@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 class QObject;
 class QSocketNotifier;
@@ -52,6 +53,13 @@ public:
     /// Reads and dispatches every queued event now.
     void dispatchPendingEvents();
 
+    /// Waits up to timeoutMs for an event that satisfies matches, reading
+    /// the socket meanwhile. Events read while waiting are not lost: they are
+    /// handed to the handlers later, from the event loop (never inside this
+    /// call). Returns whether a matching event came.
+    bool waitForEvent(const std::function<bool(const xcb_generic_event_t*)>& matches,
+                      int timeoutMs);
+
     /// Discards queued events (for connections nobody pumps: errors of
     /// unchecked requests arrive as events and would pile up).
     void discardPendingEvents();
@@ -70,7 +78,11 @@ private:
     X11Atoms atoms_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QObject> pumpContext_;
+    void dispatchOne(xcb_generic_event_t* event);
+
     std::map<int, EventHandler> handlers_;
+    /// Events read by waitForEvent, delivered first by the next dispatch.
+    std::vector<xcb_generic_event_t*> deferred_;
     int nextHandlerKey_ = 1;
     std::function<void()> onLost_;
     bool lostReported_ = false;

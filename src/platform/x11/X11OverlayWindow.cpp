@@ -18,6 +18,8 @@ namespace {
 
 constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
+// How long orderBelow waits for the window manager to restack.
+constexpr int kRestackAnswerMs = 100;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -187,11 +189,35 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber) {
     if (closed_) {
         return;
     }
+    // The window manager answers a new window and a restack request with a
+    // new stacking list. Waiting a moment for each answer means whoever reads
+    // the list next sees the manager's decision rather than the state before
+    // it; a manager that ignores the request costs the whole (short) wait.
+    const bool wasMapped = mapped_;
     map();
+    connection_.flush();
+    if (!wasMapped) {
+        waitForRestacking();
+    }
     if (windowNumber > 0 && windowNumber <= 0xFFFFFFFFll) {
         sendRestack(static_cast<xcb_window_t>(windowNumber), kRestackBelow);
+        connection_.flush();
+        waitForRestacking();
     }
-    connection_.flush();
+}
+
+void X11OverlayWindow::waitForRestacking() {
+    const xcb_window_t root = connection_.root();
+    const xcb_atom_t stacking = connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING];
+    connection_.waitForEvent(
+        [root, stacking](const xcb_generic_event_t* event) {
+            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
+                return false;
+            }
+            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+            return p->window == root && p->atom == stacking;
+        },
+        kRestackAnswerMs);
 }
 
 void X11OverlayWindow::orderFrontRegardless() {

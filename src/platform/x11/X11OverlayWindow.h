@@ -55,6 +55,8 @@ private:
     void handleEvent(const xcb_generic_event_t* event);
     void sendRestack(xcb_window_t sibling, uint32_t detail);
     void map();
+    /// Waits briefly for the window manager to publish a new stacking list.
+    void waitForRestacking();
 
     X11Connection& connection_;
     OverlayWindowKind kind_;

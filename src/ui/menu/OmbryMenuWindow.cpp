@@ -5,12 +5,15 @@
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryFooterToolbar.h"
+#include "ui/menu/OmbryMenuGlass.h"
 #include "ui/theme/OmbryChampagneControls.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryContinuousRect.h"
 #include "ui/theme/OmbryWindowMaterial.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QRegion>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -78,6 +81,15 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
         app->reloadFocusWindows();
     }
     applyAppearance();
+    // Without a compositor the clear corners would show black: cut them off.
+    if (ombryCompositorRunning()) {
+        clearMask();
+    } else {
+        setMask(
+            QRegion(ombryContinuousRect(QRectF(QPointF(0, 0), QSizeF(size)), ombryMenuGlassRadius)
+                        .toFillPolygon()
+                        .toPolygon()));
+    }
     show();
     raise();
     activateWindow();

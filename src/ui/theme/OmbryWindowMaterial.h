@@ -23,3 +23,8 @@ QColor ombryWindowMaterialColor(OmbryWindowMaterialKind kind, bool light);
 /// ignore the request). Does nothing off X11 or before the window exists.
 /// Returns whether the request was sent.
 bool ombryRequestBlurBehind(QWidget* window);
+
+/// Whether a compositing manager runs on the X display (translucent windows
+/// then show what lies behind them; without one their clear parts are
+/// black). True off X11, where the platform composites.
+bool ombryCompositorRunning();
