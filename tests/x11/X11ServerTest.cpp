@@ -22,9 +22,11 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <sys/prctl.h>
 
 namespace {
 
@@ -35,6 +37,8 @@ protected:
             return;
         }
         server = new QProcess();
+        // The server goes when the test process goes, even if it crashes.
+        server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // -displayfd 1: the server picks a free display and prints it.
         server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
                                "tcp", "-noreset"});
