@@ -74,12 +74,12 @@ TEST_F(SettingsWindowTest, FollowsTheAppearanceOnTheNextTurn) {
     manager->show(0);
     QWidget* window = manager->settingsWindow();
     EXPECT_TRUE(ombryIsLight(window));
-    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryLightStyle::background());
+    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryLightStyle::palette().background);
 
     OmbryAppearancePreferences::shared().setMode(OmbryAppearanceMode::dark);
     QApplication::processEvents();
     EXPECT_EQ(ombryColorScheme(window), OmbryColorScheme::dark);
-    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryDarkStyle::background());
+    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryDarkStyle::palette().background);
 
     // Changed while the window is closed: shown themed at the next show.
     window->close();
@@ -87,7 +87,7 @@ TEST_F(SettingsWindowTest, FollowsTheAppearanceOnTheNextTurn) {
     manager->show(0);
     QApplication::processEvents();
     EXPECT_EQ(ombryColorScheme(window), OmbryColorScheme::light);
-    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryLightStyle::background());
+    EXPECT_EQ(window->palette().color(QPalette::Window), OmbryLightStyle::palette().background);
 }
 
 TEST_F(SettingsWindowTest, LanguageChangeRebuildsTheContent) {

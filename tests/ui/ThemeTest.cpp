@@ -39,10 +39,10 @@ protected:
 };
 
 TEST_F(ThemeTest, FixedPalettesHoldTheirColours) {
-    EXPECT_EQ(OmbryLightStyle::background(), rgb(0.97f, 0.977f, 0.986f));
-    EXPECT_EQ(OmbryLightStyle::stroke(), rgb(0.79f, 0.83f, 0.88f, 0.7f));
-    EXPECT_EQ(OmbryDarkStyle::primary(), rgb(0.958f, 0.971f, 0.986f));
-    EXPECT_EQ(OmbryDarkStyle::shadow(), rgb(0, 0, 0, 0.22f));
+    EXPECT_EQ(OmbryLightStyle::palette().background, rgb(0.97f, 0.977f, 0.986f));
+    EXPECT_EQ(OmbryLightStyle::palette().stroke, rgb(0.79f, 0.83f, 0.88f, 0.7f));
+    EXPECT_EQ(OmbryDarkStyle::palette().primary, rgb(0.958f, 0.971f, 0.986f));
+    EXPECT_EQ(OmbryDarkStyle::palette().shadow, rgb(0, 0, 0, 0.22f));
     EXPECT_EQ(&ombryStyle(true), &OmbryLightStyle::palette());
     EXPECT_EQ(&ombryStyle(false), &OmbryDarkStyle::palette());
 }

@@ -70,7 +70,8 @@ void OmbryMenuHeader::refresh() {
     setTextColor(m_title, style.primary);
     setTextColor(m_tagline, style.secondary);
     m_mark->setShadow(light ? 0.11 : 0, 5, 2);
-    m_switch->setTint(light ? OmbryLightStyle::accent() : OmbryTheme::accentDark().resolved(this));
+    m_switch->setTint(light ? OmbryLightStyle::palette().accent
+                            : OmbryTheme::accentDark().resolved(this));
     m_switch->setOffColors(light ? QColor::fromRgbF(0.79f, 0.83f, 0.88f)
                                  : QColor::fromRgbF(0.3f, 0.35f, 0.42f),
                            QColor(Qt::white));

@@ -453,9 +453,18 @@ void BackdropControls::restyle() {
     m_restyling = true;
     const bool light = ombryIsLight(this);
     const OmbryStylePalette& style = ombryStyle(light);
-    const QColor text = light ? OmbryLightStyle::primary() : OmbryTheme::ink().resolved(this);
+    const QColor text =
+        light ? OmbryLightStyle::palette().primary : OmbryTheme::ink().resolved(this);
     const QColor accent = OmbryTheme::accentDark().resolved(this);
     setTextColor(this, text);
+    // Containers in between may carry palettes of their own, so every label
+    // gets its colour directly rather than by inheritance.
+    const QList<QLabel*> labels = findChildren<QLabel*>();
+    for (QLabel* label : labels) {
+        if (!m_secondaryLabels.contains(label)) {
+            setTextColor(label, text);
+        }
+    }
     for (QLabel* label : std::as_const(m_secondaryLabels)) {
         setTextColor(label, style.secondary);
     }

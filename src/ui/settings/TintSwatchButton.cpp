@@ -28,6 +28,7 @@ TintSwatchButton::TintSwatchButton(TintPreset preset, int diameter, QWidget* par
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setMinimumHeight(diameter);
     retranslate();
 }
 

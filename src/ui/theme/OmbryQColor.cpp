@@ -15,7 +15,7 @@ OmbryRgbColor rgbColor(const QColor& color) {
         return OmbryRgbColor::withoutRgb();
     }
     // Extended colours may lie outside 0…1 and keep their own components;
-    // every other specification converts to plain RGB at full precision.
+    // every other colour model converts to plain RGB at full precision.
     const QColor rgb = color.spec() == QColor::ExtendedRgb ? color : color.toRgb();
     OmbryRgbColor result;
     result.red = rgb.redF();
