@@ -24,6 +24,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <sys/prctl.h>
@@ -237,6 +238,132 @@ TEST_F(X11ServerTest, WindowListWithoutAWindowManagerIsEmpty) {
     const auto rows = list.copyWindowList(WindowListPort::Option::onScreenOnly);
     ASSERT_TRUE(rows.has_value());
     EXPECT_TRUE(rows->isEmpty());
+}
+
+TEST_F(X11ServerTest, WindowListSeesEveryChangeMadeBeforeTheCall) {
+    const xcb_atom_t utf8 = atom(X11Atom::UTF8_STRING);
+    // A client inside a frame, as reparenting window managers keep them.
+    const xcb_window_t frame = window(QRect(100, 100, 420, 340));
+    const xcb_window_t framed = window(QRect(0, 0, 400, 300));
+    xcb_reparent_window(c, framed, frame, 10, 30);
+    cardinals(framed, X11Atom::_NET_WM_PID, {200});
+    text(framed, atom(X11Atom::_NET_WM_NAME), utf8, "Framed");
+    const xcb_window_t other = window(QRect(600, 100, 200, 200));
+    cardinals(other, X11Atom::_NET_WM_PID, {201});
+    cardinals(other, X11Atom::_NET_WM_DESKTOP, {1});
+    const xcb_window_t later = window(QRect(50, 50, 100, 100));
+    cardinals(later, X11Atom::_NET_WM_PID, {202});
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {1});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {framed, other});
+    sync();
+
+    X11WindowList list(*query, state);
+    auto read = [&] {
+        const auto rows = list.copyWindowList({});
+        EXPECT_TRUE(rows.has_value());
+        return rows.value_or(QList<OmbryWindowListRow>());
+    };
+    auto numbers = [](const QList<OmbryWindowListRow>& rows) {
+        QList<qint64> result;
+        for (const OmbryWindowListRow& row : rows) {
+            result << *row.number;
+        }
+        return result;
+    };
+    auto row = [](const QList<OmbryWindowListRow>& rows, xcb_window_t w) {
+        if (const OmbryWindowListRow* r = rowFor(rows, w)) {
+            return *r;
+        }
+        ADD_FAILURE() << "window " << w << " is not listed";
+        return OmbryWindowListRow();
+    };
+    auto bounds = [](const QRect& r) {
+        return QRectF(r.x(), 1024 - r.y() - r.height(), r.width(), r.height());
+    };
+    ASSERT_EQ(numbers(read()), (QList<qint64>{other, framed}));
+
+    // Nothing changed, or only what the list does not report: no new read.
+    const quint64 reads = list.fullQueryCount();
+    read();
+    text(framed, XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, "icon");
+    const xcb_window_t tooltip = xcb_generate_id(c);
+    const uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, tooltip, root, 0, 0, 50, 20, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                      &overrideRedirect);
+    made.push_back(tooltip);
+    xcb_map_window(c, tooltip);
+    const uint32_t tooltipAt[] = {300, 300};
+    xcb_configure_window(c, tooltip, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, tooltipAt);
+    sync();
+    read();
+    EXPECT_EQ(list.fullQueryCount(), reads);
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        std::function<void(const QList<OmbryWindowListRow>&)> check;
+    };
+    auto moveTo = [&](xcb_window_t w, int x, int y) {
+        const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y)};
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    };
+    const std::vector<Change> changes = {
+        {"frame moved", [&] { moveTo(frame, 200, 150); },
+         [&](const auto& rows) {
+             EXPECT_EQ(row(rows, framed).bounds, bounds(QRect(210, 180, 400, 300)));
+         }},
+        {"client moved inside its frame", [&] { moveTo(framed, 0, 20); },
+         [&](const auto& rows) {
+             EXPECT_EQ(row(rows, framed).bounds, bounds(QRect(200, 170, 400, 300)));
+         }},
+        {"frame extents",
+         [&] {
+             cardinals(framed, X11Atom::_NET_FRAME_EXTENTS, {0, 0, 20, 0});
+         },
+         [&](const auto& rows) {
+             EXPECT_EQ(row(rows, framed).bounds, bounds(QRect(200, 150, 400, 320)));
+         }},
+        {"title", [&] { text(framed, atom(X11Atom::_NET_WM_NAME), utf8, "Renamed"); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, framed).name, QStringLiteral("Renamed")); }},
+        {"minimised",
+         [&] { atoms(framed, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN}); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, framed).onScreen, false); }},
+        {"restored", [&] { atoms(framed, X11Atom::_NET_WM_STATE, {}); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, framed).onScreen, true); }},
+        {"frame unmapped", [&] { xcb_unmap_window(c, frame); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, framed).onScreen, false); }},
+        {"frame mapped", [&] { xcb_map_window(c, frame); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, framed).onScreen, true); }},
+        {"desktop switched", [&] { cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0}); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, other).onScreen, false); }},
+        {"restacked",
+         [&] {
+             publish(X11Atom::_NET_CLIENT_LIST_STACKING, {other, framed});
+         },
+         [&](const auto& rows) {
+             EXPECT_EQ(numbers(rows), (QList<qint64>{framed, other}));
+         }},
+        {"window added",
+         [&] {
+             publish(X11Atom::_NET_CLIENT_LIST_STACKING, {other, framed, later});
+         },
+         [&](const auto& rows) {
+             EXPECT_EQ(numbers(rows), (QList<qint64>{later, framed, other}));
+         }},
+        {"new window renamed", [&] { text(later, atom(X11Atom::_NET_WM_NAME), utf8, "Later"); },
+         [&](const auto& rows) { EXPECT_EQ(row(rows, later).name, QStringLiteral("Later")); }},
+        {"window destroyed", [&] { xcb_destroy_window(c, other); },
+         [&](const auto& rows) {
+             EXPECT_EQ(numbers(rows), (QList<qint64>{later, framed}));
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        sync();
+        change.check(read());
+    }
 }
 
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {

@@ -152,12 +152,6 @@ bool X11Connection::waitForEvent(const std::function<bool(const xcb_generic_even
     return found;
 }
 
-void X11Connection::discardPendingEvents() {
-    while (xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_)) {
-        std::free(event);
-    }
-}
-
 void X11Connection::checkLost() {
     if (lostReported_ || !hasError()) {
         return;

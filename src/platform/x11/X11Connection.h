@@ -60,10 +60,6 @@ public:
     bool waitForEvent(const std::function<bool(const xcb_generic_event_t*)>& matches,
                       int timeoutMs);
 
-    /// Discards queued events (for connections nobody pumps: errors of
-    /// unchecked requests arrive as events and would pile up).
-    void discardPendingEvents();
-
     void flush() const { xcb_flush(connection_); }
 
 private:

@@ -14,10 +14,13 @@
 #include "platform/x11/X11Workspace.h"
 #include "platform/x11/XdgAutostartLoginItem.h"
 
+#include <QSocketNotifier>
+
 #include <cstdlib>
 
 X11Desktop::~X11Desktop() {
     // Windows and grabs go before the connections they live on.
+    queryNotifier_.reset();
     hotKey_.reset();
     overlays_.reset();
     accessibility_.reset();
@@ -43,6 +46,19 @@ bool X11Desktop::displayLost() {
 
 void X11Desktop::startEvents(std::function<void()> onLost) {
     main_->startEventPump(std::move(onLost));
+    // The query connection receives the change events the window list
+    // selects; when the list is not asked for a while (paused, say), they
+    // are absorbed here instead of piling up in the server.
+    queryNotifier_ =
+        std::make_unique<QSocketNotifier>(query_->fileDescriptor(), QSocketNotifier::Read);
+    QObject::connect(queryNotifier_.get(), &QSocketNotifier::activated, queryNotifier_.get(),
+                     [this]() {
+                         const auto absorbOnRelease = query_->lease();
+                         if (absorbOnRelease->hasError()) {
+                             // A closed socket stays readable: stop listening.
+                             queryNotifier_->setEnabled(false);
+                         }
+                     });
 }
 
 std::unique_ptr<X11Desktop> makeX11Platform(QString* error) {

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+class QSocketNotifier;
 class QtScheduler;
 class SyslogLog;
 class X11Accessibility;
@@ -48,6 +49,8 @@ private:
     X11Desktop() = default;
 
     std::unique_ptr<QtScheduler> scheduler_;
+    /// Absorbs the query connection's change events while nobody queries.
+    std::unique_ptr<QSocketNotifier> queryNotifier_;
     std::unique_ptr<X11Connection> main_;
     std::unique_ptr<X11QueryConnection> query_;
     std::unique_ptr<X11SharedState> state_;
