@@ -1,6 +1,7 @@
 // The window-list query, pipelined (every request of every window sent
 // before the first reply is read) against one request at a time, for 10, 50
-// and 200 client windows. The windows are made by the benchmark itself on
+// and 200 client windows; and the call the application makes at rest, which
+// answers from the kept snapshot after one round trip. The windows are made by the benchmark itself on
 // $DISPLAY and published in the root's _NET_CLIENT_LIST_STACKING, the way a
 // window manager would, so no window manager is needed.
 
@@ -110,8 +111,26 @@ void BM_WindowListSequential(benchmark::State& state) {
     run(state, X11WindowQuery::Strategy::sequential);
 }
 
+// Nothing changes between calls: one round trip, no window is read again.
+void BM_WindowListUnchanged(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    FakeDesktop desktop(count);
+    const WindowListPort::Options options = WindowListPort::Option::onScreenOnly;
+    for (auto _ : state) {
+        const auto rows = desktop.list().copyWindowList(options);
+        if (!rows || rows->size() != count) {
+            state.SkipWithError("the window list did not return every window");
+            break;
+        }
+        benchmark::DoNotOptimize(rows);
+    }
+    state.counters["windows"] = count;
+    state.counters["full reads"] = static_cast<double>(desktop.list().fullQueryCount());
+}
+
 BENCHMARK(BM_WindowListPipelined)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_WindowListSequential)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WindowListUnchanged)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

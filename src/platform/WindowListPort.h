@@ -25,7 +25,8 @@ public:
     /// One fresh query of the window list: rows front to back (the topmost
     /// window first), as the window server orders them, never re-sorted.
     /// Nothing when the query itself fails (no connection, server error).
-    /// Thread-safe; each call queries anew, nothing is cached.
+    /// Thread-safe. Every call reflects every change the window server made
+    /// before it; a backend may answer from a snapshot it keeps current.
     virtual std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const = 0;
 };
 

@@ -1,19 +1,12 @@
 #include "ui/theme/OmbryLiquidCanvas.h"
 
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryRgb.h"
 #include "ui/theme/OmbryWindowMaterial.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
-
-namespace {
-
-QColor rgb(float red, float green, float blue, float alpha) {
-    return QColor::fromRgbF(red, green, blue, alpha);
-}
-
-} // namespace
 
 void ombryPaintLiquidCanvas(QPainter& painter, const QRectF& rect, bool light,
                             Qt::LayoutDirection direction) {
@@ -31,13 +24,13 @@ void ombryPaintLiquidCanvas(QPainter& painter, const QRectF& rect, bool light,
 
     QLinearGradient wash(topLeading, bottomTrailing);
     if (light) {
-        wash.setStops({{0.0, rgb(0.94f, 0.96f, 1.0f, 0.71f)},
-                       {0.5, rgb(0.9f, 0.94f, 0.99f, 0.59f)},
-                       {1.0, rgb(0.96f, 0.98f, 1.0f, 0.73f)}});
+        wash.setStops({{0.0, ombryRgb(0.94f, 0.96f, 1.0f, 0.71f)},
+                       {0.5, ombryRgb(0.9f, 0.94f, 0.99f, 0.59f)},
+                       {1.0, ombryRgb(0.96f, 0.98f, 1.0f, 0.73f)}});
     } else {
-        wash.setStops({{0.0, rgb(0.12f, 0.17f, 0.23f, 0.8f)},
-                       {0.5, rgb(0.065f, 0.09f, 0.13f, 0.84f)},
-                       {1.0, rgb(0.12f, 0.17f, 0.23f, 0.82f)}});
+        wash.setStops({{0.0, ombryRgb(0.12f, 0.17f, 0.23f, 0.8f)},
+                       {0.5, ombryRgb(0.065f, 0.09f, 0.13f, 0.84f)},
+                       {1.0, ombryRgb(0.12f, 0.17f, 0.23f, 0.82f)}});
     }
     painter.fillRect(rect, wash);
 
@@ -47,7 +40,7 @@ void ombryPaintLiquidCanvas(QPainter& painter, const QRectF& rect, bool light,
     const qreal outer = light ? 680 : 720;
     const QPointF centre = light ? topLeading : topTrailing;
     QRadialGradient glow(centre, outer, centre, inner);
-    const QColor colour = light ? rgb(1, 1, 1, 0.75f) : rgb(0.52f, 0.66f, 0.86f, 0.2f);
+    const QColor colour = light ? ombryRgb(1, 1, 1, 0.75f) : ombryRgb(0.52f, 0.66f, 0.86f, 0.2f);
     QColor clear = colour;
     clear.setAlphaF(0);
     glow.setStops({{0.0, colour}, {1.0, clear}});
