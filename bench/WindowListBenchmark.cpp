@@ -1,9 +1,10 @@
 // The window-list query, pipelined (every request of every window sent
 // before the first reply is read) against one request at a time, for 10, 50
 // and 200 client windows; and the call the application makes at rest, which
-// answers from the kept snapshot after one round trip. The windows are made by the benchmark itself on
-// $DISPLAY and published in the root's _NET_CLIENT_LIST_STACKING, the way a
-// window manager would, so no window manager is needed.
+// answers from the kept snapshot after one round trip. The windows are made
+// by the benchmark itself on $DISPLAY and published in the root's
+// _NET_CLIENT_LIST_STACKING, the way a window manager would, so no window
+// manager is needed.
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11QueryConnection.h"
