@@ -9,7 +9,7 @@
 // the root window and every listed client for changes, and a call answers
 // from the snapshot when one round trip shows that no change arrived since it
 // was taken. Window managers that move a client without telling it (which
-// ICCCM forbids) are caught up by re-reading at least once a second.
+// ICCCM forbids) are caught up by re-reading every window at least every five seconds.
 
 #include "platform/WindowListPort.h"
 #include "platform/x11/X11WindowFacts.h"
