@@ -4,6 +4,7 @@
 #include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryEngineHost.h"
 #if HAVE_OMBRY_X11
+#include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Desktop.h"
 #endif
 #if HAVE_OMBRY_UI
@@ -45,6 +46,22 @@ OmbryEngineHost::BackendFactory platformFactory() {
     };
 }
 
+#if HAVE_OMBRY_X11 && HAVE_OMBRY_UI
+/// Whether the X display Qt will use can be opened; prints why not.
+bool displayReachable() {
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    if (!platform.isEmpty() && !platform.startsWith("xcb")) {
+        return true; // another platform plugin (offscreen, in tests)
+    }
+    QString error;
+    if (!X11Connection::open(QByteArray(), &error)) {
+        std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
+        return false;
+    }
+    return true;
+}
+#endif
+
 void printUsage() {
     std::fprintf(stderr, "Usage: ulvenor-ombry [--version | --print-settings | status | toggle | "
                          "quit | show-menu | windows]\n");
@@ -82,6 +99,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "[OMBRY] No X display: DISPLAY is not set.\n");
         return 1;
     }
+#if HAVE_OMBRY_X11
+    // Qt's X11 plugin aborts the process when the display cannot be
+    // reached; say so plainly instead.
+    if (!displayReachable()) {
+        return 1;
+    }
+#endif
     ombryInstallTrayMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
