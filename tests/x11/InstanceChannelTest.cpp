@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -35,18 +36,24 @@ protected:
     // Sends from a thread while this thread serves; returns the answer.
     std::optional<QString> ask(const QString& command) {
         std::optional<QString> answer;
-        bool done = false;
+        std::atomic<bool> done = false;
         std::thread client([&] {
             answer = OmbryInstanceChannel::send(command, nullptr, 10000);
             done = true;
         });
+        serveUntil(done);
+        client.join();
+        return answer;
+    }
+
+    // Runs this thread's event loop (where the channel serves) until done is
+    // set by the client thread, or for 15 s at most.
+    static void serveUntil(const std::atomic<bool>& done) {
         QElapsedTimer timer;
         timer.start();
         while (!done && timer.elapsed() < 15000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         }
-        client.join();
-        return answer;
     }
 
     QTemporaryDir runtime;
@@ -108,7 +115,7 @@ TEST_F(InstanceChannelTest, OverlongCommandsAreDropped) {
     }));
     // A raw client sending 4 KiB without a line end: the server hangs up.
     QByteArray reply;
-    bool done = false;
+    std::atomic<bool> done = false;
     std::thread client([&] {
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
@@ -128,11 +135,7 @@ TEST_F(InstanceChannelTest, OverlongCommandsAreDropped) {
         ::close(fd);
         done = true;
     });
-    QElapsedTimer timer;
-    timer.start();
-    while (!done && timer.elapsed() < 15000) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    serveUntil(done);
     client.join();
     EXPECT_TRUE(done);
     EXPECT_TRUE(reply.isEmpty());

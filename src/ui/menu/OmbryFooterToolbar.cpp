@@ -7,6 +7,7 @@
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryRgb.h"
 #include "ui/theme/OmbrySymbols.h"
 
 #include <QHBoxLayout>
@@ -32,14 +33,6 @@ QToolButton* makeButton(QWidget* parent, int width, int maximumWidth = 0) {
         button->setMaximumWidth(maximumWidth);
     }
     return button;
-}
-
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
 }
 
 // The English wording of key (with this desktop's names for the keys), for
@@ -112,7 +105,7 @@ void OmbryFooterToolbar::refresh() {
     const bool light = ombryIsLight(this);
     const QColor tint = footerTint(light);
     const QString key = QStringList{language.effectiveCode(), rawValue(language.selection()),
-                                    rawValue(appearance.mode()), css(tint)}
+                                    rawValue(appearance.mode()), ombryCss(tint)}
                             .join(QLatin1Char('|'));
     if (key == m_styleKey) {
         return;
@@ -124,7 +117,7 @@ void OmbryFooterToolbar::refresh() {
                        "border-radius: 6px; padding: 0 3px; }"
                        "QToolButton:hover { background: %2; }"
                        "QToolButton::menu-indicator { image: none; width: 0; }")
-            .arg(css(tint), css(QColor(tint.red(), tint.green(), tint.blue(), 28)));
+            .arg(ombryCss(tint), ombryCss(QColor(tint.red(), tint.green(), tint.blue(), 28)));
     for (QToolButton* button : {m_settings, m_keyboard, m_language, m_appearance, m_quit}) {
         button->setStyleSheet(buttonStyle);
     }

@@ -2,6 +2,7 @@
 
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryRgb.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbryTheme.h"
 
@@ -15,14 +16,6 @@
 #include <initializer_list>
 
 namespace {
-
-QString css(const QColor& color) {
-    return QStringLiteral("rgba(%1, %2, %3, %4)")
-        .arg(color.red())
-        .arg(color.green())
-        .arg(color.blue())
-        .arg(QString::number(color.alphaF(), 'f', 3));
-}
 
 QColor withAlpha(QColor color, qreal alpha) {
     color.setAlphaF(static_cast<float>(alpha));
@@ -59,7 +52,7 @@ void ombryStyleProminentButton(QPushButton* button, const QString& text, const Q
     const bool light = ombryIsLight(button);
     const QColor fill = OmbryTheme::accentDark().resolved(button);
     const QColor label = light ? QColor(Qt::white) : QColor::fromRgbF(0.08f, 0.1f, 0.13f);
-    if (alreadyStyled(button, keyOf({QStringLiteral("prominent"), text, symbol, css(fill)}))) {
+    if (alreadyStyled(button, keyOf({QStringLiteral("prominent"), text, symbol, ombryCss(fill)}))) {
         return;
     }
     button->setText(text);
@@ -73,9 +66,9 @@ void ombryStyleProminentButton(QPushButton* button, const QString& text, const Q
                        "QPushButton:hover { background: %3; }"
                        "QPushButton:pressed { background: %4; }"
                        "QPushButton:disabled { background: %5; color: %6; }")
-            .arg(css(fill), css(label), css(fill.lighter(light ? 115 : 108)),
-                 css(fill.darker(light ? 115 : 112)), css(withAlpha(fill, 0.45)),
-                 css(withAlpha(label, 0.7))));
+            .arg(ombryCss(fill), ombryCss(label), ombryCss(fill.lighter(light ? 115 : 108)),
+                 ombryCss(fill.darker(light ? 115 : 112)), ombryCss(withAlpha(fill, 0.45)),
+                 ombryCss(withAlpha(label, 0.7))));
 }
 
 void ombryStyleBorderedButton(QPushButton* button, const QString& text) {
@@ -83,7 +76,8 @@ void ombryStyleBorderedButton(QPushButton* button, const QString& text) {
     const QColor ink = OmbryTheme::ink().resolved(button);
     const QColor fill = light ? QColor::fromRgbF(1, 1, 1, 0.75f) : QColor::fromRgbF(1, 1, 1, 0.1f);
     const QColor border = OmbryTheme::border().resolved(button);
-    if (alreadyStyled(button, keyOf({QStringLiteral("bordered"), text, css(ink), css(fill)}))) {
+    if (alreadyStyled(button,
+                      keyOf({QStringLiteral("bordered"), text, ombryCss(ink), ombryCss(fill)}))) {
         return;
     }
     button->setText(text);
@@ -95,16 +89,17 @@ void ombryStyleBorderedButton(QPushButton* button, const QString& text) {
                        "border-radius: 6px; padding: 0 9px; }"
                        "QPushButton:hover { background: %4; }"
                        "QPushButton:pressed { background: %5; }")
-            .arg(css(fill), css(ink),
-                 css(withAlpha(border, std::min<qreal>(1.0, border.alphaF() * 2))),
-                 css(light ? QColor::fromRgbF(1, 1, 1, 0.95f) : QColor::fromRgbF(1, 1, 1, 0.16f)),
-                 css(withAlpha(ink, 0.12))));
+            .arg(ombryCss(fill), ombryCss(ink),
+                 ombryCss(withAlpha(border, std::min<qreal>(1.0, border.alphaF() * 2))),
+                 ombryCss(light ? QColor::fromRgbF(1, 1, 1, 0.95f)
+                                : QColor::fromRgbF(1, 1, 1, 0.16f)),
+                 ombryCss(withAlpha(ink, 0.12))));
 }
 
 void ombryStyleBorderlessButton(QAbstractButton* button, const QString& text, const QString& symbol,
                                 qreal points, const QColor& color) {
     if (alreadyStyled(button, keyOf({QStringLiteral("borderless"), text, symbol,
-                                     QString::number(points), css(color)}))) {
+                                     QString::number(points), ombryCss(color)}))) {
         return;
     }
     button->setText(text);
@@ -116,13 +111,13 @@ void ombryStyleBorderlessButton(QAbstractButton* button, const QString& text, co
                        "text-align: left; }"
                        "%1:hover { color: %3; }"
                        "%1:disabled { color: %4; }")
-            .arg(QString::fromLatin1(button->metaObject()->className()), css(color),
-                 css(color.lighter(125)), css(withAlpha(color, 0.45))));
+            .arg(QString::fromLatin1(button->metaObject()->className()), ombryCss(color),
+                 ombryCss(color.lighter(125)), ombryCss(withAlpha(color, 0.45))));
 }
 
 void ombryStyleIconButton(QToolButton* button, const QString& symbol, const QString& toolTip,
                           const QColor& color, qreal points, int side) {
-    if (alreadyStyled(button, keyOf({QStringLiteral("icon"), symbol, toolTip, css(color),
+    if (alreadyStyled(button, keyOf({QStringLiteral("icon"), symbol, toolTip, ombryCss(color),
                                      QString::number(points), QString::number(side)}))) {
         return;
     }
@@ -133,17 +128,18 @@ void ombryStyleIconButton(QToolButton* button, const QString& symbol, const QStr
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFixedSize(side, side);
-    button->setStyleSheet(QStringLiteral("QToolButton { background: transparent; border: none; "
-                                         "border-radius: 6px; }"
-                                         "QToolButton:hover { background: %1; }"
-                                         "QToolButton:pressed { background: %2; }")
-                              .arg(css(withAlpha(color, 0.1)), css(withAlpha(color, 0.18))));
+    button->setStyleSheet(
+        QStringLiteral("QToolButton { background: transparent; border: none; "
+                       "border-radius: 6px; }"
+                       "QToolButton:hover { background: %1; }"
+                       "QToolButton:pressed { background: %2; }")
+            .arg(ombryCss(withAlpha(color, 0.1)), ombryCss(withAlpha(color, 0.18))));
 }
 
 void ombryStyleLinkButton(QPushButton* button, const QString& text, const QColor& color,
                           qreal points) {
-    if (alreadyStyled(button,
-                      keyOf({QStringLiteral("link"), text, css(color), QString::number(points)}))) {
+    if (alreadyStyled(button, keyOf({QStringLiteral("link"), text, ombryCss(color),
+                                     QString::number(points)}))) {
         return;
     }
     button->setText(text);
@@ -153,5 +149,5 @@ void ombryStyleLinkButton(QPushButton* button, const QString& text, const QColor
     button->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; "
                                          "border: none; padding: 0; }"
                                          "QPushButton:hover { text-decoration: underline; }")
-                              .arg(css(color)));
+                              .arg(ombryCss(color)));
 }
