@@ -63,6 +63,7 @@ OmbryLayerStyle style(const BackdropConfiguration& config,
 
     OmbryLayerStyle result;
     result.glassAppearance = glassAppearance(config.frostTone(), appearance.mode);
+    result.inheritedAppearanceIsDark = appearance.systemScheme == OmbryColorScheme::dark;
     result.glassMaterial = material(config.glassDepth());
 
     result.glass.hidden = !frostShown || frost <= 0;

@@ -34,6 +34,8 @@ struct OmbryLayerStyle {
     Layer sandGrain;
     OmbryGlassMaterial glassMaterial = OmbryGlassMaterial::hudWindow;
     OmbryGlassAppearance glassAppearance = OmbryGlassAppearance::inherited;
+    /// What an inherited appearance is now: the system's scheme is dark.
+    bool inheritedAppearanceIsDark = false;
 
     bool operator==(const OmbryLayerStyle&) const = default;
 };

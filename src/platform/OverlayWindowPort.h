@@ -2,9 +2,11 @@
 
 // The overlay window factory: builds the backdrop windows, one per screen.
 
+#include "platform/OmbryGlassSource.h"
 #include "platform/OverlayWindow.h"
 
 #include <memory>
+#include <optional>
 
 class OverlayWindowPort {
 public:
@@ -17,4 +19,8 @@ public:
     /// title. Never returns null. Main thread.
     virtual std::unique_ptr<OverlayWindow>
     createWindow(OverlayWindowKind kind, const QRectF& screenFrame, const QString& title) = 0;
+
+    /// Where the glass of windows created now gets its blur from; nothing
+    /// when the backend cannot tell. Main thread.
+    virtual std::optional<OmbryGlassSource> glassSource() const { return std::nullopt; }
 };

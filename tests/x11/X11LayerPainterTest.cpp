@@ -16,37 +16,46 @@ OmbryLayerStyle hiddenStyle() {
 
 } // namespace
 
-TEST(X11LayerPainter, HiddenLayersPaintNothing) {
-    const QImage image = X11LayerPainter::paint(QSize(8, 8), hiddenStyle(), true);
-    EXPECT_EQ(qAlpha(image.pixel(3, 3)), 0);
-    // Without a compositor the window is opaque whatever the style.
-    const QImage opaque = X11LayerPainter::paint(QSize(8, 8), hiddenStyle(), false);
-    EXPECT_EQ(qAlpha(opaque.pixel(3, 3)), 255);
+TEST(X11LayerPainter, GlassFollowsItsAppearanceAndTheSystemWhenInherited) {
+    struct Case {
+        OmbryGlassAppearance appearance;
+        bool systemDark;
+        bool dark;
+    };
+    const Case cases[] = {
+        {OmbryGlassAppearance::inherited, true, true},
+        {OmbryGlassAppearance::inherited, false, false},
+        {OmbryGlassAppearance::light, true, false},
+        {OmbryGlassAppearance::dark, false, true},
+    };
+    for (const Case& c : cases) {
+        OmbryLayerStyle style = hiddenStyle();
+        style.glassAppearance = c.appearance;
+        style.inheritedAppearanceIsDark = c.systemDark;
+        EXPECT_EQ(X11LayerPainter::glassIsDark(style), c.dark)
+            << static_cast<int>(c.appearance) << " on a " << (c.systemDark ? "dark" : "light")
+            << " system";
+    }
+    // Dark glass is dark: the material colours differ by far more than a shade.
+    for (OmbryGlassMaterial m : {OmbryGlassMaterial::underWindowBackground,
+                                 OmbryGlassMaterial::popover, OmbryGlassMaterial::hudWindow}) {
+        EXPECT_LT(X11LayerPainter::glassColor(m, true).lightness(), 60);
+        EXPECT_GT(X11LayerPainter::glassColor(m, false).lightness(), 200);
+    }
 }
 
-TEST(X11LayerPainter, TintUsesItsColourAtTheLayerAlpha) {
-    OmbryLayerStyle style = hiddenStyle();
-    style.tint.hidden = false;
-    style.tint.alpha = 0.5;
-    style.tint.background = OmbryRgbColor{1.0, 0.0, 0.0, 1.0};
-    const QImage image = X11LayerPainter::paint(QSize(8, 8), style, true);
-    const QColor pixel = image.pixelColor(4, 4); // not premultiplied
-    EXPECT_NEAR(pixel.alpha(), 128, 2);
-    EXPECT_NEAR(pixel.red(), 255, 3);
-    EXPECT_EQ(pixel.green(), 0);
-}
-
-TEST(X11LayerPainter, HolesFollowTheEvenOddRule) {
-    OmbryLayerStyle style = hiddenStyle();
-    style.frostMist.hidden = false;
-    style.frostMist.background = OmbryRgbColor{0.5, 0.5, 0.5, 1.0};
-    QImage image = X11LayerPainter::paint(QSize(100, 100), style, true);
-    X11LayerPainter::cutHoles(image, {QRectF(10, 10, 40, 40), QRectF(30, 30, 40, 40)}, 8);
-    EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);   // only the first hole
-    EXPECT_EQ(qAlpha(image.pixel(60, 60)), 0);   // only the second hole
-    EXPECT_EQ(qAlpha(image.pixel(40, 40)), 255); // both: covered again
-    EXPECT_EQ(qAlpha(image.pixel(90, 5)), 255);  // outside every hole
-    EXPECT_EQ(qAlpha(image.pixel(10, 10)), 255); // the rounded corner stays
+TEST(X11LayerPainter, HeavierMaterialsBlurMoreAndWashMore) {
+    using M = OmbryGlassMaterial;
+    const M order[] = {M::underWindowBackground, M::popover, M::hudWindow};
+    for (int i = 1; i < 3; ++i) {
+        const auto lighter = X11LayerPainter::blurStrength(order[i - 1]);
+        const auto heavier = X11LayerPainter::blurStrength(order[i]);
+        EXPECT_GT(heavier.halvings * 10 + heavier.passes, lighter.halvings * 10 + lighter.passes);
+        EXPECT_GT(X11LayerPainter::materialTint(order[i], false).alphaF(),
+                  X11LayerPainter::materialTint(order[i - 1], false).alphaF());
+    }
+    // Never so opaque that the blurred image disappears under the wash.
+    EXPECT_LE(X11LayerPainter::materialTint(M::hudWindow, true).alphaF(), 0.6);
 }
 
 TEST(X11LayerPainter, RoundedBandsAreDisjointAndRounded) {

@@ -2,6 +2,8 @@
 // window manager runs: the test plays its part by publishing the client
 // lists on the root window, so every value is under the test's control,
 // hostile ones included.
+#include "engine/BackdropConfiguration.h"
+#include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Connection.h"
@@ -13,8 +15,12 @@
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 
 #include <xcb/randr.h>
 #include <xcb/shape.h>
@@ -23,7 +29,9 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,7 +50,7 @@ protected:
         server->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
         // -displayfd 1: the server picks a free display and prints it.
         server->start("Xvfb", {"-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp", "-noreset"});
+                               "tcp", "-noreset", "+extension", "Composite"});
         if (!server->waitForStarted(10000)) {
             return;
         }
@@ -519,7 +527,8 @@ TEST_F(X11ServerTest, AccessibilityReadsFramesAndRefusesForeignElements) {
 }
 
 TEST_F(X11ServerTest, OverlayWindowsCarryTheirRoles) {
-    X11OverlayWindows overlays(*client, state);
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
     EXPECT_FALSE(overlays.compositorRunning());
     std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
         OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
@@ -573,4 +582,165 @@ TEST_F(X11ServerTest, OverlayWindowsCarryTheirRoles) {
     panel->close();
     panel->close(); // a second close does nothing
     EXPECT_FALSE(panel->isVisible());
+}
+
+namespace {
+
+/// The screen's pixels in rect (root window, 24-bit depth, 32 bits a pixel).
+QImage grab(xcb_connection_t* c, xcb_window_t root, const QRect& rect) {
+    xcb_get_image_reply_t* reply = xcb_get_image_reply(
+        c,
+        xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root, static_cast<int16_t>(rect.x()),
+                      static_cast<int16_t>(rect.y()), static_cast<uint16_t>(rect.width()),
+                      static_cast<uint16_t>(rect.height()), ~0u),
+        nullptr);
+    QImage image(rect.size(), QImage::Format_RGB32);
+    if (reply == nullptr) {
+        image.fill(Qt::magenta);
+        return image;
+    }
+    const auto* data = xcb_get_image_data(reply);
+    for (int y = 0; y < rect.height(); ++y) {
+        std::memcpy(image.scanLine(y), data + static_cast<ptrdiff_t>(y) * rect.width() * 4,
+                    static_cast<size_t>(rect.width()) * 4);
+    }
+    std::free(reply);
+    return image;
+}
+
+double meanGrey(const QImage& image, const QRect& area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            sum += qGray(image.pixel(x, y));
+        }
+    }
+    return sum / (area.width() * area.height());
+}
+
+/// The mean difference between horizontally neighbouring pixels: how sharp
+/// the area is.
+double neighbourContrast(const QImage& image, const QRect& area) {
+    double sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x < area.right(); ++x) {
+            sum += std::abs(qGray(image.pixel(x + 1, y)) - qGray(image.pixel(x, y)));
+        }
+    }
+    return sum / ((area.width() - 1) * area.height());
+}
+
+OmbryLayerStyle frostedStyle(double strength) {
+    const BackdropConfiguration config(BackdropMode::frost, QStringLiteral("#336699"), 0, strength,
+                                       FrostTone::light, GlassDepth::frosted);
+    return OmbryLayerRules::style(config, {OmbryAppearanceMode::light, OmbryColorScheme::light});
+}
+
+} // namespace
+
+// Without a compositor the backdrop cannot be translucent: it shows the
+// screen behind it, kept by the server, blurred as strongly as the frost
+// asks, and follows what changes there.
+TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
+    // Behind: a window whose left half is fine black and white stripes and
+    // whose right half is white.
+    const QRect patternRect(200, 200, 400, 200);
+    const xcb_pixmap_t pattern = xcb_generate_id(c);
+    xcb_create_pixmap(c, client->screen()->root_depth, pattern, root, 400, 200);
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t white = client->screen()->white_pixel;
+    const uint32_t black = client->screen()->black_pixel;
+    xcb_create_gc(c, gc, pattern, XCB_GC_FOREGROUND, &white);
+    const xcb_rectangle_t all{0, 0, 400, 200};
+    xcb_poly_fill_rectangle(c, pattern, gc, 1, &all);
+    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &black);
+    for (int16_t x = 0; x < 200; x += 8) {
+        const xcb_rectangle_t stripe{x, 0, 4, 200};
+        xcb_poly_fill_rectangle(c, pattern, gc, 1, &stripe);
+    }
+    const xcb_window_t behind = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, behind, root, 200, 200, 400, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP,
+                      &pattern);
+    xcb_map_window(c, behind);
+    made.push_back(behind);
+    sync();
+
+    // Measured well inside each half, away from where the blur mixes them.
+    const QRect stripes(50, 50, 100, 100);
+    const QRect plain(250, 50, 100, 100);
+    const QImage before = grab(c, root, patternRect);
+    const double sharp = neighbourContrast(before, stripes);
+    ASSERT_GT(sharp, 40) << "the pattern is not on screen";
+
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    // No frost: every layer hidden, the screen looks as it did.
+    panel->applyStyle(frostedStyle(0));
+    panel->orderFrontRegardless();
+    sync();
+    const QImage clear = grab(c, root, patternRect);
+    EXPECT_NEAR(neighbourContrast(clear, stripes), sharp, 2);
+    EXPECT_NEAR(meanGrey(clear, plain), meanGrey(before, plain), 2);
+
+    // Some frost: the stripes are blurred away, yet the image still follows
+    // the pattern (grey where the stripes were, light where it was white).
+    // Some frost: the blur fades in by the glass's alpha (a third of the
+    // sharp image still shows at 35 %, none from about 55 %), and the image
+    // still follows the pattern: grey where the stripes were, light where it
+    // was white.
+    struct FrostCase {
+        double strength;
+        double contrastAtMost;
+    };
+    for (const FrostCase& f : {FrostCase{0.35, 0.3}, FrostCase{0.6, 0.05}}) {
+        panel->applyStyle(frostedStyle(f.strength));
+        sync();
+        const QImage frosted = grab(c, root, patternRect);
+        if (qEnvironmentVariableIsSet("OMBRY_GLASS_SHOTS")) {
+            frosted.save(QStringLiteral("glass-%1.png").arg(f.strength));
+        }
+        EXPECT_LT(neighbourContrast(frosted, stripes), sharp * f.contrastAtMost) << f.strength;
+        EXPECT_GT(meanGrey(frosted, plain) - meanGrey(frosted, stripes), 20) << f.strength;
+        EXPECT_GT(meanGrey(frosted, stripes), 60) << f.strength;
+        EXPECT_LT(meanGrey(frosted, stripes), 230) << f.strength;
+    }
+    panel->applyStyle(frostedStyle(0.35));
+    sync();
+
+    // The window behind turns black: the backdrop follows without being
+    // told, from the server's damage reports.
+    xcb_change_window_attributes(c, behind, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, behind, 0, 0, 0, 0);
+    client->flush();
+    QElapsedTimer waited;
+    waited.start();
+    double plainGrey = 255;
+    while (waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        sync();
+        plainGrey = meanGrey(grab(c, root, patternRect), plain);
+        if (plainGrey < 150) {
+            break;
+        }
+        QThread::msleep(20);
+    }
+    EXPECT_LT(plainGrey, 150) << "the backdrop did not follow the window behind";
+    std::printf("the change behind showed after %lld ms\n",
+                static_cast<long long>(waited.elapsed()));
+
+    // Full frost: the mist covers everything; nothing behind is legible.
+    panel->applyStyle(frostedStyle(1));
+    sync();
+    const QImage full = grab(c, root, patternRect);
+    EXPECT_LT(neighbourContrast(full, stripes), 1);
+    EXPECT_NEAR(meanGrey(full, stripes), meanGrey(full, plain), 1);
+
+    panel->close();
+    xcb_free_gc(c, gc);
+    xcb_free_pixmap(c, pattern);
 }

@@ -159,7 +159,8 @@ void OmbryEngineHost::shutdown() {
     backend_.reset();
 }
 
-QString OmbryEngineHost::statusText(const OmbryController& controller) {
+QString OmbryEngineHost::statusText(const OmbryController& controller,
+                                    std::optional<OmbryGlassSource> glass) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
         // One line whatever the title holds.
@@ -172,6 +173,9 @@ QString OmbryEngineHost::statusText(const OmbryController& controller) {
     }
     text += QStringLiteral("hotkeyAvailable=%1\n").arg(boolText(controller.hotkeyAvailable()));
     text += QStringLiteral("enabled=%1\n").arg(boolText(controller.isEnabled()));
+    if (glass) {
+        text += QStringLiteral("glass=%1\n").arg(rawValue(*glass));
+    }
     return text;
 }
 
@@ -180,7 +184,9 @@ QString OmbryEngineHost::answer(const QString& command) {
         return QStringLiteral("error: not running\n");
     }
     if (command == QLatin1String("status")) {
-        return statusText(*controller_);
+        return statusText(*controller_, backend_ && backend_->backend
+                                            ? backend_->backend->platform().overlays.glassSource()
+                                            : std::nullopt);
     }
     if (command == QLatin1String("toggle")) {
         controller_->toggleEnabled();

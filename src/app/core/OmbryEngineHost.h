@@ -67,8 +67,10 @@ public:
 
     /// The status text of `ulvenor-ombry status`: the status raw value, then
     /// the locked window as "<id> <pid> <display name>" or "-", then
-    /// "hotkeyAvailable=<true|false>" and "enabled=<true|false>".
-    static QString statusText(const OmbryController& controller);
+    /// "hotkeyAvailable=<true|false>", "enabled=<true|false>" and, when the
+    /// backend knows it, "glass=<source>" (OmbryGlassSource's raw value).
+    static QString statusText(const OmbryController& controller,
+                              std::optional<OmbryGlassSource> glass = std::nullopt);
 
     /// Client side of the commands: status, toggle, quit, show-menu. Prints
     /// the answer; returns the exit status (1 when no instance runs).

@@ -14,8 +14,12 @@ public:
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
     int createdCount() const { return created_; }
+    std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
+    /// What glassSource() answers from now on.
+    void setGlassSource(std::optional<OmbryGlassSource> source) { glassSource_ = source; }
 
 private:
     std::shared_ptr<SimulatedWorld> world_;
     int created_ = 0;
+    std::optional<OmbryGlassSource> glassSource_ = OmbryGlassSource::ownBlur;
 };

@@ -1,38 +1,23 @@
 #include "platform/x11/X11LayerPainter.h"
 
-#include <QPainter>
-#include <QPainterPath>
-
 #include <algorithm>
 #include <cmath>
 
 namespace X11LayerPainter {
 
-namespace {
-
-double clamp01(double value) {
-    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
-}
-
-QColor fromRgb(const OmbryRgbColor& color, double extraAlpha) {
-    if (!color.hasRgb) {
-        return QColor(0, 0, 0, 0);
+bool glassIsDark(const OmbryLayerStyle& style) {
+    switch (style.glassAppearance) {
+    case OmbryGlassAppearance::dark:
+        return true;
+    case OmbryGlassAppearance::light:
+        return false;
+    case OmbryGlassAppearance::inherited:
+        break;
     }
-    QColor result;
-    result.setRgbF(static_cast<float>(clamp01(color.red)), static_cast<float>(clamp01(color.green)),
-                   static_cast<float>(clamp01(color.blue)),
-                   static_cast<float>(clamp01(color.alpha) * clamp01(extraAlpha)));
-    return result;
+    return style.inheritedAppearanceIsDark;
 }
 
-bool shows(const OmbryLayerStyle::Layer& layer) {
-    return !layer.hidden && clamp01(layer.alpha) > 0;
-}
-
-} // namespace
-
-QColor glassColor(OmbryGlassMaterial material, OmbryGlassAppearance appearance) {
-    const bool dark = appearance == OmbryGlassAppearance::dark;
+QColor glassColor(OmbryGlassMaterial material, bool dark) {
     switch (material) {
     case OmbryGlassMaterial::underWindowBackground:
         return dark ? QColor(46, 46, 48) : QColor(236, 236, 238);
@@ -42,6 +27,34 @@ QColor glassColor(OmbryGlassMaterial material, OmbryGlassAppearance appearance) 
         break;
     }
     return dark ? QColor(22, 22, 24) : QColor(214, 214, 218);
+}
+
+QColor materialTint(OmbryGlassMaterial material, bool dark) {
+    QColor tint = glassColor(material, dark);
+    switch (material) {
+    case OmbryGlassMaterial::underWindowBackground:
+        tint.setAlphaF(0.18f);
+        break;
+    case OmbryGlassMaterial::popover:
+        tint.setAlphaF(0.32f);
+        break;
+    case OmbryGlassMaterial::hudWindow:
+        tint.setAlphaF(0.5f);
+        break;
+    }
+    return tint;
+}
+
+BlurStrength blurStrength(OmbryGlassMaterial material) {
+    switch (material) {
+    case OmbryGlassMaterial::underWindowBackground:
+        return {2, 1};
+    case OmbryGlassMaterial::popover:
+        return {3, 1};
+    case OmbryGlassMaterial::hudWindow:
+        break;
+    }
+    return {4, 2};
 }
 
 const QImage& grainTile() {
@@ -67,49 +80,6 @@ const QImage& grainTile() {
         return image;
     }();
     return tile;
-}
-
-QImage paint(const QSize& size, const OmbryLayerStyle& style, bool translucent) {
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    const QColor base = glassColor(style.glassMaterial, style.glassAppearance);
-    image.fill(translucent ? QColor(Qt::transparent) : base);
-    QPainter painter(&image);
-    const QRect all(QPoint(0, 0), size);
-    if (shows(style.glass)) {
-        QColor glass = base;
-        glass.setAlphaF(static_cast<float>(clamp01(style.glass.alpha)));
-        painter.fillRect(all, glass);
-    }
-    for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
-        if (shows(*layer) && layer->background) {
-            painter.fillRect(all, fromRgb(*layer->background, layer->alpha));
-        }
-    }
-    if (shows(style.sandGrain)) {
-        painter.setOpacity(clamp01(style.sandGrain.alpha));
-        painter.fillRect(all, QBrush(grainTile()));
-        if (style.sandGrain.background) {
-            painter.setOpacity(1.0);
-            painter.fillRect(all, fromRgb(*style.sandGrain.background, style.sandGrain.alpha));
-        }
-    }
-    painter.end();
-    return image;
-}
-
-void cutHoles(QImage& image, const QList<QRectF>& holes, double cornerRadius) {
-    if (holes.isEmpty()) {
-        return;
-    }
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const QRectF& hole : holes) {
-        path.addRoundedRect(hole, cornerRadius, cornerRadius);
-    }
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setCompositionMode(QPainter::CompositionMode_Clear);
-    painter.fillPath(path, Qt::black);
 }
 
 QList<QRect> roundedBands(const QRect& rect, int radius) {

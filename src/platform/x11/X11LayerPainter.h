@@ -1,8 +1,8 @@
 #pragma once
 
-// Paints a backdrop's four layers (glass, frost mist, tint, sand grain, from
-// the bottom) into an image, and cuts the compatibility overlay's rounded
-// holes. Pure raster work on QImage; no server access.
+// The look of the glass materials and the grain on X11, and the rounded
+// holes of the compatibility overlay as bands for a window shape. Pure;
+// X11GlassRenderer paints with these on the server.
 
 #include "platform/OmbryLayerStyle.h"
 
@@ -10,27 +10,32 @@
 #include <QImage>
 #include <QList>
 #include <QRect>
-#include <QRectF>
 
 namespace X11LayerPainter {
 
-/// The flat colour standing in for a glass material (the blur itself is the
-/// compositor's, where it offers one).
-QColor glassColor(OmbryGlassMaterial material, OmbryGlassAppearance appearance);
+/// Whether the glass is drawn dark: a dark appearance, or an inherited one
+/// on a dark system.
+bool glassIsDark(const OmbryLayerStyle& style);
+
+/// The opaque colour of a material, for servers where nothing can be
+/// blurred.
+QColor glassColor(OmbryGlassMaterial material, bool dark);
+
+/// The wash laid over the blurred image (its alpha included), lighter for
+/// the lighter materials.
+QColor materialTint(OmbryGlassMaterial material, bool dark);
+
+/// How strongly a material blurs: the number of halvings before the
+/// Gaussian (each doubles the radius) and how many Gaussian passes follow.
+struct BlurStrength {
+    int halvings;
+    int passes;
+};
+BlurStrength blurStrength(OmbryGlassMaterial material);
 
 /// The tileable grain texture: fine, mostly transparent noise, the same on
 /// every call.
 const QImage& grainTile();
-
-/// An image of size with the layers of style. translucent: the window has
-/// an alpha channel; otherwise the layers are flattened onto an opaque base
-/// of the glass colour.
-QImage paint(const QSize& size, const OmbryLayerStyle& style, bool translucent);
-
-/// Clears holes (image coordinates, y down) in image: every rounded
-/// rectangle of radius cornerRadius under the even-odd rule, so where two
-/// holes overlap the backdrop shows again.
-void cutHoles(QImage& image, const QList<QRectF>& holes, double cornerRadius);
 
 /// A rounded rectangle as disjoint horizontal bands of whole pixels (for a
 /// bounding shape); the union approximates the rounded rectangle.

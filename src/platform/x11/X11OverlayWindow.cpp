@@ -2,6 +2,7 @@
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Coordinates.h"
+#include "platform/x11/X11GlassRenderer.h"
 #include "platform/x11/X11LayerPainter.h"
 
 #include <xcb/shape.h>
@@ -20,6 +21,8 @@ constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
 // How long orderBelow waits for the window manager to restack.
 constexpr int kRestackAnswerMs = 100;
+// What lies behind changes at any rate; the glass follows at most this often.
+constexpr double kGlassRepaintInterval = 0.1;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -48,14 +51,17 @@ void setProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property, xcb_a
 
 X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinates& coordinates,
                                    OverlayWindowKind kind, const QRectF& screenFrame,
-                                   const QString& title, bool composited)
+                                   const QString& title, bool composited,
+                                   const X11GlassContext& glass)
     : connection_(connection), kind_(kind),
       title_(kind == OverlayWindowKind::stationary ? title : QString()), frame_(screenFrame),
-      composited_(composited) {
+      composited_(composited), glass_(glass),
+      repaintTask_(glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }) {
     QRect rootRect = coordinates.toRoot(screenFrame);
     rootRect.setWidth(std::clamp(rootRect.width(), 1, 32767));
     rootRect.setHeight(std::clamp(rootRect.height(), 1, 32767));
     size_ = rootRect.size();
+    rootRect_ = rootRect;
     create(rootRect);
 }
 
@@ -94,8 +100,7 @@ void X11OverlayWindow::create(const QRect& rootRect) {
                       static_cast<int16_t>(rootRect.y()), static_cast<uint16_t>(rootRect.width()),
                       static_cast<uint16_t>(rootRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       visual, mask, values.data());
-    gc_ = xcb_generate_id(c);
-    xcb_create_gc(c, gc_, window_, 0, nullptr);
+    renderer_ = std::make_unique<X11GlassRenderer>(c, glass_.formats, window_, depth_, size_);
     setProperties();
     if (compatibility) {
         // Every click goes to the windows below.
@@ -164,11 +169,13 @@ void X11OverlayWindow::map() {
     if (closed_ || mapped_) {
         return;
     }
-    if (!style_) {
+    mapped_ = true;
+    // Painted before it shows, so it never flashes an empty sheet.
+    updateWatching();
+    if (!style_ || watching_) {
         repaint();
     }
     xcb_map_window(connection_.get(), window_);
-    mapped_ = true;
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t sibling, uint32_t detail) {
@@ -246,6 +253,8 @@ void X11OverlayWindow::orderOut() {
         return;
     }
     xcb_unmap_window(connection_.get(), window_);
+    mapped_ = false;
+    updateWatching();
     if (kind_ == OverlayWindowKind::stationary) {
         // ICCCM withdrawal: a synthetic UnmapNotify to the root. SendEvent
         // always carries 32 bytes; the event structure is shorter.
@@ -258,7 +267,6 @@ void X11OverlayWindow::orderOut() {
                        XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                        buffer);
     }
-    mapped_ = false;
     connection_.flush();
 }
 
@@ -268,17 +276,14 @@ void X11OverlayWindow::close() {
     }
     orderOut();
     closed_ = true;
+    repaintTask_.cancel();
     if (handlerKey_ != 0) {
         connection_.removeEventHandler(handlerKey_);
         handlerKey_ = 0;
     }
     xcb_connection_t* c = connection_.get();
+    renderer_.reset();
     xcb_destroy_window(c, window_);
-    if (pixmap_ != XCB_PIXMAP_NONE) {
-        xcb_free_pixmap(c, pixmap_);
-        pixmap_ = XCB_PIXMAP_NONE;
-    }
-    xcb_free_gc(c, gc_);
     if (colormap_ != XCB_NONE) {
         xcb_free_colormap(c, colormap_);
         colormap_ = XCB_NONE;
@@ -295,13 +300,16 @@ void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
     // Compositors that blur ask for the region; empty means the whole window.
     const xcb_atom_t blur = connection_.atoms()[X11Atom::_KDE_NET_WM_BLUR_BEHIND_REGION];
     if (blur != XCB_ATOM_NONE) {
-        if (composited_ && X11LayerPainter::glassVisible(style)) {
+        if (composited_ && glass_.source == OmbryGlassSource::compositorBlur &&
+            X11LayerPainter::glassVisible(style)) {
             xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, window_, blur,
                                 XCB_ATOM_CARDINAL, 32, 0, nullptr);
         } else {
             xcb_delete_property(connection_.get(), window_, blur);
         }
     }
+    updateWatching();
+    repaintTask_.cancel();
     repaint();
 }
 
@@ -311,12 +319,8 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
     }
     holes_ = holes;
     cornerRadius_ = cornerRadius;
-    if (composited_) {
-        repaint();
-    } else {
-        updateBoundingShape();
-        connection_.flush();
-    }
+    updateBoundingShape();
+    connection_.flush();
 }
 
 void X11OverlayWindow::updateBoundingShape() {
@@ -347,37 +351,36 @@ void X11OverlayWindow::updateBoundingShape() {
 }
 
 void X11OverlayWindow::repaint() {
+    if (closed_) {
+        return;
+    }
     xcb_connection_t* c = connection_.get();
-    QImage image = X11LayerPainter::paint(size_, style_.value_or(OmbryLayerStyle{}), composited_);
-    if (composited_ && !holes_.isEmpty()) {
-        QList<QRectF> flipped;
-        flipped.reserve(holes_.size());
-        for (const QRectF& hole : holes_) {
-            flipped.append(QRectF(hole.x(), size_.height() - hole.y() - hole.height(), hole.width(),
-                                  hole.height()));
-        }
-        X11LayerPainter::cutHoles(image, flipped, cornerRadius_);
-    }
-    if (pixmap_ == XCB_PIXMAP_NONE) {
-        pixmap_ = xcb_generate_id(c);
-        xcb_create_pixmap(c, depth_, pixmap_, window_, static_cast<uint16_t>(size_.width()),
-                          static_cast<uint16_t>(size_.height()));
-    }
-    // Strips that fit in one request (the maximum is given in 4-byte units).
-    const uint64_t maxBytes = static_cast<uint64_t>(xcb_get_maximum_request_length(c)) * 4;
-    const int stride = static_cast<int>(image.bytesPerLine());
-    const uint64_t budget = std::min<uint64_t>(maxBytes > 64 ? maxBytes - 64 : 0, 4u << 20);
-    const int rowsPerStrip = std::max(1, static_cast<int>(budget / static_cast<uint64_t>(stride)));
-    for (int y = 0; y < size_.height(); y += rowsPerStrip) {
-        const int rows = std::min(rowsPerStrip, size_.height() - y);
-        xcb_put_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap_, gc_,
-                      static_cast<uint16_t>(size_.width()), static_cast<uint16_t>(rows), 0,
-                      static_cast<int16_t>(y), 0, depth_, static_cast<uint32_t>(stride * rows),
-                      image.constScanLine(y));
-    }
-    xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &pixmap_);
+    renderer_->paint(
+        style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
+        [this](xcb_render_picture_t target) { glass_.behind.compose(*this, target, rootRect_); });
+    const xcb_pixmap_t background = renderer_->pixmap();
+    xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &background);
     xcb_clear_area(c, 0, window_, 0, 0, 0, 0);
     connection_.flush();
+}
+
+void X11OverlayWindow::updateWatching() {
+    const bool wanted = mapped_ && !closed_ && style_ &&
+                        X11GlassRenderer::needsBehind(*style_, glass_.source, composited_);
+    if (wanted == watching_) {
+        return;
+    }
+    watching_ = wanted;
+    if (wanted) {
+        glass_.behind.addWatcher(this);
+    } else {
+        glass_.behind.removeWatcher(this);
+        repaintTask_.cancel();
+    }
+}
+
+void X11OverlayWindow::behindChanged() {
+    repaintTask_.request();
 }
 
 void X11OverlayWindow::setClickHandler(std::function<void()> handler) {

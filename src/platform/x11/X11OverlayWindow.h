@@ -1,31 +1,48 @@
 #pragma once
 
-// One backdrop window as a plain X11 window, painted from a QImage kept as
-// the window's background pixmap (the server repaints exposures itself).
+// One backdrop window as a plain X11 window, painted on the server into a
+// pixmap kept as the window's background (the server repaints exposures
+// itself). While its glass needs what lies behind, it watches the windows
+// below it and repaints at most ten times a second as they change.
 //
 // Stationary: a managed window of type NORMAL without decorations
 // (_MOTIF_WM_HINTS), skip-taskbar, skip-pager, sticky, never focused (WM_HINTS
 // input false), ordered with _NET_RESTACK_WINDOW; clicks go to the handler,
 // scrolling is swallowed.
 // Compatibility: an override-redirect window kept at the top of the stack,
-// input-transparent (empty input shape); holes are painted transparent with
-// a compositor, cut into the bounding shape without one.
+// input-transparent (empty input shape); holes are cut into the bounding
+// shape, so moving one sends a few rectangles, never pixels.
 // Both are 32-bit ARGB when a compositing manager runs.
 
+#include "platform/OmbryCoalescedTask.h"
+#include "platform/OmbryGlassSource.h"
 #include "platform/OverlayWindow.h"
+#include "platform/x11/X11BehindWindows.h"
 
 #include <xcb/xcb.h>
 
+#include <memory>
 #include <optional>
 
+class SchedulerPort;
 class X11Connection;
 class X11Coordinates;
+class X11GlassRenderer;
+class X11RenderFormats;
 
-class X11OverlayWindow final : public OverlayWindow {
+/// What every backdrop window paints its glass with; owned by the factory.
+struct X11GlassContext {
+    const X11RenderFormats& formats;
+    X11BehindWindows& behind;
+    SchedulerPort& scheduler;
+    OmbryGlassSource source;
+};
+
+class X11OverlayWindow final : public OverlayWindow, private X11BehindWindows::Watcher {
 public:
     X11OverlayWindow(X11Connection& connection, const X11Coordinates& coordinates,
                      OverlayWindowKind kind, const QRectF& screenFrame, const QString& title,
-                     bool composited);
+                     bool composited, const X11GlassContext& glass);
     ~X11OverlayWindow() override;
 
     qint64 windowNumber() const override { return window_; }
@@ -47,7 +64,16 @@ public:
     /// another window was raised over it).
     void keepOnTop();
 
+    /// Where this window's glass comes from.
+    OmbryGlassSource glassSource() const { return glass_.source; }
+
 private:
+    xcb_window_t watchedWindow() const override { return window_; }
+    QRect watchedArea() const override { return rootRect_; }
+    void behindChanged() override;
+    /// Watches what lies behind exactly while the window shows and its
+    /// glass needs it.
+    void updateWatching();
     void create(const QRect& rootRect);
     void setProperties();
     void repaint();
@@ -63,11 +89,14 @@ private:
     QString title_;
     QRectF frame_;
     QSize size_;
+    QRect rootRect_;
     bool composited_;
+    X11GlassContext glass_;
+    std::unique_ptr<X11GlassRenderer> renderer_;
+    OmbryCoalescedTask repaintTask_;
+    bool watching_ = false;
     uint8_t depth_ = 0;
     xcb_window_t window_ = XCB_WINDOW_NONE;
-    xcb_pixmap_t pixmap_ = XCB_PIXMAP_NONE;
-    xcb_gcontext_t gc_ = XCB_NONE;
     xcb_colormap_t colormap_ = XCB_NONE;
     bool mapped_ = false;
     bool closed_ = false;

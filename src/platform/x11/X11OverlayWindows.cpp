@@ -1,7 +1,9 @@
 #include "platform/x11/X11OverlayWindows.h"
 
+#include "platform/x11/X11BehindWindows.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11OverlayWindow.h"
+#include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11SharedState.h"
 
 #include <xcb/xfixes.h>
@@ -43,8 +45,11 @@ private:
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
 };
 
-X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state)
-    : connection_(connection), state_(state),
+X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
+                                     SchedulerPort& scheduler)
+    : connection_(connection), state_(state), scheduler_(scheduler),
+      formats_(std::make_unique<X11RenderFormats>(connection.get())),
+      behind_(std::make_unique<X11BehindWindows>(connection, *formats_)),
       live_(std::make_shared<std::vector<X11OverlayWindow*>>()) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(connection_.screenNumber());
     compositorAtom_ = X11Atoms::internOne(connection_.get(), name.constData());
@@ -63,6 +68,7 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
         connection_.flush();
     }
+    useGlassSource(detectGlassSource(compositorRunning()));
 }
 
 X11OverlayWindows::~X11OverlayWindows() {
@@ -89,9 +95,60 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
         std::fprintf(stderr, "[OMBRY] Translucency needs a compositing manager; without one the "
                              "backdrop is drawn opaque.\n");
     }
+    useGlassSource(detectGlassSource(composited));
+    const X11GlassContext glass{*formats_, *behind_, scheduler_, *glassSource_};
+    behind_->setRedirectAutomatically(*glassSource_ == OmbryGlassSource::snapshot);
     auto window = std::make_unique<X11OverlayWindow>(connection_, state_.coordinates(), kind,
-                                                     screenFrame, title, composited);
+                                                     screenFrame, title, composited, glass);
     return std::make_unique<Tracked>(std::move(window), live_);
+}
+
+OmbryGlassSource X11OverlayWindows::detectGlassSource(bool composited) const {
+    if (composited) {
+        // A compositor that blurs behind windows announces the request
+        // property on the root window.
+        const xcb_atom_t blur = connection_.atoms()[X11Atom::_KDE_NET_WM_BLUR_BEHIND_REGION];
+        xcb_connection_t* c = connection_.get();
+        xcb_list_properties_reply_t* reply =
+            xcb_list_properties_reply(c, xcb_list_properties(c, connection_.root()), nullptr);
+        bool announced = false;
+        if (reply != nullptr && blur != XCB_ATOM_NONE) {
+            const xcb_atom_t* atoms = xcb_list_properties_atoms(reply);
+            announced = std::find(atoms, atoms + xcb_list_properties_atoms_length(reply), blur) !=
+                        atoms + xcb_list_properties_atoms_length(reply);
+        }
+        std::free(reply);
+        if (announced) {
+            return OmbryGlassSource::compositorBlur;
+        }
+    }
+    if (!behind_->extensionsPresent()) {
+        return OmbryGlassSource::flat;
+    }
+    return composited ? OmbryGlassSource::ownBlur : OmbryGlassSource::snapshot;
+}
+
+void X11OverlayWindows::useGlassSource(OmbryGlassSource source) {
+    if (glassSource_ == source) {
+        return;
+    }
+    glassSource_ = source;
+    const char* how = "";
+    switch (source) {
+    case OmbryGlassSource::compositorBlur:
+        how = "the compositor blurs what lies behind the backdrop";
+        break;
+    case OmbryGlassSource::ownBlur:
+        how = "the compositor does not blur, so the backdrop blurs the windows behind it itself";
+        break;
+    case OmbryGlassSource::snapshot:
+        how = "no compositor, so the backdrop shows a blurred image of the screen behind it";
+        break;
+    case OmbryGlassSource::flat:
+        how = "the X server lacks Composite, Damage or Render, so the glass is a flat sheet";
+        break;
+    }
+    std::fprintf(stderr, "[OMBRY] Glass: %s (glass=%s).\n", how, qPrintable(rawValue(source)));
 }
 
 void X11OverlayWindows::handleEvent(const void* raw) {

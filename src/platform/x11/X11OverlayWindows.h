@@ -3,6 +3,10 @@
 // Builds the backdrop windows on X11 and keeps the compatibility windows
 // above every other window: whenever the window manager restacks
 // (_NET_CLIENT_LIST_STACKING changes) the shown ones are raised again.
+// Chooses where the glass's blur comes from, once per set of windows: the
+// compositor's when it announces blur behind, else our own of the windows
+// below (with a compositor) or of the screen the server keeps for us
+// (without one).
 
 #include "platform/OverlayWindowPort.h"
 
@@ -12,13 +16,17 @@
 #include <memory>
 #include <vector>
 
+class SchedulerPort;
+class X11BehindWindows;
 class X11Connection;
 class X11OverlayWindow;
+class X11RenderFormats;
 class X11SharedState;
 
 class X11OverlayWindows final : public OverlayWindowPort {
 public:
-    X11OverlayWindows(X11Connection& connection, const X11SharedState& state);
+    X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
+                      SchedulerPort& scheduler);
     ~X11OverlayWindows() override;
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
@@ -26,6 +34,10 @@ public:
 
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
+
+    /// The source chosen when the windows were last built (before any: what
+    /// the desktop offered when this factory was made).
+    std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
 
     /// Called on the main thread when a compositing manager starts or stops
     /// (windows made before keep their visual: they have to be rebuilt).
@@ -36,9 +48,17 @@ public:
 private:
     class Tracked;
     void handleEvent(const void* event);
+    /// Asks the server what the glass can be made of now (round trips).
+    OmbryGlassSource detectGlassSource(bool composited) const;
+    /// Remembers source, logging a change once.
+    void useGlassSource(OmbryGlassSource source);
 
     X11Connection& connection_;
     const X11SharedState& state_;
+    SchedulerPort& scheduler_;
+    std::unique_ptr<X11RenderFormats> formats_;
+    std::unique_ptr<X11BehindWindows> behind_;
+    std::optional<OmbryGlassSource> glassSource_;
     int handlerKey_ = 0;
     unsigned int compositorAtom_ = 0;
     bool warnedNoCompositor_ = false;

@@ -1,0 +1,33 @@
+#include "platform/OmbryCoalescedTask.h"
+
+#include <algorithm>
+
+OmbryCoalescedTask::OmbryCoalescedTask(SchedulerPort& scheduler, double minIntervalSeconds,
+                                       std::function<void()> task)
+    : scheduler_(scheduler), minInterval_(std::max(0.0, minIntervalSeconds)),
+      task_(std::move(task)) {}
+
+OmbryCoalescedTask::~OmbryCoalescedTask() {
+    cancel();
+}
+
+void OmbryCoalescedTask::request() {
+    if (pending_ != 0) {
+        return;
+    }
+    const double wait = std::max(0.0, lastRun_ + minInterval_ - scheduler_.now());
+    pending_ = scheduler_.postDelayed(wait, [this]() { run(); });
+}
+
+void OmbryCoalescedTask::cancel() {
+    if (pending_ != 0) {
+        scheduler_.cancel(pending_);
+        pending_ = 0;
+    }
+}
+
+void OmbryCoalescedTask::run() {
+    pending_ = 0;
+    lastRun_ = scheduler_.now();
+    task_();
+}

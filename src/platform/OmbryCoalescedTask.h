@@ -1,0 +1,39 @@
+#pragma once
+
+// Runs one task at most once per interval however often it is requested:
+// requests that arrive while a run is pending, or sooner than the interval
+// after the last run, fold into one run at the earliest allowed moment.
+// Nothing runs, and no timer is held, while nothing is requested. Main
+// thread only.
+
+#include "platform/SchedulerPort.h"
+
+#include <functional>
+
+class OmbryCoalescedTask {
+public:
+    OmbryCoalescedTask(SchedulerPort& scheduler, double minIntervalSeconds,
+                       std::function<void()> task);
+    ~OmbryCoalescedTask();
+    OmbryCoalescedTask(const OmbryCoalescedTask&) = delete;
+    OmbryCoalescedTask& operator=(const OmbryCoalescedTask&) = delete;
+
+    /// Asks for a run: on the next turn of the main loop when the last run
+    /// is at least the interval ago, else when the interval has passed.
+    void request();
+
+    /// Forgets a pending request (the caller has just done the work itself).
+    void cancel();
+
+    /// Whether a run is pending.
+    bool isPending() const { return pending_ != 0; }
+
+private:
+    void run();
+
+    SchedulerPort& scheduler_;
+    double minInterval_;
+    std::function<void()> task_;
+    OmbryTaskId pending_ = 0;
+    OmbryTime lastRun_ = kOmbryDistantPast;
+};

@@ -1,0 +1,586 @@
+#include "platform/x11/X11BehindWindows.h"
+
+#include "platform/x11/X11Connection.h"
+
+#include <xcb/composite.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace {
+
+// A frame is rarely more than two levels above its client.
+constexpr int kMaxFrameDepth = 8;
+
+QRect outerRect(int x, int y, int width, int height, int border) {
+    return QRect(x, y, width + 2 * border, height + 2 * border);
+}
+
+} // namespace
+
+X11BehindWindows::X11BehindWindows(X11Connection& connection, const X11RenderFormats& formats)
+    : connection_(connection), formats_(formats) {
+    xcb_connection_t* c = connection_.get();
+    const xcb_query_extension_reply_t* composite = xcb_get_extension_data(c, &xcb_composite_id);
+    const xcb_query_extension_reply_t* damage = xcb_get_extension_data(c, &xcb_damage_id);
+    if (composite == nullptr || !composite->present || damage == nullptr || !damage->present ||
+        !formats_.isAvailable()) {
+        return;
+    }
+    // NameWindowPixmap needs Composite 0.2; Damage must be asked for its
+    // version before it is used.
+    xcb_composite_query_version_cookie_t compositeVersion = xcb_composite_query_version(c, 0, 4);
+    xcb_damage_query_version_cookie_t damageVersion = xcb_damage_query_version(c, 1, 1);
+    xcb_composite_query_version_reply_t* cv =
+        xcb_composite_query_version_reply(c, compositeVersion, nullptr);
+    std::free(xcb_damage_query_version_reply(c, damageVersion, nullptr));
+    const bool recentComposite = cv != nullptr && (cv->major_version > 0 || cv->minor_version >= 2);
+    std::free(cv);
+    if (!recentComposite) {
+        return;
+    }
+    damageEventBase_ = damage->first_event;
+    rootPixmapAtom_ = X11Atoms::internOne(c, "_XROOTPMAP_ID");
+    setRootPixmapAtom_ = X11Atoms::internOne(c, "ESETROOT_PMAP_ID");
+}
+
+X11BehindWindows::~X11BehindWindows() {
+    stop();
+}
+
+void X11BehindWindows::setRedirectAutomatically(bool on) {
+    if (redirectAutomatically_ == on) {
+        return;
+    }
+    redirectAutomatically_ = on;
+    if (!active_) {
+        return;
+    }
+    xcb_connection_t* c = connection_.get();
+    if (on && !redirected_) {
+        xcb_composite_redirect_subwindows(c, connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        redirected_ = true;
+    } else if (!on && redirected_) {
+        xcb_composite_unredirect_subwindows(c, connection_.root(),
+                                            XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        redirected_ = false;
+    }
+    // Named pixmaps belong to the old redirection.
+    for (Entry& entry : stack_) {
+        entry.stale = true;
+    }
+    changed();
+}
+
+void X11BehindWindows::addWatcher(Watcher* watcher) {
+    if (!extensionsPresent() ||
+        std::find(watchers_.begin(), watchers_.end(), watcher) != watchers_.end()) {
+        return;
+    }
+    watchers_.push_back(watcher);
+    if (!active_) {
+        start();
+    }
+}
+
+void X11BehindWindows::removeWatcher(Watcher* watcher) {
+    watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), watcher), watchers_.end());
+    if (watchers_.empty()) {
+        stop();
+    }
+}
+
+void X11BehindWindows::start() {
+    xcb_connection_t* c = connection_.get();
+    active_ = true;
+    handlerKey_ = connection_.addEventHandler(
+        [this](const xcb_generic_event_t* event) { handleEvent(event); });
+    // Hear every change among the root's children, keeping what others on
+    // this connection selected on the root.
+    xcb_get_window_attributes_reply_t* rootAttributes = xcb_get_window_attributes_reply(
+        c, xcb_get_window_attributes(c, connection_.root()), nullptr);
+    savedRootMask_ = rootAttributes != nullptr ? rootAttributes->your_event_mask : 0;
+    std::free(rootAttributes);
+    const uint32_t mask =
+        savedRootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
+    if (redirectAutomatically_) {
+        xcb_composite_redirect_subwindows(c, connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        redirected_ = true;
+    }
+    readTree();
+    requestRootBackground();
+    connection_.flush();
+}
+
+void X11BehindWindows::stop() {
+    if (!active_) {
+        return;
+    }
+    active_ = false;
+    xcb_connection_t* c = connection_.get();
+    connection_.removeEventHandler(handlerKey_);
+    handlerKey_ = 0;
+    for (Entry& entry : stack_) {
+        release(entry, false);
+    }
+    stack_.clear();
+    topLevels_.clear();
+    if (redirected_) {
+        xcb_composite_unredirect_subwindows(c, connection_.root(),
+                                            XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+        redirected_ = false;
+    }
+    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &savedRootMask_);
+    if (rootPicture_ != 0) {
+        xcb_render_free_picture(c, rootPicture_);
+        rootPicture_ = 0;
+    }
+    if (rootPixmapCookie_) {
+        xcb_discard_reply(c, rootPixmapCookie_->sequence);
+        rootPixmapCookie_.reset();
+    }
+    rootPixmap_ = XCB_PIXMAP_NONE;
+    connection_.flush();
+}
+
+void X11BehindWindows::readTree() {
+    // Once per activation; afterwards the structure events keep it current.
+    xcb_connection_t* c = connection_.get();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr);
+    if (tree == nullptr) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const int count = xcb_query_tree_children_length(tree);
+    stack_.reserve(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        Entry entry;
+        entry.id = children[i];
+        entry.attributes = xcb_get_window_attributes(c, children[i]);
+        entry.geometry = xcb_get_geometry(c, children[i]);
+        stack_.push_back(entry);
+    }
+    std::free(tree);
+    for (Entry& entry : stack_) {
+        resolve(entry);
+        track(entry);
+    }
+}
+
+void X11BehindWindows::resolve(Entry& entry) {
+    xcb_connection_t* c = connection_.get();
+    if (entry.attributes) {
+        xcb_get_window_attributes_reply_t* a =
+            xcb_get_window_attributes_reply(c, *entry.attributes, nullptr);
+        entry.attributes.reset();
+        if (a != nullptr) {
+            entry.inputOutput = a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+            entry.visual = a->visual;
+            entry.viewable = a->map_state == XCB_MAP_STATE_VIEWABLE;
+        } else {
+            entry.inputOutput = false; // gone already
+        }
+        std::free(a);
+    }
+    if (entry.geometry) {
+        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, *entry.geometry, nullptr);
+        entry.geometry.reset();
+        if (g != nullptr) {
+            entry.rect = outerRect(g->x, g->y, g->width, g->height, g->border_width);
+        }
+        std::free(g);
+    }
+}
+
+void X11BehindWindows::track(Entry& entry) {
+    if (entry.damage != 0 || !entry.inputOutput || entry.attributes) {
+        return;
+    }
+    xcb_connection_t* c = connection_.get();
+    entry.damage = xcb_generate_id(c);
+    xcb_damage_create(c, entry.damage, entry.id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    entry.damageArmed = true;
+}
+
+void X11BehindWindows::release(Entry& entry, bool windowGone) {
+    xcb_connection_t* c = connection_.get();
+    if (entry.attributes) {
+        xcb_discard_reply(c, entry.attributes->sequence);
+        entry.attributes.reset();
+    }
+    if (entry.geometry) {
+        xcb_discard_reply(c, entry.geometry->sequence);
+        entry.geometry.reset();
+    }
+    // The server frees a window's damage with the window.
+    if (entry.damage != 0 && !windowGone) {
+        xcb_damage_destroy(c, entry.damage);
+    }
+    entry.damage = 0;
+    if (entry.picture != 0) {
+        xcb_render_free_picture(c, entry.picture);
+        entry.picture = 0;
+    }
+    if (entry.pixmap != XCB_PIXMAP_NONE) {
+        xcb_free_pixmap(c, entry.pixmap);
+        entry.pixmap = XCB_PIXMAP_NONE;
+    }
+    entry.stale = true;
+}
+
+X11BehindWindows::Entry* X11BehindWindows::find(xcb_window_t id) {
+    for (Entry& entry : stack_) {
+        if (entry.id == id) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+void X11BehindWindows::append(xcb_window_t id, const QRect& rect, bool viewable) {
+    if (find(id) != nullptr) {
+        return;
+    }
+    Entry entry;
+    entry.id = id;
+    entry.rect = rect;
+    entry.viewable = viewable;
+    // Read when first needed; by then the answer has long arrived.
+    entry.attributes = xcb_get_window_attributes(connection_.get(), id);
+    stack_.push_back(entry);
+}
+
+void X11BehindWindows::remove(xcb_window_t id) {
+    for (auto it = stack_.begin(); it != stack_.end(); ++it) {
+        if (it->id == id) {
+            release(*it, true);
+            stack_.erase(it);
+            return;
+        }
+    }
+}
+
+void X11BehindWindows::restack(xcb_window_t id, xcb_window_t sibling, bool onTop) {
+    auto it =
+        std::find_if(stack_.begin(), stack_.end(), [id](const Entry& e) { return e.id == id; });
+    if (it == stack_.end()) {
+        return;
+    }
+    Entry moved = std::move(*it);
+    stack_.erase(it);
+    if (sibling != XCB_WINDOW_NONE) {
+        auto above = std::find_if(stack_.begin(), stack_.end(),
+                                  [sibling](const Entry& e) { return e.id == sibling; });
+        stack_.insert(above == stack_.end() ? stack_.end() : above + 1, std::move(moved));
+    } else if (onTop) {
+        stack_.push_back(std::move(moved));
+    } else {
+        stack_.insert(stack_.begin(), std::move(moved));
+    }
+}
+
+void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
+    const int type = event->response_type & 0x7f;
+    const xcb_window_t root = connection_.root();
+    if (damageEventBase_ >= 0 && type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
+        handleDamage(reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable);
+        return;
+    }
+    switch (type) {
+    case XCB_CREATE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+        if (e->parent == root) {
+            append(e->window, outerRect(e->x, e->y, e->width, e->height, e->border_width), false);
+        }
+        return;
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (e->event != root) {
+            return;
+        }
+        const Entry* entry = find(e->window);
+        const bool mattered = entry != nullptr && entry->viewable && matters(*entry);
+        remove(e->window);
+        topLevels_.erase(e->window);
+        if (mattered) {
+            changed();
+        }
+        return;
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
+            resolve(*entry);
+            entry->viewable = true;
+            entry->stale = true; // a new pixmap with every map
+            track(*entry);
+            changed();
+        }
+        return;
+    }
+    case XCB_UNMAP_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_unmap_notify_event_t*>(event);
+        if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
+            const bool mattered = entry->viewable && matters(*entry);
+            entry->viewable = false;
+            entry->stale = true;
+            if (mattered) {
+                changed();
+            }
+        }
+        return;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (e->event != root || e->window == root) {
+            return;
+        }
+        Entry* entry = find(e->window);
+        if (entry == nullptr) {
+            return;
+        }
+        const QRect rect = outerRect(e->x, e->y, e->width, e->height, e->border_width);
+        if (rect.size() != entry->rect.size()) {
+            entry->stale = true; // resizing makes a new pixmap
+        }
+        entry->rect = rect;
+        restack(e->window, e->above_sibling, false);
+        changed();
+        return;
+    }
+    case XCB_GRAVITY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_gravity_notify_event_t*>(event);
+        if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
+            entry->rect.moveTo(e->x, e->y);
+            changed();
+        }
+        return;
+    }
+    case XCB_CIRCULATE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_circulate_notify_event_t*>(event);
+        if (e->event == root) {
+            restack(e->window, XCB_WINDOW_NONE, e->place == XCB_PLACE_ON_TOP);
+            changed();
+        }
+        return;
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        if (e->event != root) {
+            return;
+        }
+        topLevels_.erase(e->window);
+        if (e->parent == root) {
+            append(e->window, QRect(e->x, e->y, 1, 1), false);
+            if (Entry* entry = find(e->window)) {
+                entry->geometry = xcb_get_geometry(connection_.get(), e->window);
+            }
+        } else {
+            remove(e->window);
+        }
+        changed();
+        return;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        if (e->window == root && e->atom != XCB_ATOM_NONE &&
+            (e->atom == rootPixmapAtom_ || e->atom == setRootPixmapAtom_)) {
+            requestRootBackground();
+            changed();
+        }
+        return;
+    }
+    default:
+        return;
+    }
+}
+
+void X11BehindWindows::handleDamage(xcb_drawable_t drawable) {
+    Entry* entry = find(drawable);
+    if (entry == nullptr) {
+        return;
+    }
+    if (!matters(*entry)) {
+        // Left unarmed: a window above the backdrop (the locked one) may
+        // redraw at any rate without waking us again.
+        entry->damageArmed = false;
+        return;
+    }
+    xcb_damage_subtract(connection_.get(), entry->damage, XCB_NONE, XCB_NONE);
+    for (Watcher* watcher : watchers_) {
+        watcher->behindChanged();
+    }
+}
+
+bool X11BehindWindows::matters(const Entry& entry) {
+    // A backdrop's own repaints never concern another backdrop.
+    for (const Watcher* watcher : watchers_) {
+        if (topLevelOf(watcher->watchedWindow()) == entry.id) {
+            return false;
+        }
+    }
+    for (const Watcher* watcher : watchers_) {
+        const xcb_window_t top = topLevelOf(watcher->watchedWindow());
+        for (const Entry& other : stack_) {
+            if (other.id == top) {
+                break; // entry was not below this watcher
+            }
+            if (&other == &entry) {
+                if (entry.rect.intersects(watcher->watchedArea())) {
+                    return true;
+                }
+                break;
+            }
+        }
+    }
+    return false;
+}
+
+void X11BehindWindows::changed() {
+    rearmAll();
+    for (Watcher* watcher : watchers_) {
+        watcher->behindChanged();
+    }
+}
+
+void X11BehindWindows::rearmAll() {
+    // The stacking may have changed what lies below: every window that went
+    // quiet gets its damage reported again from now on.
+    for (Entry& entry : stack_) {
+        if (entry.damage != 0 && !entry.damageArmed) {
+            xcb_damage_subtract(connection_.get(), entry.damage, XCB_NONE, XCB_NONE);
+            entry.damageArmed = true;
+        }
+    }
+}
+
+xcb_window_t X11BehindWindows::topLevelOf(xcb_window_t window) {
+    if (const auto it = topLevels_.find(window); it != topLevels_.end()) {
+        return it->second;
+    }
+    // Window managers reparent rarely; the walk runs once per reparenting.
+    xcb_connection_t* c = connection_.get();
+    xcb_window_t current = window;
+    for (int depth = 0; depth < kMaxFrameDepth; ++depth) {
+        xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, current), nullptr);
+        if (tree == nullptr) {
+            break;
+        }
+        const xcb_window_t parent = tree->parent;
+        std::free(tree);
+        if (parent == connection_.root() || parent == XCB_WINDOW_NONE) {
+            break;
+        }
+        current = parent;
+    }
+    topLevels_[window] = current;
+    return current;
+}
+
+bool X11BehindWindows::ensurePicture(Entry& entry) {
+    resolve(entry);
+    if (entry.picture != 0 && !entry.stale && entry.namedSize == entry.rect.size()) {
+        return true;
+    }
+    xcb_connection_t* c = connection_.get();
+    if (entry.picture != 0) {
+        xcb_render_free_picture(c, entry.picture);
+        entry.picture = 0;
+    }
+    if (entry.pixmap != XCB_PIXMAP_NONE) {
+        xcb_free_pixmap(c, entry.pixmap);
+        entry.pixmap = XCB_PIXMAP_NONE;
+    }
+    const xcb_render_pictformat_t format = formats_.forVisual(entry.visual);
+    if (format == 0) {
+        return false;
+    }
+    entry.pixmap = xcb_generate_id(c);
+    xcb_composite_name_window_pixmap(c, entry.id, entry.pixmap);
+    entry.picture = xcb_generate_id(c);
+    const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+    xcb_render_create_picture(c, entry.picture, entry.pixmap, format, XCB_RENDER_CP_SUBWINDOW_MODE,
+                              &includeInferiors);
+    entry.namedSize = entry.rect.size();
+    entry.stale = false;
+    return true;
+}
+
+void X11BehindWindows::requestRootBackground() {
+    xcb_connection_t* c = connection_.get();
+    if (rootPixmapCookie_) {
+        xcb_discard_reply(c, rootPixmapCookie_->sequence);
+    }
+    rootPixmapCookie_ = rootPixmapAtom_ != XCB_ATOM_NONE
+                            ? std::optional(xcb_get_property(
+                                  c, 0, connection_.root(), rootPixmapAtom_, XCB_ATOM_PIXMAP, 0, 1))
+                            : std::nullopt;
+}
+
+xcb_render_picture_t X11BehindWindows::rootBackground() {
+    xcb_connection_t* c = connection_.get();
+    if (rootPixmapCookie_) {
+        xcb_get_property_reply_t* reply = xcb_get_property_reply(c, *rootPixmapCookie_, nullptr);
+        rootPixmapCookie_.reset();
+        xcb_pixmap_t pixmap = XCB_PIXMAP_NONE;
+        if (reply != nullptr && reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+            pixmap = *static_cast<const xcb_pixmap_t*>(xcb_get_property_value(reply));
+        }
+        std::free(reply);
+        if (pixmap != rootPixmap_ || rootPicture_ == 0) {
+            if (rootPicture_ != 0) {
+                xcb_render_free_picture(c, rootPicture_);
+                rootPicture_ = 0;
+            }
+            rootPixmap_ = pixmap;
+            const xcb_render_pictformat_t format =
+                formats_.forVisual(connection_.screen()->root_visual);
+            if (pixmap != XCB_PIXMAP_NONE && format != 0) {
+                // Wallpapers smaller than the screen tile.
+                rootPicture_ = xcb_generate_id(c);
+                const uint32_t repeat = XCB_RENDER_REPEAT_NORMAL;
+                xcb_render_create_picture(c, rootPicture_, pixmap, format, XCB_RENDER_CP_REPEAT,
+                                          &repeat);
+            }
+        }
+    }
+    return rootPicture_;
+}
+
+void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t target,
+                               const QRect& area) {
+    xcb_connection_t* c = connection_.get();
+    const QRect local(QPoint(0, 0), area.size());
+    if (const xcb_render_picture_t background = rootBackground(); background != 0) {
+        xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, background, 0, target,
+                             static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()), 0, 0,
+                             0, 0, static_cast<uint16_t>(area.width()),
+                             static_cast<uint16_t>(area.height()));
+    } else {
+        X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), local);
+    }
+    const xcb_window_t top = topLevelOf(watcher.watchedWindow());
+    for (Entry& entry : stack_) {
+        if (entry.id == top) {
+            break;
+        }
+        resolve(entry);
+        const bool ours = std::any_of(watchers_.begin(), watchers_.end(), [&](const Watcher* w) {
+            return topLevelOf(w->watchedWindow()) == entry.id;
+        });
+        if (!entry.viewable || !entry.inputOutput || ours || !entry.rect.intersects(area) ||
+            !ensurePicture(entry)) {
+            continue;
+        }
+        const QRect part = entry.rect.intersected(area);
+        xcb_render_composite(
+            c, XCB_RENDER_PICT_OP_OVER, entry.picture, 0, target,
+            static_cast<int16_t>(part.x() - entry.rect.x()),
+            static_cast<int16_t>(part.y() - entry.rect.y()), 0, 0,
+            static_cast<int16_t>(part.x() - area.x()), static_cast<int16_t>(part.y() - area.y()),
+            static_cast<uint16_t>(part.width()), static_cast<uint16_t>(part.height()));
+    }
+}

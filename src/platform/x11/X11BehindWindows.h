@@ -1,0 +1,121 @@
+#pragma once
+
+// What lies behind a backdrop window: the stacking order of the root's
+// children, kept current from structure events, and each window's contents
+// through Composite (NameWindowPixmap), with Damage telling when they
+// change. A backdrop window registers as a Watcher while its glass needs
+// the picture behind it; while nobody watches, nothing is selected,
+// redirected or tracked, so an idle desktop costs nothing.
+//
+// Damage of a window above every watcher (the locked window, typically) is
+// not re-armed: such a window wakes us once, not at its frame rate, until
+// the stacking changes.
+
+#include "platform/x11/X11RenderFormats.h"
+
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
+
+#include <QRect>
+
+#include <map>
+#include <optional>
+#include <vector>
+
+class X11Connection;
+
+class X11BehindWindows {
+public:
+    class Watcher {
+    public:
+        virtual ~Watcher() = default;
+        /// The backdrop window itself (the top-level that contains it is
+        /// found here).
+        virtual xcb_window_t watchedWindow() const = 0;
+        /// The area it covers, in root coordinates.
+        virtual QRect watchedArea() const = 0;
+        /// Something behind it, or its place in the stack, changed. Called
+        /// from event dispatch on the main thread; repaint later, not here.
+        virtual void behindChanged() = 0;
+    };
+
+    /// extensionsPresent() is false when the server lacks Composite, Damage
+    /// or Render; then no watcher is ever called back.
+    X11BehindWindows(X11Connection& connection, const X11RenderFormats& formats);
+    ~X11BehindWindows();
+    X11BehindWindows(const X11BehindWindows&) = delete;
+    X11BehindWindows& operator=(const X11BehindWindows&) = delete;
+
+    bool extensionsPresent() const { return damageEventBase_ >= 0; }
+
+    /// Without a compositor window contents exist only on screen: while
+    /// this is on and someone watches, every top-level window is redirected
+    /// automatically, so the server keeps them (and paints them as before).
+    void setRedirectAutomatically(bool on);
+
+    void addWatcher(Watcher* watcher);
+    void removeWatcher(Watcher* watcher);
+
+    /// Paints the desktop background and every viewable window below
+    /// watcher's top-level into target, whose origin is area's top-left
+    /// (root coordinates). A watcher not yet in the stack sees everything.
+    void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area);
+
+private:
+    struct Entry {
+        xcb_window_t id = XCB_WINDOW_NONE;
+        QRect rect; ///< root coordinates, border included
+        bool viewable = false;
+        bool inputOutput = true;
+        xcb_visualid_t visual = 0;
+        /// Attributes requested and not read yet.
+        std::optional<xcb_get_window_attributes_cookie_t> attributes;
+        std::optional<xcb_get_geometry_cookie_t> geometry;
+        xcb_damage_damage_t damage = 0;
+        bool damageArmed = false;
+        xcb_pixmap_t pixmap = XCB_PIXMAP_NONE;
+        xcb_render_picture_t picture = 0;
+        QSize namedSize;
+        bool stale = true; ///< the named pixmap no longer holds the contents
+    };
+
+    void start();
+    void stop();
+    void readTree();
+    void handleEvent(const xcb_generic_event_t* event);
+    void handleDamage(xcb_drawable_t drawable);
+    Entry* find(xcb_window_t id);
+    void append(xcb_window_t id, const QRect& rect, bool viewable);
+    void remove(xcb_window_t id);
+    void restack(xcb_window_t id, xcb_window_t sibling, bool onTop);
+    void resolve(Entry& entry);
+    void track(Entry& entry);
+    void release(Entry& entry, bool windowGone);
+    bool ensurePicture(Entry& entry);
+    /// The child of the root that holds window (itself or its WM frame).
+    xcb_window_t topLevelOf(xcb_window_t window);
+    /// Whether entry lies below some watcher and overlaps its area.
+    bool matters(const Entry& entry);
+    void changed();
+    void rearmAll();
+    void requestRootBackground();
+    xcb_render_picture_t rootBackground();
+
+    X11Connection& connection_;
+    const X11RenderFormats& formats_;
+    std::vector<Watcher*> watchers_;
+    /// The root's children, bottom to top.
+    std::vector<Entry> stack_;
+    std::map<xcb_window_t, xcb_window_t> topLevels_;
+    int handlerKey_ = 0;
+    int damageEventBase_ = -1;
+    bool active_ = false;
+    bool redirectAutomatically_ = false;
+    bool redirected_ = false;
+    uint32_t savedRootMask_ = 0;
+    xcb_atom_t rootPixmapAtom_ = XCB_ATOM_NONE;
+    xcb_atom_t setRootPixmapAtom_ = XCB_ATOM_NONE;
+    std::optional<xcb_get_property_cookie_t> rootPixmapCookie_;
+    xcb_pixmap_t rootPixmap_ = XCB_PIXMAP_NONE;
+    xcb_render_picture_t rootPicture_ = 0;
+};

@@ -1,0 +1,257 @@
+#include "platform/x11/X11GlassRenderer.h"
+
+#include "platform/x11/X11LayerPainter.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr char kConvolution[] = "convolution";
+constexpr char kBilinear[] = "bilinear";
+
+double clamp01(double value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+}
+
+bool shows(const OmbryLayerStyle::Layer& layer) {
+    return !layer.hidden && clamp01(layer.alpha) > 0;
+}
+
+QColor toQColor(const OmbryRgbColor& color) {
+    if (!color.hasRgb) {
+        return QColor(0, 0, 0, 0);
+    }
+    QColor result;
+    result.setRgbF(static_cast<float>(clamp01(color.red)), static_cast<float>(clamp01(color.green)),
+                   static_cast<float>(clamp01(color.blue)),
+                   static_cast<float>(clamp01(color.alpha)));
+    return result;
+}
+
+xcb_render_fixed_t fixed(double value) {
+    return static_cast<xcb_render_fixed_t>(std::lround(value * 65536.0));
+}
+
+void setFilter(xcb_connection_t* c, xcb_render_picture_t picture, const char* name,
+               const std::vector<xcb_render_fixed_t>& values = {}) {
+    xcb_render_set_picture_filter(c, picture, static_cast<uint16_t>(std::strlen(name)), name,
+                                  static_cast<uint32_t>(values.size()), values.data());
+}
+
+/// A binomial 5-tap kernel (σ ≈ 1) as a Render convolution of width × height.
+std::vector<xcb_render_fixed_t> gaussian(bool horizontal) {
+    const std::array<double, 5> taps{1 / 16.0, 4 / 16.0, 6 / 16.0, 4 / 16.0, 1 / 16.0};
+    std::vector<xcb_render_fixed_t> values{fixed(horizontal ? 5 : 1), fixed(horizontal ? 1 : 5)};
+    for (double tap : taps) {
+        values.push_back(fixed(tap));
+    }
+    return values;
+}
+
+QSize halved(QSize size, int times) {
+    for (int i = 0; i < times; ++i) {
+        size = QSize(std::max(1, (size.width() + 1) / 2), std::max(1, (size.height() + 1) / 2));
+    }
+    return size;
+}
+
+} // namespace
+
+X11GlassRenderer::X11GlassRenderer(xcb_connection_t* connection, const X11RenderFormats& formats,
+                                   xcb_window_t window, uint8_t depth, QSize size)
+    : c_(connection), formats_(formats), window_(window), depth_(depth), size_(size) {
+    pixmap_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, depth_, pixmap_, window_, static_cast<uint16_t>(size_.width()),
+                      static_cast<uint16_t>(size_.height()));
+}
+
+X11GlassRenderer::~X11GlassRenderer() {
+    for (Level& level : levels_) {
+        freeLevel(level);
+    }
+    freeLevel(scratch_);
+    if (grain_ != 0) {
+        xcb_render_free_picture(c_, grain_);
+        xcb_free_pixmap(c_, grainPixmap_);
+    }
+    xcb_free_pixmap(c_, pixmap_);
+}
+
+X11GlassRenderer::Level X11GlassRenderer::makeLevel(QSize size, xcb_pixmap_t existing) {
+    Level level;
+    level.size = size;
+    level.pixmap = existing;
+    if (level.pixmap == XCB_PIXMAP_NONE) {
+        level.pixmap = xcb_generate_id(c_);
+        xcb_create_pixmap(c_, depth_, level.pixmap, window_, static_cast<uint16_t>(size.width()),
+                          static_cast<uint16_t>(size.height()));
+    }
+    const xcb_render_pictformat_t format = formats_.forDepth(depth_);
+    // Sampling outside the picture repeats its edge, so the borders of the
+    // blur do not darken.
+    const uint32_t pad = XCB_RENDER_REPEAT_PAD;
+    auto picture = [&](bool padded) {
+        const xcb_render_picture_t p = xcb_generate_id(c_);
+        xcb_render_create_picture(c_, p, level.pixmap, format, padded ? XCB_RENDER_CP_REPEAT : 0,
+                                  padded ? &pad : nullptr);
+        return p;
+    };
+    level.target = picture(false);
+    level.down = picture(true);
+    X11Render::setScale(c_, level.down, 2.0);
+    setFilter(c_, level.down, kBilinear);
+    level.up = picture(true);
+    X11Render::setScale(c_, level.up, 0.5);
+    setFilter(c_, level.up, kBilinear);
+    level.blurRow = picture(true);
+    setFilter(c_, level.blurRow, kConvolution, gaussian(true));
+    level.blurColumn = picture(true);
+    setFilter(c_, level.blurColumn, kConvolution, gaussian(false));
+    return level;
+}
+
+void X11GlassRenderer::freeLevel(Level& level) {
+    for (xcb_render_picture_t p :
+         {level.target, level.down, level.up, level.blurRow, level.blurColumn}) {
+        if (p != 0) {
+            xcb_render_free_picture(c_, p);
+        }
+    }
+    // Level 0's pixmap is the window's; the destructor frees it.
+    if (level.pixmap != XCB_PIXMAP_NONE && level.pixmap != pixmap_) {
+        xcb_free_pixmap(c_, level.pixmap);
+    }
+    level = Level{};
+}
+
+X11GlassRenderer::Level& X11GlassRenderer::level(int n) {
+    while (static_cast<int>(levels_.size()) <= n) {
+        const int next = static_cast<int>(levels_.size());
+        levels_.push_back(
+            makeLevel(halved(size_, next), next == 0 ? pixmap_ : xcb_pixmap_t(XCB_PIXMAP_NONE)));
+    }
+    return levels_[static_cast<size_t>(n)];
+}
+
+bool X11GlassRenderer::needsBehind(const OmbryLayerStyle& style, OmbryGlassSource source,
+                                   bool translucent) {
+    if (source != OmbryGlassSource::ownBlur && source != OmbryGlassSource::snapshot) {
+        return false;
+    }
+    // An opaque window shows what lies behind even where the glass does not.
+    return !translucent || shows(style.glass);
+}
+
+void X11GlassRenderer::blur(int halvings, int passes) {
+    auto copy = [this](xcb_render_picture_t from, const Level& to) {
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, from, 0, to.target, 0, 0, 0, 0, 0, 0,
+                             static_cast<uint16_t>(to.size.width()),
+                             static_cast<uint16_t>(to.size.height()));
+    };
+    // Each halving averages 2 × 2 pixels exactly (bilinear at half scale).
+    for (int n = 1; n <= halvings; ++n) {
+        copy(level(n - 1).down, level(n));
+    }
+    Level& smallest = level(halvings);
+    if (scratch_.size != smallest.size) {
+        freeLevel(scratch_);
+        scratch_ = makeLevel(smallest.size, XCB_PIXMAP_NONE);
+    }
+    for (int pass = 0; pass < passes; ++pass) {
+        copy(smallest.blurRow, scratch_);
+        copy(scratch_.blurColumn, smallest);
+    }
+    // Doubling back step by step keeps the result smooth; level 0 is left
+    // to the caller, which fades the blur in.
+    for (int n = halvings; n > 1; --n) {
+        copy(level(n).up, level(n - 1));
+    }
+}
+
+xcb_render_picture_t X11GlassRenderer::grainPicture() {
+    if (grain_ != 0) {
+        return grain_;
+    }
+    const QImage& tile = X11LayerPainter::grainTile();
+    grainPixmap_ = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 32, grainPixmap_, window_, static_cast<uint16_t>(tile.width()),
+                      static_cast<uint16_t>(tile.height()));
+    const xcb_gcontext_t gc = xcb_generate_id(c_);
+    xcb_create_gc(c_, gc, grainPixmap_, 0, nullptr);
+    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, grainPixmap_, gc,
+                  static_cast<uint16_t>(tile.width()), static_cast<uint16_t>(tile.height()), 0, 0,
+                  0, 32, static_cast<uint32_t>(tile.sizeInBytes()), tile.constBits());
+    xcb_free_gc(c_, gc);
+    grain_ = xcb_generate_id(c_);
+    const uint32_t repeat = XCB_RENDER_REPEAT_NORMAL;
+    xcb_render_create_picture(c_, grain_, grainPixmap_, formats_.argb32(), XCB_RENDER_CP_REPEAT,
+                              &repeat);
+    return grain_;
+}
+
+void X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource source,
+                             bool translucent, const ComposeBehind& composeBehind) {
+    // A copy: blur() may add levels, which moves them.
+    const xcb_render_picture_t target = level(0).target;
+    const QRect all(QPoint(0, 0), size_);
+    const bool dark = X11LayerPainter::glassIsDark(style);
+    const bool glass = shows(style.glass);
+    const double glassAlpha = clamp01(style.glass.alpha);
+
+    // What the glass stands on.
+    const bool behind = needsBehind(style, source, translucent) && composeBehind;
+    if (behind) {
+        composeBehind(target);
+    } else if (translucent) {
+        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0, 0), all);
+    } else {
+        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, target,
+                        X11LayerPainter::glassColor(style.glassMaterial, dark), all);
+    }
+
+    if (glass) {
+        if (behind) {
+            const X11LayerPainter::BlurStrength strength =
+                X11LayerPainter::blurStrength(style.glassMaterial);
+            blur(strength.halvings, strength.passes);
+            // The blur faded in by the glass alpha: over the sharp image on
+            // an opaque window, alone on a translucent one (the compositor
+            // shows the sharp windows through the rest).
+            const xcb_render_picture_t fade =
+                X11Render::solid(c_, QColor::fromRgbF(0, 0, 0, static_cast<float>(glassAlpha)));
+            xcb_render_composite(c_, translucent ? XCB_RENDER_PICT_OP_SRC : XCB_RENDER_PICT_OP_OVER,
+                                 level(1).up, fade, target, 0, 0, 0, 0, 0, 0,
+                                 static_cast<uint16_t>(size_.width()),
+                                 static_cast<uint16_t>(size_.height()));
+            xcb_render_free_picture(c_, fade);
+        }
+        if (source != OmbryGlassSource::flat) {
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target,
+                            X11LayerPainter::materialTint(style.glassMaterial, dark), all,
+                            glassAlpha);
+        }
+    }
+
+    for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
+        if (shows(*layer) && layer->background) {
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target, toQColor(*layer->background), all,
+                            clamp01(layer->alpha));
+        }
+    }
+    if (shows(style.sandGrain)) {
+        const double alpha = clamp01(style.sandGrain.alpha);
+        const xcb_render_picture_t mask =
+            X11Render::solid(c_, QColor::fromRgbF(0, 0, 0, static_cast<float>(alpha)));
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, grainPicture(), mask, target, 0, 0, 0, 0,
+                             0, 0, static_cast<uint16_t>(size_.width()),
+                             static_cast<uint16_t>(size_.height()));
+        xcb_render_free_picture(c_, mask);
+        if (style.sandGrain.background) {
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target,
+                            toQColor(*style.sandGrain.background), all, alpha);
+        }
+    }
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// Paints one backdrop window's layers on the server with Render, into the
+// pixmap that is the window's background: what lies behind (when the glass
+// needs it), blurred by successive halvings, a small Gaussian and bilinear
+// doublings back; then the material's tint, the mist, the tint and the
+// grain. Nothing of screen size crosses the connection: one full-size
+// pixmap per window plus the small blur levels.
+
+#include "platform/OmbryGlassSource.h"
+#include "platform/OmbryLayerStyle.h"
+#include "platform/x11/X11RenderFormats.h"
+
+#include <xcb/xcb.h>
+
+#include <QSize>
+
+#include <functional>
+#include <vector>
+
+class X11GlassRenderer {
+public:
+    /// Composes what lies behind the window into a picture whose origin is
+    /// the window's top-left corner.
+    using ComposeBehind = std::function<void(xcb_render_picture_t target)>;
+
+    /// window: the backdrop window (pixmaps are made on its screen); depth:
+    /// its depth (32 when translucent).
+    X11GlassRenderer(xcb_connection_t* connection, const X11RenderFormats& formats,
+                     xcb_window_t window, uint8_t depth, QSize size);
+    ~X11GlassRenderer();
+    X11GlassRenderer(const X11GlassRenderer&) = delete;
+    X11GlassRenderer& operator=(const X11GlassRenderer&) = delete;
+
+    /// The pixmap painted into: the window's background.
+    xcb_pixmap_t pixmap() const { return pixmap_; }
+
+    /// Whether painting style from source needs the picture of what lies
+    /// behind the window.
+    static bool needsBehind(const OmbryLayerStyle& style, OmbryGlassSource source,
+                            bool translucent);
+
+    /// Paints style. composeBehind is called when needsBehind() holds.
+    void paint(const OmbryLayerStyle& style, OmbryGlassSource source, bool translucent,
+               const ComposeBehind& composeBehind);
+
+private:
+    struct Level {
+        QSize size;
+        xcb_pixmap_t pixmap = XCB_PIXMAP_NONE;
+        xcb_render_picture_t target = 0;  ///< identity, for drawing into
+        xcb_render_picture_t down = 0;    ///< samples at twice the scale
+        xcb_render_picture_t up = 0;      ///< samples at half the scale
+        xcb_render_picture_t blurRow = 0; ///< horizontal Gaussian
+        xcb_render_picture_t blurColumn = 0;
+    };
+
+    /// Level 0 is the window's pixmap; level n is 1/2ⁿ of its size.
+    Level& level(int n);
+    Level makeLevel(QSize size, xcb_pixmap_t existing);
+    void freeLevel(Level& level);
+    void blur(int levels, int passes);
+    xcb_render_picture_t grainPicture();
+
+    xcb_connection_t* c_;
+    const X11RenderFormats& formats_;
+    xcb_window_t window_;
+    uint8_t depth_;
+    QSize size_;
+    xcb_pixmap_t pixmap_ = XCB_PIXMAP_NONE;
+    std::vector<Level> levels_;
+    /// Scratch of the smallest level in use, for the two Gaussian passes.
+    Level scratch_;
+    xcb_render_picture_t grain_ = 0;
+    xcb_pixmap_t grainPixmap_ = XCB_PIXMAP_NONE;
+};
