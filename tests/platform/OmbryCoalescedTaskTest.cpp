@@ -20,7 +20,7 @@ TEST(OmbryCoalescedTask, FirstRequestRunsOnTheNextTurnAndBurstsFoldIntoOneRun) {
     Fixture f;
     f.task.request();
     EXPECT_TRUE(f.runs.empty()) << "never runs inside the request";
-    f.scheduler.runPending();
+    f.scheduler.advance(0);
     ASSERT_EQ(f.runs.size(), 1u);
     EXPECT_DOUBLE_EQ(f.runs[0], 0.0);
     // A burst right after a run waits for the interval, then runs once.
