@@ -4,6 +4,7 @@
 #include "engine/OmbryColor.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/BackdropModeSelector.h"
+#include "ui/settings/OmbryColorChooser.h"
 #include "ui/settings/OmbryColorWell.h"
 #include "ui/settings/OmbryStrengthSlider.h"
 #include "ui/settings/TintSwatchButton.h"

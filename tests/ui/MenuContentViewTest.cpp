@@ -10,8 +10,8 @@
 #include "ui/menu/OmbryMenuWindow.h"
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryStatusLine.h"
-#include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/menu/OmbrySwitch.h"
+#include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/menu/OmbryWindowSelectionMenu.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/TintSwatchButton.h"
@@ -141,7 +141,8 @@ TEST_F(MenuContentViewTest, CompactBackdropControlsFitTheirContentInEveryMode) {
                 continue;
             }
             const QRect area(widget->mapTo(controls, QPoint(0, 0)), widget->size());
-            SCOPED_TRACE(widget->metaObject()->className() + (" " + widget->objectName()).toStdString());
+            SCOPED_TRACE(widget->metaObject()->className() +
+                         (" " + widget->objectName()).toStdString());
             EXPECT_TRUE(controls->rect().contains(area));
             EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
             if (auto* swatch = qobject_cast<TintSwatchButton*>(widget)) {

@@ -28,11 +28,11 @@
 
 namespace {
 
-const OmbryLanguage kTranslated[] = {
-    OmbryLanguage::chinese, OmbryLanguage::hindi,      OmbryLanguage::spanish,
-    OmbryLanguage::arabic,  OmbryLanguage::french,     OmbryLanguage::bengali,
-    OmbryLanguage::portuguese, OmbryLanguage::indonesian, OmbryLanguage::urdu,
-    OmbryLanguage::danish};
+const OmbryLanguage kTranslated[] = {OmbryLanguage::chinese,    OmbryLanguage::hindi,
+                                     OmbryLanguage::spanish,    OmbryLanguage::arabic,
+                                     OmbryLanguage::french,     OmbryLanguage::bengali,
+                                     OmbryLanguage::portuguese, OmbryLanguage::indonesian,
+                                     OmbryLanguage::urdu,       OmbryLanguage::danish};
 
 class PanelLocalisationTest : public InterfaceFixture {
 protected:
@@ -99,30 +99,36 @@ TEST_F(PanelLocalisationTest, FontsFollowTheScriptAndNeverSpaceJoiningLetters) {
         const char* code;
         const char* family; // wanted first family where it is installed
         bool joins;
-    } cases[] = {{"ar", "Noto Naskh Arabic", true},   {"ur", "Noto Naskh Arabic", true},
-                 {"hi", "Noto Sans Devanagari", true}, {"bn", "Noto Sans Bengali", true},
-                 {"zh-Hans", nullptr, false},          {"fr", nullptr, false},
+    } cases[] = {{"ar", "Noto Naskh Arabic", true},
+                 {"ur", "Noto Naskh Arabic", true},
+                 {"hi", "Noto Sans Devanagari", true},
+                 {"bn", "Noto Sans Bengali", true},
+                 {"zh-Hans", nullptr, false},
+                 {"fr", nullptr, false},
                  {"en", nullptr, false}};
     const QStringList installed = QFontDatabase::families();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         const QString code = QString::fromLatin1(c.code);
         EXPECT_EQ(ombryScriptJoins(code), c.joins);
-        const QFont eyebrow = ombryFontFor(code, 10, QFont::DemiBold, OmbryFontDesign::rounded, 1.6);
+        const QFont eyebrow =
+            ombryFontFor(code, 10, QFont::DemiBold, OmbryFontDesign::rounded, 1.6);
         EXPECT_EQ(eyebrow.letterSpacing() != 0, !c.joins);
         if (c.family != nullptr && installed.contains(QString::fromLatin1(c.family))) {
             EXPECT_TRUE(ombryScriptFamilies(code).contains(QString::fromLatin1(c.family)));
             EXPECT_TRUE(eyebrow.families().contains(QString::fromLatin1(c.family)));
             // The monospaced reminder keeps Arabic joined: the script font
             // draws the letters there too.
-            const QFont mono = ombryFontFor(code, 10, QFont::Normal, OmbryFontDesign::monospaced, 0);
+            const QFont mono =
+                ombryFontFor(code, 10, QFont::Normal, OmbryFontDesign::monospaced, 0);
             EXPECT_TRUE(mono.families().contains(QString::fromLatin1(c.family)));
         }
     }
     EXPECT_TRUE(ombryScriptFamilies("en").isEmpty());
     if (installed.contains("Noto Naskh Arabic")) {
-        EXPECT_EQ(ombryFontFor("ur", 11, QFont::Normal, OmbryFontDesign::standard, 0).families().first(),
-                  "Noto Naskh Arabic");
+        EXPECT_EQ(
+            ombryFontFor("ur", 11, QFont::Normal, OmbryFontDesign::standard, 0).families().first(),
+            "Noto Naskh Arabic");
     }
 }
 
@@ -166,12 +172,12 @@ TEST_F(PanelLocalisationTest, RightToLeftLinesAndLocalDigits) {
         MenuContentView* view = make();
         view->moreOptions()->setExpanded(true, false);
         view->refresh();
-        for (const QLabel* label : {view->lockedWindowCard()->lockedWindowLabel(),
-                                    view->backdropCard()->feedbackLabel(),
-                                    view->moreOptions()->shortcutReminder()}) {
+        for (const QLabel* label :
+             {view->lockedWindowCard()->lockedWindowLabel(), view->backdropCard()->feedbackLabel(),
+              view->moreOptions()->shortcutReminder()}) {
             SCOPED_TRACE(label->text().toStdString());
             EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.side);
-            EXPECT_TRUE(label->alignment() & Qt::AlignAbsolute);
+            EXPECT_TRUE(label->alignment().testFlag(Qt::AlignAbsolute));
         }
         const QString clock = view->moreOptions()->sessionControl()->clock()->text();
         if (c.clock != nullptr) {
@@ -242,8 +248,8 @@ TEST_F(PanelLocalisationTest, ColourChooserTakesSwatchesAndHexCodes) {
     const struct {
         const char* typed;
         bool valid;
-    } cases[] = {{"#12ab34", true}, {"12AB34", true}, {" #12ab34 ", true}, {"#12ab3", false},
-                 {"#12ab345", false}, {"blue", false}, {"", false}};
+    } cases[] = {{"#12ab34", true},   {"12AB34", true}, {" #12ab34 ", true}, {"#12ab3", false},
+                 {"#12ab345", false}, {"blue", false},  {"", false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(OmbryColorChooser::parseHex(c.typed).isValid(), c.valid);
@@ -264,9 +270,8 @@ TEST_F(PanelLocalisationTest, ShortcutWindowSaysWhetherTheShortcutIsRegistered) 
         auto* window = keep(new OmbryShortcutWindow(registered, true));
         EXPECT_EQ(window->keys()->text(), "Ctrl+Alt+Super+F");
         EXPECT_EQ(window->advice()->isVisibleTo(window), !registered);
-        EXPECT_EQ(window->status()->text(), registered
-                                                ? "Registered — works in every application."
-                                                : "Shortcut unavailable");
+        EXPECT_EQ(window->status()->text(),
+                  registered ? "Registered — works in every application." : "Shortcut unavailable");
         EXPECT_TRUE(window->advice()->text().contains("ulvenor-ombry toggle"));
     }
     choose(OmbryLanguage::spanish);
@@ -282,7 +287,8 @@ TEST_F(PanelLocalisationTest, ShortcutWindowSaysWhetherTheShortcutIsRegistered) 
     footer->keyboardButton()->click();
     OmbryShortcutWindow* shown = nullptr;
     for (QWidget* top : QApplication::topLevelWidgets()) {
-        if (auto* candidate = qobject_cast<OmbryShortcutWindow*>(top); candidate && top->isVisible()) {
+        if (auto* candidate = qobject_cast<OmbryShortcutWindow*>(top);
+            candidate && top->isVisible()) {
             shown = candidate;
         }
     }
@@ -303,14 +309,17 @@ TEST_F(PanelLocalisationTest, DarkSwatchesKeepAVisibleRim) {
     }
     ASSERT_EQ(graphite.hex, "#212020");
     auto* swatch = keep(new TintSwatchButton(graphite, 22));
-    layOut(swatch, 22, 22);
-    const QImage image = render(swatch);
+    swatch->resize(22, 22);
+    // Drawn over the dark card's colour, without a background of its own.
+    QImage image(22, 22, QImage::Format_ARGB32);
+    image.fill(QColor(33, 40, 51));
+    swatch->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
     const QPoint centre = image.rect().center();
     int brightestEdge = 0;
-    for (int dx = -1; dx <= 1; ++dx) {
-        brightestEdge = std::max(brightestEdge, luminance(image.pixelColor(centre.x() + dx, 1)));
+    for (int y = 0; y <= 2; ++y) {
+        brightestEdge = std::max(brightestEdge, luminance(image.pixelColor(centre.x(), y)));
     }
-    EXPECT_GT(brightestEdge, luminance(image.pixelColor(centre)) + 40);
+    EXPECT_GT(brightestEdge, luminance(image.pixelColor(centre)) + 60);
 }
 
 } // namespace

@@ -5,11 +5,11 @@
 
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryDesktopPreview.h"
+#include "ui/menu/OmbryFooterToolbar.h"
+#include "ui/menu/OmbryLockedWindowCard.h"
 #include "ui/menu/OmbryMenuMoreOptions.h"
 #include "ui/menu/OmbryMenuScrollArea.h"
 #include "ui/menu/OmbryMenuWindow.h"
-#include "ui/menu/OmbryFooterToolbar.h"
-#include "ui/menu/OmbryLockedWindowCard.h"
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryShortcutWindow.h"
 #include "ui/settings/OmbryColorChooser.h"
@@ -129,7 +129,8 @@ TEST_F(PanelScreenshotTest, EveryLanguageInBothAppearances) {
         SCOPED_TRACE(code.toStdString());
         OmbryLanguagePreferences::shared().setSelection(language);
         QApplication::processEvents();
-        for (const OmbryAppearanceMode mode : {OmbryAppearanceMode::light, OmbryAppearanceMode::dark}) {
+        for (const OmbryAppearanceMode mode :
+             {OmbryAppearanceMode::light, OmbryAppearanceMode::dark}) {
             OmbryAppearancePreferences::shared().setMode(mode);
             const QString stem = QStringLiteral("lang-%1-%2-").arg(code, rawValue(mode).toLower());
             save(shoot(730), stem + "1-top");

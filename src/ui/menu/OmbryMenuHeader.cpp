@@ -6,9 +6,9 @@
 #include "ui/menu/OmbrySwitch.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
-#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryLightStyle.h"
 #include "ui/theme/OmbryStylePalette.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QFontMetricsF>

@@ -8,10 +8,10 @@
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryContinuousRect.h"
 #include "ui/theme/OmbryFonts.h"
-#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryLiquidSurface.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QFontMetricsF>

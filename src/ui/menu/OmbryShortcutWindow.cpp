@@ -35,11 +35,11 @@ QLabel* wrappingLabel(QWidget* parent, qreal points, QFont::Weight weight = QFon
 } // namespace
 
 OmbryShortcutWindow::OmbryShortcutWindow(bool registered, bool light, QWidget* parent)
-    : QDialog(parent), m_title(wrappingLabel(this, 14, QFont::DemiBold)),
-      m_keys(new QLabel(this)), m_purpose(wrappingLabel(this, 11.5)),
-      m_status(new OmbrySymbolLabel(
-          registered ? QStringLiteral("checkmark.circle") : QStringLiteral("info.circle"),
-          ombryFont(11.5, QFont::DemiBold), this)),
+    : QDialog(parent), m_title(wrappingLabel(this, 14, QFont::DemiBold)), m_keys(new QLabel(this)),
+      m_purpose(wrappingLabel(this, 11.5)),
+      m_status(new OmbrySymbolLabel(registered ? QStringLiteral("checkmark.circle")
+                                               : QStringLiteral("info.circle"),
+                                    ombryFont(11.5, QFont::DemiBold), this)),
       m_advice(wrappingLabel(this, 11)), m_close(new QPushButton(this)) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const OmbryStylePalette& style = ombryStyle(light);
@@ -60,8 +60,8 @@ OmbryShortcutWindow::OmbryShortcutWindow(bool registered, bool light, QWidget* p
 
     // The keys are Latin key names in every language, left to right.
     m_keys->setText(language.localized(QStringLiteral("⌃  ⌥  ⌘  F")));
-    m_keys->setFont(ombryFontFor(QStringLiteral("en"), 17, QFont::DemiBold,
-                                 OmbryFontDesign::standard, 0));
+    m_keys->setFont(
+        ombryFontFor(QStringLiteral("en"), 17, QFont::DemiBold, OmbryFontDesign::standard, 0));
     m_keys->setTextFormat(Qt::PlainText);
     m_keys->setTextInteractionFlags(Qt::TextSelectableByMouse);
     ombryAlignToInterface(m_keys);

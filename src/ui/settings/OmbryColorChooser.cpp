@@ -81,8 +81,7 @@ OmbryColorChooser::OmbryColorChooser(bool light, QWidget* parent)
         auto* swatch = new TintSwatchButton(presets[i], kSwatch, this);
         swatch->retranslate();
         const QColor color = OmbryColor::qColor(presets[i].hex);
-        connect(swatch, &QAbstractButton::clicked, this,
-                [this, color] { showColor(color, true); });
+        connect(swatch, &QAbstractButton::clicked, this, [this, color] { showColor(color, true); });
         grid->addWidget(swatch, static_cast<int>(i / kColumns), static_cast<int>(i % kColumns));
         m_swatches.append(swatch);
     }
@@ -166,8 +165,8 @@ void OmbryColorChooser::accept() {
         return;
     }
     m_color = typed;
-    QDialog::accept();
     emit colorSelected(m_color);
+    QDialog::accept();
 }
 
 void OmbryColorChooser::paintEvent(QPaintEvent* event) {

@@ -36,6 +36,10 @@ void OmbryColorWell::setColor(const QColor& color) {
     update();
 }
 
+OmbryColorChooser* OmbryColorWell::chooser() const {
+    return m_chooser.data();
+}
+
 QSize OmbryColorWell::sizeHint() const {
     return {kWidth, kHeight};
 }

@@ -21,7 +21,7 @@ public:
     void setColor(const QColor& color);
 
     /// The open chooser, or null.
-    OmbryColorChooser* chooser() const { return m_chooser; }
+    OmbryColorChooser* chooser() const;
 
     QSize sizeHint() const override;
 
