@@ -146,7 +146,7 @@ TEST_F(PanelLocalisationTest, StatusLineKeepsEveryWordInEveryLanguage) {
             app().setBackdropStatus(status);
             view->refresh();
             const QLabel* text = line->textLabel();
-            EXPECT_FALSE(text->text().endsWith(QChar(0x2026)));
+            EXPECT_EQ(text->text(), line->text()); // nothing cut off
             EXPECT_LE(ombryWrappedLineCount(text->text(), text->font(), text->width()), 2);
             EXPECT_LE(text->heightForWidth(text->width()), line->height() + 1);
         }
@@ -176,7 +176,7 @@ TEST_F(PanelLocalisationTest, RightToLeftLinesAndLocalDigits) {
              {view->lockedWindowCard()->lockedWindowLabel(), view->backdropCard()->feedbackLabel(),
               view->moreOptions()->shortcutReminder()}) {
             SCOPED_TRACE(label->text().toStdString());
-            EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, c.side);
+            EXPECT_EQ(label->alignment() & (Qt::AlignLeft | Qt::AlignRight), c.side);
             EXPECT_TRUE(label->alignment().testFlag(Qt::AlignAbsolute));
         }
         const QString clock = view->moreOptions()->sessionControl()->clock()->text();

@@ -15,7 +15,7 @@ OmbryStatusLine::OmbryStatusLine(QWidget* parent)
     : OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), parent) {
     // Two lines of the font that draws the interface language; at least 29
     // points so the panel keeps its rhythm in every language.
-    setFixedHeight(std::max(29, static_cast<int>(std::ceil(2 * ombryLineSpacing(font())))));
+    setFixedHeight(std::max(29, static_cast<int>(std::floor(2 * ombryLineHeight(font())))));
     setMaximumLines(2);
     ombryAlignToInterface(textLabel());
     refresh();

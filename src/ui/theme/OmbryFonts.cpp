@@ -127,14 +127,14 @@ QFont ombryFont(qreal points, QFont::Weight weight, OmbryFontDesign design, qrea
                         tracking);
 }
 
-qreal ombryLineSpacing(const QFont& font) {
-    qreal spacing = QFontMetricsF(font).lineSpacing();
+qreal ombryLineHeight(const QFont& font) {
+    qreal height = QFontMetricsF(font).height();
     for (const QString& family : font.families()) {
         QFont single = font;
         single.setFamilies({family});
-        spacing = std::max(spacing, QFontMetricsF(single).lineSpacing());
+        height = std::max(height, QFontMetricsF(single).height());
     }
-    return spacing;
+    return height;
 }
 
 int ombryWrappedLineCount(const QString& text, const QFont& font, qreal width) {

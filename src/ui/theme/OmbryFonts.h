@@ -36,9 +36,9 @@ QStringList ombryScriptFamilies(const QString& languageCode);
 /// line (Arabic, Urdu, Hindi, Bengali): such text is never letter-spaced.
 bool ombryScriptJoins(const QString& languageCode);
 
-/// The height of one line of text in font, whichever of its families draws
-/// the text: the tallest line spacing among them.
-qreal ombryLineSpacing(const QFont& font);
+/// The height of one line of text in font (ascent plus descent), whichever
+/// of its families draws the text: the tallest among them.
+qreal ombryLineHeight(const QFont& font);
 
 /// How many lines text takes in font when wrapped at width, as Qt lays it out
 /// (with the fallback fonts it really uses).
