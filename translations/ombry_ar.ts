@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>إذن تسهيلات الاستخدام مطلوب</translation>
+        <translation>مواضع النوافذ غير متاحة</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>يحتاج وضع التوافق إلى مواضع النوافذ. أما الطبقة الثابتة القياسية فلا تتطلب إذن تسهيلات الاستخدام.</translation>
+        <translation>يحتاج وضع التوافق إلى مواضع النوافذ، ولا تشاركها جلسة Wayland هذه. سجّل الدخول إلى جلسة X11 لاستخدامه؛ تعمل الطبقة الثابتة القياسية من دونها.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>يتبع لغة النظام تلقائيًا · حاليًا %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>مسجَّل — يعمل في كل التطبيقات.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>يستخدم تطبيق آخر هذا الاختصار بالفعل. حرّره هناك أو في إعدادات لوحة المفاتيح لسطح المكتب، ثم أعد تشغيل OMBRY. وحتى ذلك الحين، استخدم المفتاح أعلى اللوحة، أو اربط الأمر “ulvenor-ombry toggle” باختصار من اختيارك.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>إغلاق</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>الرمز الست عشري</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>إلغاء</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>اختيار</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>أدخل اللون بالصيغة #RRGGBB.</translation>
     </message>
 </context>
 </TS>

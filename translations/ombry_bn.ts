@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>অ্যাক্সেসিবিলিটি অনুমতি প্রয়োজন</translation>
+        <translation>উইন্ডোর অবস্থান পাওয়া যাচ্ছে না</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>সামঞ্জস্য মোডের জন্য উইন্ডোর অবস্থান জানা দরকার। সাধারণ স্থির স্তরের জন্য অ্যাক্সেসিবিলিটি অ্যাক্সেস লাগে না।</translation>
+        <translation>সামঞ্জস্য মোডের জন্য উইন্ডোর অবস্থান দরকার, যা এই Wayland সেশন শেয়ার করে না। এটি ব্যবহার করতে একটি X11 সেশনে লগ ইন করুন; সাধারণ স্থির স্তর এগুলো ছাড়াই কাজ করে।</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>স্বয়ংক্রিয়ভাবে সিস্টেমের ভাষা অনুসরণ করে · বর্তমানে %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>নিবন্ধিত — প্রতিটি অ্যাপ্লিকেশনে কাজ করে।</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>অন্য একটি অ্যাপ্লিকেশন ইতিমধ্যে এই শর্টকাট ব্যবহার করছে। সেখানে বা আপনার ডেস্কটপের কীবোর্ড সেটিংসে এটি মুক্ত করুন, তারপর OMBRY আবার চালু করুন। ততক্ষণ প্যানেলের উপরের সুইচটি ব্যবহার করুন, অথবা “ulvenor-ombry toggle” কমান্ডটি আপনার পছন্দের শর্টকাটে যুক্ত করুন।</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>বন্ধ করুন</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>হেক্স কোড</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>বাতিল</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>বেছে নিন</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>রংটি #RRGGBB আকারে লিখুন।</translation>
     </message>
 </context>
 </TS>

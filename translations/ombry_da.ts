@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>Tilladelse til tilgængelighed kræves</translation>
+        <translation>Vinduespositioner er ikke tilgængelige</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>Kompatibilitetstilstand har brug for vinduernes positioner. Det faste standardlag kræver ikke adgang til tilgængelighed.</translation>
+        <translation>Kompatibilitetstilstand kræver vinduespositioner, som denne Wayland-session ikke deler. Log ind i en X11-session for at bruge den; det almindelige faste lag virker uden dem.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Følger automatisk systemets sprog · Lige nu %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>Registreret — virker i alle programmer.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>Et andet program bruger allerede denne genvej. Frigør den dér eller i skrivebordets tastaturindstillinger, og genstart OMBRY. Indtil da kan du bruge kontakten øverst i panelet eller knytte kommandoen “ulvenor-ombry toggle” til en genvej efter eget valg.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Luk</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>Hex-kode</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuller</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Vælg</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>Skriv en farve som #RRGGBB.</translation>
     </message>
 </context>
 </TS>

@@ -71,5 +71,13 @@
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Follows the system language automatically · Currently %@</translation>
     </message>
+    <message>
+        <source>Accessibility permission required</source>
+        <translation>Window positions unavailable</translation>
+    </message>
+    <message>
+        <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
+        <translation>Compatibility mode needs window positions, which this Wayland session does not share. Log in to an X11 session to use it; the standard stationary layer works without them.</translation>
+    </message>
 </context>
 </TS>

@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>Se requiere permiso de accesibilidad</translation>
+        <translation>Posiciones de ventana no disponibles</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>El modo de compatibilidad necesita las posiciones de las ventanas. La capa fija estándar no requiere acceso de accesibilidad.</translation>
+        <translation>El modo de compatibilidad necesita las posiciones de las ventanas, que esta sesión Wayland no comparte. Inicia una sesión X11 para usarlo; la capa fija estándar funciona sin ellas.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Sigue el idioma del sistema automáticamente · Ahora: %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>Registrado: funciona en todas las aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>Otra aplicación ya usa este atajo. Libéralo allí o en los ajustes de teclado de tu escritorio y reinicia OMBRY. Mientras tanto, usa el interruptor de la parte superior del panel o asigna el comando “ulvenor-ombry toggle” a un atajo de tu elección.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>Código hex</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>Escribe un color como #RRGGBB.</translation>
     </message>
 </context>
 </TS>

@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>Autorisation d’accessibilité requise</translation>
+        <translation>Positions des fenêtres indisponibles</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>Le mode Compatibilité a besoin de la position des fenêtres. La couche fixe standard ne nécessite pas l’accès Accessibilité.</translation>
+        <translation>Le mode Compatibilité a besoin de la position des fenêtres, que cette session Wayland ne partage pas. Ouvrez une session X11 pour l’utiliser ; la couche fixe standard fonctionne sans elles.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Suit automatiquement la langue du système · Actuellement %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>Enregistré — fonctionne dans toutes les applications.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>Une autre application utilise déjà ce raccourci. Libérez-le dans celle-ci ou dans les réglages clavier de votre bureau, puis redémarrez OMBRY. En attendant, utilisez l’interrupteur en haut du panneau, ou associez la commande « ulvenor-ombry toggle » au raccourci de votre choix.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>Code hexa</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>Saisissez une couleur au format #RRGGBB.</translation>
     </message>
 </context>
 </TS>

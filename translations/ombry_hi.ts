@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>सुलभता अनुमति आवश्यक है</translation>
+        <translation>विंडो की स्थिति उपलब्ध नहीं</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>संगतता मोड को विंडो की स्थिति चाहिए। मानक स्थिर परत को सुलभता एक्सेस की ज़रूरत नहीं होती।</translation>
+        <translation>संगतता मोड को विंडो की स्थिति चाहिए, जो यह Wayland सत्र साझा नहीं करता। इसका उपयोग करने के लिए X11 सत्र में लॉग इन करें; मानक स्थिर परत इनके बिना काम करती है।</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>सिस्टम की भाषा का अपने आप अनुसरण करता है · अभी %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>पंजीकृत — हर ऐप्लिकेशन में काम करता है।</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>कोई दूसरा ऐप्लिकेशन पहले से यह शॉर्टकट उपयोग कर रहा है। उसे वहाँ या अपने डेस्कटॉप की कीबोर्ड सेटिंग्स में मुक्त करें, फिर OMBRY को दोबारा शुरू करें। तब तक पैनल के ऊपर वाले स्विच का उपयोग करें, या कमांड “ulvenor-ombry toggle” को अपनी पसंद के शॉर्टकट से जोड़ें।</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>बंद करें</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>हेक्स कोड</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>चुनें</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>रंग #RRGGBB के रूप में लिखें।</translation>
     </message>
 </context>
 </TS>

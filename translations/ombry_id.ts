@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>Izin Aksesibilitas diperlukan</translation>
+        <translation>Posisi jendela tidak tersedia</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>Mode Kompatibilitas memerlukan posisi jendela. Lapisan tetap standar tidak memerlukan akses Aksesibilitas.</translation>
+        <translation>Mode kompatibilitas memerlukan posisi jendela, yang tidak dibagikan oleh sesi Wayland ini. Masuk ke sesi X11 untuk menggunakannya; lapisan tetap standar berfungsi tanpanya.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Mengikuti bahasa sistem secara otomatis · Saat ini %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>Terdaftar — berfungsi di semua aplikasi.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>Aplikasi lain sudah memakai pintasan ini. Bebaskan di sana atau di pengaturan keyboard desktop Anda, lalu mulai ulang OMBRY. Sementara itu, gunakan sakelar di bagian atas panel, atau kaitkan perintah “ulvenor-ombry toggle” ke pintasan pilihan Anda.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Tutup</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>Kode heks</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Batal</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Pilih</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>Masukkan warna sebagai #RRGGBB.</translation>
     </message>
 </context>
 </TS>

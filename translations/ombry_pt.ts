@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>Permissão de Acessibilidade necessária</translation>
+        <translation>Posições das janelas indisponíveis</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>O modo de compatibilidade precisa da posição das janelas. A camada fixa padrão não requer acesso de Acessibilidade.</translation>
+        <translation>O modo de compatibilidade precisa das posições das janelas, que esta sessão Wayland não compartilha. Entre em uma sessão X11 para usá-lo; a camada fixa padrão funciona sem elas.</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>Segue o idioma do sistema automaticamente · Atualmente: %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>Registrado — funciona em todos os aplicativos.</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>Outro aplicativo já usa este atalho. Libere-o nele ou nas configurações de teclado da sua área de trabalho e reinicie o OMBRY. Até lá, use o interruptor no topo do painel ou associe o comando “ulvenor-ombry toggle” a um atalho de sua escolha.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>Código hex</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Escolher</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>Digite uma cor no formato #RRGGBB.</translation>
     </message>
 </context>
 </TS>

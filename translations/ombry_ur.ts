@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>قابلِ رسائی کی اجازت درکار ہے</translation>
+        <translation>ونڈو کی جگہیں دستیاب نہیں</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>مطابقت موڈ کو ونڈوز کی جگہیں معلوم ہونی چاہییں۔ معیاری ساکن تہ کے لیے قابلِ رسائی کی اجازت ضروری نہیں۔</translation>
+        <translation>مطابقت موڈ کو ونڈوز کی جگہیں درکار ہیں، جو یہ Wayland سیشن فراہم نہیں کرتا۔ اسے استعمال کرنے کے لیے X11 سیشن میں لاگ ان کریں؛ معیاری ساکن پرت ان کے بغیر کام کرتی ہے۔</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>خودکار طور پر سسٹم کی زبان کی پیروی کرتا ہے · فی الحال %@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>رجسٹرڈ — ہر ایپلیکیشن میں کام کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>کوئی دوسری ایپلیکیشن پہلے سے یہ شارٹ کٹ استعمال کر رہی ہے۔ اسے وہاں یا اپنے ڈیسک ٹاپ کی کی بورڈ سیٹنگز میں آزاد کریں، پھر OMBRY دوبارہ شروع کریں۔ تب تک پینل کے اوپر والا سوئچ استعمال کریں، یا کمانڈ “ulvenor-ombry toggle” کو اپنی پسند کے شارٹ کٹ سے جوڑ دیں۔</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>بند کریں</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>ہیکس کوڈ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>منسوخ کریں</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>منتخب کریں</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>رنگ #RRGGBB کی صورت میں لکھیں۔</translation>
     </message>
 </context>
 </TS>

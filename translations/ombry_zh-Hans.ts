@@ -301,11 +301,11 @@
     </message>
     <message>
         <source>Accessibility permission required</source>
-        <translation>需要辅助功能权限</translation>
+        <translation>无法读取窗口位置</translation>
     </message>
     <message>
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
-        <translation>兼容模式需要读取窗口位置。标准的固定背景层不需要辅助功能权限。</translation>
+        <translation>兼容模式需要窗口位置，而此 Wayland 会话不提供。请登录 X11 会话以使用它；标准固定层无需窗口位置即可工作。</translation>
     </message>
     <message>
         <source>Timer · Apps · Shortcuts</source>
@@ -698,6 +698,34 @@
     <message>
         <source>Follows Mac language automatically · Currently %@</source>
         <translation>自动跟随系统语言 · 当前：%@</translation>
+    </message>
+    <message>
+        <source>Registered — works in every application.</source>
+        <translation>已注册 — 在所有应用中均可使用。</translation>
+    </message>
+    <message>
+        <source>Another application already uses this shortcut. Free it there or in your desktop's keyboard settings, then restart OMBRY. Until then, use the switch at the top of the panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.</source>
+        <translation>另一个应用已在使用此快捷键。请在该应用或桌面的键盘设置中释放它，然后重新启动 OMBRY。在此之前，请使用面板顶部的开关，或将命令“ulvenor-ombry toggle”绑定到你选择的快捷键。</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Hex code</source>
+        <translation>十六进制代码</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>选择</translation>
+    </message>
+    <message>
+        <source>Enter a color as #RRGGBB.</source>
+        <translation>请以 #RRGGBB 格式输入颜色。</translation>
     </message>
 </context>
 </TS>

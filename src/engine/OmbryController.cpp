@@ -38,7 +38,8 @@ OmbryController::OmbryController(const OmbryPlatform& platform, SettingsStore& s
                                  const SettingsStore* predecessor,
                                  OmbryOverlayAppearanceSource appearance, QObject* parent)
     : QObject(parent), platform_(platform), store_(store),
-      applyFeedback_(QStringLiteral("Changes are saved automatically.")) {
+      applyFeedback_(QStringLiteral("Changes are saved automatically.")),
+      applyFeedbackKey_(applyFeedback_) {
     const OmbryStoredSettings settings = OmbryStoredSettings::load(store_, predecessor);
     presetCustomized_ = settings.presetCustomized;
     isEnabled_ = settings.isEnabled;

@@ -106,9 +106,17 @@ public:
     OmbryBackdropStatus backdropStatus() const { return backdropStatus_; }
     void setBackdropStatus(OmbryBackdropStatus value);
 
-    /// The line under the Apply buttons.
+    /// The line under the Apply buttons, in English with its name filled in.
     const QString& applyFeedback() const { return applyFeedback_; }
+    /// The same line as the interface looks it up: an interface text whose
+    /// "%@", if any, stands for applyFeedbackArgument() (a name, never
+    /// translated). Translating the composed line could never match.
+    const QString& applyFeedbackKey() const { return applyFeedbackKey_; }
+    const QString& applyFeedbackArgument() const { return applyFeedbackArgument_; }
+    /// A line without a name in it.
     void setApplyFeedback(const QString& value);
+    /// A line made of key with its "%@" filled with argument.
+    void setApplyFeedback(const QString& key, const QString& argument);
 
     /// Whether the global shortcut could be registered at start.
     bool hotkeyAvailable() const { return hotkeyAvailable_; }
@@ -311,6 +319,8 @@ private:
     bool presetCustomized_ = false;
     OmbryBackdropStatus backdropStatus_ = OmbryBackdropStatus::paused;
     QString applyFeedback_;
+    QString applyFeedbackKey_;
+    QString applyFeedbackArgument_;
     bool hotkeyAvailable_ = false;
     std::optional<OmbryWindowChoice> pinnedWindow_;
     QList<OmbryWindowChoice> availableFocusWindows_;

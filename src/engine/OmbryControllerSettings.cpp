@@ -28,7 +28,17 @@ void OmbryController::setBackdropStatus(OmbryBackdropStatus value) {
 }
 
 void OmbryController::setApplyFeedback(const QString& value) {
-    publish(applyFeedback_, value);
+    setApplyFeedback(value, QString());
+}
+
+void OmbryController::setApplyFeedback(const QString& key, const QString& argument) {
+    QString composed = key;
+    if (!argument.isNull()) {
+        composed.replace(QLatin1String("%@"), argument);
+    }
+    applyFeedbackKey_ = key;
+    applyFeedbackArgument_ = argument;
+    publish(applyFeedback_, composed);
 }
 
 void OmbryController::setHotkeyAvailable(bool value) {
@@ -212,8 +222,8 @@ void OmbryController::applySettings() {
     compatibilityRenderer().reset();
     ++sampleGeneration_;
     if (pinnedWindow_) {
-        setApplyFeedback(QStringLiteral("Settings saved — focus stays locked on %1.")
-                             .arg(pinnedWindow_->appName));
+        setApplyFeedback(QStringLiteral("Settings saved — focus stays locked on %@."),
+                         pinnedWindow_->appName);
         restoreLockedFocus(true);
     } else {
         setApplyFeedback(QStringLiteral("Settings saved. Select another app window to preview."));

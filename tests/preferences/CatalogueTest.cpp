@@ -81,6 +81,14 @@ bool namesAnotherPlatform(const QString& text) {
     return names.match(text).hasMatch() || keys.match(text).hasMatch();
 }
 
+// Texts about the other platform's Accessibility permission, which this
+// platform does not have (window positions are withheld by a Wayland session
+// instead, and nothing can grant them).
+bool speaksOfThePermission(const QString& text) {
+    static const QRegularExpression permission(QStringLiteral("\\bAccessibility\\b"));
+    return permission.match(text).hasMatch();
+}
+
 TEST(CatalogueTest, TheKeyListIsClean) {
     const QStringList keys = interfaceKeys();
     ASSERT_FALSE(keys.isEmpty());
@@ -170,7 +178,7 @@ TEST(CatalogueTest, TheEnglishCatalogueOnlyRewordsPlatformTexts) {
     const SourceCatalogue english = readSourceCatalogue(translationsFolder() + "/ombry_en.ts");
     ASSERT_TRUE(OmbryCatalogues::has(QStringLiteral("en")));
     for (const auto& [key, text] : english.entries) {
-        EXPECT_TRUE(namesAnotherPlatform(key))
+        EXPECT_TRUE(namesAnotherPlatform(key) || speaksOfThePermission(key))
             << "the English catalogue should only reword texts naming another platform: \""
             << key.toStdString() << "\"";
         EXPECT_EQ(placeholders(text), placeholders(key)) << key.toStdString();

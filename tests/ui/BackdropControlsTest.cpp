@@ -4,6 +4,7 @@
 #include "engine/OmbryColor.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/BackdropModeSelector.h"
+#include "ui/settings/OmbryColorChooser.h"
 #include "ui/settings/OmbryColorWell.h"
 #include "ui/settings/OmbryStrengthSlider.h"
 #include "ui/settings/TintSwatchButton.h"
@@ -97,11 +98,16 @@ TEST_F(BackdropControlsTest, CompactAndFullSizes) {
     app().setBackdropMode(BackdropMode::hybrid); // the most content
     BackdropControls* compact = make(true);
     BackdropControls* full = make(false, 600);
-    EXPECT_EQ(compact->height(), 502);
-    EXPECT_EQ(compact->sizeHint().height(), 502);
-    app().setBackdropMode(BackdropMode::frost);
+    // The compact form is as high as its sections: lower with fewer of them.
+    const int hybridHeight = compact->sizeHint().height();
+    for (const BackdropMode fewer : {BackdropMode::frost, BackdropMode::color}) {
+        app().setBackdropMode(fewer);
+        QApplication::processEvents();
+        EXPECT_LT(compact->sizeHint().height(), hybridHeight - 60);
+    }
+    app().setBackdropMode(BackdropMode::hybrid);
     QApplication::processEvents();
-    EXPECT_EQ(compact->height(), 502);
+    EXPECT_EQ(compact->sizeHint().height(), hybridHeight);
 
     struct Row {
         BackdropControls* controls;

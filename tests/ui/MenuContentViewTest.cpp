@@ -11,8 +11,10 @@
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryStatusLine.h"
 #include "ui/menu/OmbrySwitch.h"
+#include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/menu/OmbryWindowSelectionMenu.h"
 #include "ui/settings/BackdropControls.h"
+#include "ui/settings/TintSwatchButton.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -21,6 +23,7 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -101,34 +104,54 @@ TEST_F(MenuContentViewTest, AccessibilityItemsAndCalloutFollowModeAndTrust) {
         settle();
         OmbryLockedWindowCard* card = view->lockedWindowCard();
         EXPECT_EQ(card->accessibilityNote()->isVisibleTo(view), c.note);
-        EXPECT_EQ(card->accessibilityButton()->isVisibleTo(view), c.note);
         EXPECT_EQ(view->permissionCallout()->isVisibleTo(view), c.callout);
     }
-    EXPECT_EQ(view->lockedWindowCard()->accessibilityButton()->text(), "Enable Accessibility");
-    EXPECT_EQ(view->permissionCallout()->allowButton()->text(), "Allow Access");
-    EXPECT_EQ(view->permissionCallout()->settingsButton()->text(), "Open Privacy Settings");
 }
 
-TEST_F(MenuContentViewTest, AllowAccessAsksForThePermission) {
-    harness.world().setTrusted(true);
+// Nothing in the program can grant window positions where a session withholds
+// them, so neither the callout nor the note may offer a button that would do
+// nothing; the callout says what the user can do instead.
+TEST_F(MenuContentViewTest, PositionsCalloutOffersNoButtonThatDoesNothing) {
     app().setCompatibilityMode(true);
     app().setHasAccessibility(false);
     MenuContentView* view = make();
-    view->permissionCallout()->allowButton()->click();
     settle();
-    EXPECT_TRUE(app().hasAccessibility());
-    EXPECT_FALSE(view->permissionCallout()->isVisibleTo(view));
+    ASSERT_TRUE(view->permissionCallout()->isVisibleTo(view));
+    EXPECT_TRUE(view->permissionCallout()->findChildren<QAbstractButton*>().isEmpty());
+    EXPECT_TRUE(view->lockedWindowCard()->findChildren<QPushButton*>().isEmpty());
+    EXPECT_TRUE(view->permissionCallout()->text()->text().contains("X11"));
+    EXPECT_FALSE(view->permissionCallout()->title()->text().contains("Accessibility"));
 }
 
-TEST_F(MenuContentViewTest, CompactBackdropControlsKeepTheirFixedHeight) {
+// Every control of the compact card is whole in every mode: inside the
+// controls, no lower than it asks to be (the third row of swatches in Hybrid),
+// and the controls end right below their last section (no empty gap in the
+// modes with fewer sections).
+TEST_F(MenuContentViewTest, CompactBackdropControlsFitTheirContentInEveryMode) {
     MenuContentView* view = make();
     BackdropControls* controls = view->backdropCard()->controls();
     for (const BackdropMode mode : allCases<BackdropMode>()) {
         SCOPED_TRACE(rawValue(mode).toStdString());
         app().setBackdropMode(mode);
         settle();
-        EXPECT_EQ(controls->height(), BackdropControls::compactHeight);
-        EXPECT_EQ(controls->height(), 502);
+        settle();
+        int lowest = 0;
+        for (QWidget* widget : controls->findChildren<QWidget*>()) {
+            if (!widget->isVisibleTo(controls) || widget->isWindow()) {
+                continue;
+            }
+            const QRect area(widget->mapTo(controls, QPoint(0, 0)), widget->size());
+            SCOPED_TRACE(widget->metaObject()->className() +
+                         (" " + widget->objectName()).toStdString());
+            EXPECT_TRUE(controls->rect().contains(area));
+            EXPECT_GE(widget->height(), widget->minimumSizeHint().height());
+            if (auto* swatch = qobject_cast<TintSwatchButton*>(widget)) {
+                EXPECT_EQ(swatch->height(), swatch->diameter());
+            }
+            lowest = std::max(lowest, area.bottom());
+        }
+        EXPECT_LE(controls->height() - 1 - lowest, 1);
+        EXPECT_GE(view->backdropCard()->applyButton()->y(), controls->geometry().bottom());
     }
     EXPECT_EQ(view->backdropCard()->feedbackLabel()->height(), 29);
     EXPECT_EQ(view->backdropCard()->applyButton()->text(), "Apply Settings");

@@ -1,17 +1,23 @@
-// Renders the menu panel in its main looks. With OMBRY_SCREENSHOT_DIR set
+// Renders the menu panel in its main looks and in every language. With OMBRY_SCREENSHOT_DIR set
 // (scripts/screenshots does that) the pictures are written there as PNG
 // files, composed over a desktop-like background so the translucency shows.
 #include "InterfaceFixture.h"
 
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryDesktopPreview.h"
+#include "ui/menu/OmbryFooterToolbar.h"
+#include "ui/menu/OmbryLockedWindowCard.h"
 #include "ui/menu/OmbryMenuMoreOptions.h"
 #include "ui/menu/OmbryMenuScrollArea.h"
 #include "ui/menu/OmbryMenuWindow.h"
 #include "ui/menu/OmbryPermissionCallout.h"
+#include "ui/menu/OmbryShortcutWindow.h"
+#include "ui/settings/OmbryColorChooser.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
 
 #include <QDir>
 #include <QLinearGradient>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 
@@ -108,6 +114,59 @@ TEST_F(PanelScreenshotTest, PanelInItsLooks) {
                }),
          "panel-more-options");
     save(shoot(455), "panel-short-screen");
+}
+
+// Every interface language in both appearances: the top of the panel, the
+// cards in the middle, and the bottom with "More options" open; then the
+// pop-ups and the windows the panel opens.
+TEST_F(PanelScreenshotTest, EveryLanguageInBothAppearances) {
+    app().applySettings();
+    for (const OmbryLanguage language : allCases<OmbryLanguage>()) {
+        if (language == OmbryLanguage::automatic) {
+            continue;
+        }
+        const QString code = rawValue(language);
+        SCOPED_TRACE(code.toStdString());
+        OmbryLanguagePreferences::shared().setSelection(language);
+        QApplication::processEvents();
+        for (const OmbryAppearanceMode mode :
+             {OmbryAppearanceMode::light, OmbryAppearanceMode::dark}) {
+            OmbryAppearancePreferences::shared().setMode(mode);
+            const QString stem = QStringLiteral("lang-%1-%2-").arg(code, rawValue(mode).toLower());
+            save(shoot(730), stem + "1-top");
+            save(shoot(730,
+                       [](MenuContentView* view) {
+                           QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+                           bar->setValue(view->lockedWindowCard()->y() - 330);
+                       }),
+                 stem + "2-middle");
+            save(shoot(730,
+                       [](MenuContentView* view) {
+                           view->moreOptions()->setExpanded(true, false);
+                           QApplication::processEvents();
+                           QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+                           bar->setValue(bar->maximum());
+                       }),
+                 stem + "3-more");
+            const bool light = mode == OmbryAppearanceMode::light;
+            auto* chooser = keep(new OmbryColorChooser(light));
+            chooser->setCurrentColor(QColor(0x28, 0x52, 0x48));
+            chooser->adjustSize();
+            save(chooser->grab().toImage(), stem + "4-chooser");
+            auto* shortcut = keep(new OmbryShortcutWindow(false, light));
+            shortcut->adjustSize();
+            save(shortcut->grab().toImage(), stem + "5-shortcut");
+            auto* footer = keep(new OmbryFooterToolbar);
+            ombrySetColorScheme(footer, light ? OmbryColorScheme::light : OmbryColorScheme::dark);
+            footer->refresh();
+            QMenu* menu = footer->languageMenu();
+            menu->ensurePolished();
+            menu->adjustSize();
+            save(menu->grab().toImage(), stem + "6-language-menu");
+        }
+    }
+    OmbryAppearancePreferences::shared().setMode(OmbryAppearanceMode::light);
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::english);
 }
 
 TEST_F(PanelScreenshotTest, PreviewShowsTheLiveSettingsWhenDark) {

@@ -5,6 +5,7 @@
 #include "ui/menu/OmbryMenuButtons.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QLabel>
@@ -23,7 +24,7 @@ OmbryBackdropSettingsCard::OmbryBackdropSettingsCard(QWidget* parent)
     m_feedback->setFont(ombryFont(10));
     m_feedback->setWordWrap(true);
     m_feedback->setTextFormat(Qt::PlainText);
-    m_feedback->setAlignment(Qt::AlignLeading | Qt::AlignTop);
+    ombryAlignToInterface(m_feedback, Qt::AlignTop);
     m_feedback->setFixedHeight(29);
     m_feedback->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
@@ -36,13 +37,23 @@ OmbryBackdropSettingsCard::OmbryBackdropSettingsCard(QWidget* parent)
     refresh();
 }
 
+QString OmbryBackdropSettingsCard::feedbackText(const OmbryController& app) {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    const QString& key = app.applyFeedbackKey();
+    if (key.isEmpty()) {
+        return {};
+    }
+    return app.applyFeedbackArgument().isNull()
+               ? language.localized(key)
+               : language.formatted(key, app.applyFeedbackArgument());
+}
+
 void OmbryBackdropSettingsCard::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     ombryStyleProminentButton(m_apply, language.localized(QStringLiteral("Apply Settings")),
                               QStringLiteral("arrow.clockwise"));
     const OmbryController* app = OmbryController::sharedIfInstalled();
-    const QString feedback = app ? app->applyFeedback() : QString();
-    m_feedback->setText(feedback.isEmpty() ? QString() : language.localized(feedback));
+    m_feedback->setText(app ? feedbackText(*app) : QString());
     QPalette palette = m_feedback->palette();
     palette.setColor(QPalette::WindowText, OmbryTheme::subInk().resolved(this));
     m_feedback->setPalette(palette);

@@ -7,6 +7,7 @@
 #include "ui/theme/OmbryGlassCard.h"
 
 class BackdropControls;
+class OmbryController;
 class QLabel;
 class QPushButton;
 
@@ -14,6 +15,10 @@ class OmbryBackdropSettingsCard : public OmbryGlassCard {
     Q_OBJECT
 public:
     explicit OmbryBackdropSettingsCard(QWidget* parent = nullptr);
+
+    /// app's apply feedback in the interface language (a name in it stays
+    /// as it is).
+    static QString feedbackText(const OmbryController& app);
 
     /// Re-reads the controller, the language and the appearance.
     void refresh();

@@ -5,8 +5,10 @@
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguage.h"
 #include "preferences/OmbryLanguagePreferences.h"
+#include "ui/menu/OmbryShortcutWindow.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryPopupStyle.h"
 #include "ui/theme/OmbryRgb.h"
 #include "ui/theme/OmbrySymbols.h"
 
@@ -143,6 +145,7 @@ void OmbryFooterToolbar::refresh() {
 void OmbryFooterToolbar::rebuildLanguageMenu() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     m_languageMenu->clear();
+    ombryStylePopupMenu(m_languageMenu, ombryIsLight(this));
     m_languageMenu->setTitle(language.localized(QStringLiteral("Language")));
     m_language->setText(languageFace(language.effectiveCode()));
     for (const OmbryLanguage option : allCases<OmbryLanguage>()) {
@@ -163,6 +166,7 @@ void OmbryFooterToolbar::rebuildAppearanceMenu() {
     const OmbryAppearanceMode current = OmbryAppearancePreferences::shared().mode();
     const QColor tint = footerTint(ombryIsLight(this));
     m_appearanceMenu->clear();
+    ombryStylePopupMenu(m_appearanceMenu, ombryIsLight(this));
     m_appearanceMenu->setTitle(language.localized(QStringLiteral("App appearance")));
     m_appearance->setText(QStringLiteral("◐⌄"));
     m_appearance->setIcon(ombrySymbolIcon(symbol(current), tint, 12));
@@ -182,7 +186,9 @@ void OmbryFooterToolbar::openSettings() {
 }
 
 void OmbryFooterToolbar::openShortcuts() {
-    openSettings();
+    // The shortcut, whether it is registered and what to do when it is not:
+    // the settings window says nothing about it.
+    OmbryShortcutWindow::showShared(ombryIsLight(this));
 }
 
 void OmbryFooterToolbar::selectLanguage(const QString& code) {

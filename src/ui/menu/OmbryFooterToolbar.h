@@ -34,7 +34,8 @@ public:
     QMenu* languageMenu() const { return m_languageMenu; }
     QMenu* appearanceMenu() const { return m_appearanceMenu; }
 
-    /// The footer's actions. selectLanguage takes a language code and
+    /// The footer's actions. openShortcuts opens the shortcut window
+    /// (OmbryShortcutWindow); selectLanguage takes a language code and
     /// selectAppearance a mode's raw value; anything else changes nothing.
     void openSettings();
     void openShortcuts();

@@ -6,6 +6,7 @@
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/menu/OmbryWindowSelectionMenu.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QFontMetricsF>
@@ -30,8 +31,7 @@ OmbryLockedWindowCard::OmbryLockedWindowCard(QWidget* parent)
       m_title(
           new OmbrySymbolLabel(QStringLiteral("lock.fill"), ombryFont(12, QFont::DemiBold), this)),
       m_refresh(new QToolButton(this)), m_locked(new QLabel(this)),
-      m_menu(new OmbryWindowSelectionMenu(this)), m_note(new QLabel(this)),
-      m_enable(new QPushButton(this)) {
+      m_menu(new OmbryWindowSelectionMenu(this)), m_note(new QLabel(this)) {
     QVBoxLayout* column = contentLayout();
     column->setSpacing(9);
     auto* titleRow = new QHBoxLayout;
@@ -42,20 +42,19 @@ OmbryLockedWindowCard::OmbryLockedWindowCard(QWidget* parent)
     column->addWidget(m_locked);
     column->addWidget(m_menu);
     column->addWidget(m_note);
-    column->addWidget(m_enable, 0, Qt::AlignLeading);
 
     m_locked->setFont(ombryFont(11));
     m_locked->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(m_locked);
     m_locked->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_note->setFont(ombryFont(10));
     m_note->setWordWrap(true);
     m_note->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(m_note, Qt::AlignTop);
     m_note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
     connect(m_refresh, &QToolButton::clicked, this,
             [] { OmbryController::shared().reloadFocusWindows(); });
-    connect(m_enable, &QPushButton::clicked, this,
-            [] { OmbryController::shared().askForAccessibility(); });
     refresh();
 }
 
@@ -84,10 +83,7 @@ void OmbryLockedWindowCard::refresh() {
         QStringLiteral("Enable Accessibility in macOS to reliably raise a specific window. Other "
                        "windows cannot always be locked by macOS.")));
     setTextColor(m_note, subInk);
-    ombryStyleBorderlessButton(m_enable, language.localized(QStringLiteral("Enable Accessibility")),
-                               QString(), 10, OmbryTheme::accentDark().resolved(this));
     m_note->setVisible(missing);
-    m_enable->setVisible(missing);
 }
 
 void OmbryLockedWindowCard::resizeEvent(QResizeEvent* event) {

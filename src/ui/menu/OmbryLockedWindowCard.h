@@ -2,14 +2,14 @@
 
 // The card that locks the backdrop to one window: its title with a refresh
 // button, the name of the locked window, the window menu and, while the
-// Accessibility permission is missing, a note with a button to ask for it.
+// session withholds window positions (Wayland), a note saying so. Nothing in
+// the program can grant them, so the note offers no button.
 
 #include "ui/theme/OmbryGlassCard.h"
 
 class OmbrySymbolLabel;
 class OmbryWindowSelectionMenu;
 class QLabel;
-class QPushButton;
 class QToolButton;
 
 class OmbryLockedWindowCard : public OmbryGlassCard {
@@ -25,7 +25,6 @@ public:
     QLabel* lockedWindowLabel() const { return m_locked; }
     OmbryWindowSelectionMenu* windowMenu() const { return m_menu; }
     QLabel* accessibilityNote() const { return m_note; }
-    QPushButton* accessibilityButton() const { return m_enable; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,5 +38,4 @@ private:
     QString m_lockedText;
     OmbryWindowSelectionMenu* m_menu;
     QLabel* m_note;
-    QPushButton* m_enable;
 };

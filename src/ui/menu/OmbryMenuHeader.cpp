@@ -8,6 +8,7 @@
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryLightStyle.h"
 #include "ui/theme/OmbryStylePalette.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QFontMetricsF>
@@ -41,8 +42,10 @@ OmbryMenuHeader::OmbryMenuHeader(QWidget* parent)
     titles->setSpacing(4);
     titles->setContentsMargins(0, 0, 0, 0);
     m_title->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(m_title);
     m_title->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_tagline->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(m_tagline);
     m_tagline->setFont(ombryFont(11, QFont::Medium));
     m_tagline->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     titles->addStretch(1);

@@ -11,6 +11,7 @@
 #include "ui/theme/OmbryLiquidSurface.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QFontMetricsF>
@@ -156,6 +157,7 @@ OmbryMenuMoreOptions::OmbryMenuMoreOptions(QWidget* parent)
     details->addWidget(m_shortcut);
     m_shortcut->setFont(ombryFont(10, QFont::Normal, OmbryFontDesign::monospaced));
     m_shortcut->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(m_shortcut);
     m_updateCheck->setFont(ombryFont(11));
     m_details->setVisible(false);
     m_details->setMaximumHeight(0);

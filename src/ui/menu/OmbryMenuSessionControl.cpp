@@ -5,6 +5,7 @@
 #include "ui/menu/OmbryMenuButtons.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ void OmbryMenuSessionControl::refresh() {
                                  language.formattedCount(QStringLiteral("%lld min"), lengths()[i]));
     }
     const OmbryController* app = OmbryController::sharedIfInstalled();
-    m_clock->setText(app ? app->sessionTimeLabel() : QString());
+    m_clock->setText(app ? ombryLocalDigits(app->sessionTimeLabel()) : QString());
     QPalette palette = m_clock->palette();
     palette.setColor(QPalette::WindowText, bronze);
     m_clock->setPalette(palette);

@@ -1,8 +1,6 @@
 #include "ui/menu/OmbryPermissionCallout.h"
 
-#include "engine/OmbryController.h"
 #include "preferences/OmbryLanguagePreferences.h"
-#include "ui/menu/OmbryMenuButtons.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
@@ -10,39 +8,24 @@
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbryTheme.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 OmbryPermissionCallout::OmbryPermissionCallout(QWidget* parent)
     : QWidget(parent), m_title(new OmbrySymbolLabel(QStringLiteral("hand.raised"),
                                                     ombryFont(12, QFont::DemiBold), this)),
-      m_text(new QLabel(this)), m_allow(new QPushButton(this)), m_settings(new QPushButton(this)) {
+      m_text(new QLabel(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(7);
     column->addWidget(m_title);
     column->addWidget(m_text);
-    auto* buttons = new QHBoxLayout;
-    buttons->setContentsMargins(0, 0, 0, 0);
-    buttons->setSpacing(8);
-    buttons->addWidget(m_allow);
-    buttons->addWidget(m_settings);
-    buttons->addStretch(1);
-    column->addLayout(buttons);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
     m_text->setFont(ombryFont(11));
     m_text->setWordWrap(true);
     m_text->setTextFormat(Qt::PlainText);
-    m_allow->setDefault(true);
     ombryLiquidSurface(this, 12);
-
-    connect(m_allow, &QPushButton::clicked, this,
-            [] { OmbryController::shared().askForAccessibility(); });
-    connect(m_settings, &QPushButton::clicked, this,
-            [] { OmbryController::shared().openAccessibilitySettings(); });
     refresh();
 }
 
@@ -61,7 +44,4 @@ void OmbryPermissionCallout::refresh() {
     QPalette palette = m_text->palette();
     palette.setColor(QPalette::WindowText, style.secondary);
     m_text->setPalette(palette);
-    ombryStyleProminentButton(m_allow, language.localized(QStringLiteral("Allow Access")));
-    ombryStyleLinkButton(m_settings, language.localized(QStringLiteral("Open Privacy Settings")),
-                         OmbryTheme::accentDark().resolved(this));
 }

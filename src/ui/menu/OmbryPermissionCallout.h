@@ -1,13 +1,14 @@
 #pragma once
 
-// The callout shown while compatibility mode lacks the Accessibility
-// permission: what is missing, why, and the two ways to grant it.
+// The callout shown while compatibility mode cannot read window positions,
+// which happens only in a session that withholds them (Wayland; an X11
+// session always grants them): what is missing and what the user can do.
+// Nothing in the program can grant the positions, so it offers no button.
 
 #include <QWidget>
 
 class OmbrySymbolLabel;
 class QLabel;
-class QPushButton;
 
 class OmbryPermissionCallout : public QWidget {
     Q_OBJECT
@@ -21,13 +22,10 @@ public:
     /// Re-reads the language and the appearance.
     void refresh();
 
-    QPushButton* allowButton() const { return m_allow; }
-    QPushButton* settingsButton() const { return m_settings; }
     OmbrySymbolLabel* title() const { return m_title; }
+    QLabel* text() const { return m_text; }
 
 private:
     OmbrySymbolLabel* m_title;
     QLabel* m_text;
-    QPushButton* m_allow;
-    QPushButton* m_settings;
 };

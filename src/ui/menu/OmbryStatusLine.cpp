@@ -3,15 +3,21 @@
 #include "engine/OmbryController.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QLabel>
 
+#include <algorithm>
+#include <cmath>
+
 OmbryStatusLine::OmbryStatusLine(QWidget* parent)
     : OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), parent) {
-    setFixedHeight(29);
+    // Two lines of the font that draws the interface language; at least 29
+    // points so the panel keeps its rhythm in every language.
+    setFixedHeight(std::max(29, static_cast<int>(std::floor(2 * ombryLineHeight(font())))));
     setMaximumLines(2);
-    textLabel()->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    ombryAlignToInterface(textLabel());
     refresh();
 }
 

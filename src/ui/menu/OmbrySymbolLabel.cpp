@@ -1,5 +1,6 @@
 #include "ui/menu/OmbrySymbolLabel.h"
 
+#include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbrySymbols.h"
 
 #include <QEvent>
@@ -92,9 +93,10 @@ void OmbrySymbolLabel::updateElision() {
         return;
     }
     // Several lines: keep what fits into maxLines lines, eliding the last.
-    const QRectF needed = metrics.boundingRect(QRectF(0, 0, width, 1e6),
-                                               Qt::TextWordWrap | Qt::AlignLeft, m_fullText);
-    if (needed.height() <= metrics.lineSpacing() * m_maxLines + 1) {
+    // Lines are counted as Qt lays them out, with the fonts that really draw
+    // the text (a fallback font's taller lines must not cost words).
+    const QFont& font = m_text->font();
+    if (ombryWrappedLineCount(m_fullText, font, width) <= m_maxLines) {
         m_text->setText(m_fullText);
         return;
     }
@@ -102,9 +104,7 @@ void OmbrySymbolLabel::updateElision() {
     while (!shown.isEmpty()) {
         shown.chop(1);
         const QString candidate = shown.trimmed() + QChar(0x2026);
-        const QRectF box = metrics.boundingRect(QRectF(0, 0, width, 1e6),
-                                                Qt::TextWordWrap | Qt::AlignLeft, candidate);
-        if (box.height() <= metrics.lineSpacing() * m_maxLines + 1) {
+        if (ombryWrappedLineCount(candidate, font, width) <= m_maxLines) {
             m_text->setText(candidate);
             return;
         }

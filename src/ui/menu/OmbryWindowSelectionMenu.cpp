@@ -5,6 +5,7 @@
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryContinuousRect.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryPopupStyle.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbryTheme.h"
@@ -55,6 +56,7 @@ void OmbryWindowSelectionMenu::refresh() {
         rebuild(windows, pinned);
     }
     setEnabled(!windows.isEmpty());
+    ombryStylePopupMenu(m_menu, ombryIsLight(this));
     update();
 }
 

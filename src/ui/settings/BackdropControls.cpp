@@ -114,14 +114,6 @@ qint64 BackdropControls::percent(double strength) {
     return static_cast<qint64>(scaled); // truncates toward zero
 }
 
-QSize BackdropControls::sizeHint() const {
-    QSize hint = QWidget::sizeHint();
-    if (m_compact) {
-        hint.setHeight(compactHeight);
-    }
-    return hint;
-}
-
 BackdropControls::BackdropControls(bool compact, QWidget* parent)
     : QWidget(parent), m_compact(compact), m_app(&OmbryController::shared()) {
     setObjectName(QStringLiteral("backdropControls"));
@@ -150,13 +142,9 @@ BackdropControls::BackdropControls(bool compact, QWidget* parent)
         main->addWidget(m_explanation);
     }
 
-    if (compact) {
-        main->addStretch(1);
-        setFixedHeight(compactHeight);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    } else {
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    }
+    // The compact form takes the height its visible sections ask for (the
+    // layout's minimum follows the mode as sections hide and show).
+    setSizePolicy(QSizePolicy::Expanding, compact ? QSizePolicy::Fixed : QSizePolicy::Preferred);
 
     connect(m_app, &OmbryController::objectDidChange, this, &BackdropControls::sync);
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,

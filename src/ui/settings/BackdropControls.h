@@ -7,8 +7,9 @@
 // of the interface language and of the appearance.
 //
 // Two forms: full size (the settings window), and compact (the menu panel):
-// tighter, exactly 502 high with the content at the top, without the closing
-// explanation of the mode.
+// tighter, without the closing explanation of the mode, and exactly as high
+// as the sections of the current mode need, so no control is ever clipped and
+// no gap is left (the panel around it scrolls).
 
 #include "engine/BackdropMode.h"
 
@@ -29,9 +30,6 @@ class TintSwatchButton;
 class BackdropControls : public QWidget {
     Q_OBJECT
 public:
-    /// Height of the compact form.
-    static constexpr int compactHeight = 502;
-
     /// The full form unless compact. Works on OmbryController::shared().
     explicit BackdropControls(bool compact = false, QWidget* parent = nullptr);
 
@@ -43,9 +41,6 @@ public:
     /// The whole percent of a 0…1 strength, truncated toward zero (0.289999
     /// is 28); non-finite strengths count as 0.
     static qint64 percent(double strength);
-
-    /// Exactly compactHeight high in the compact form.
-    QSize sizeHint() const override;
 
 signals:
     /// The user grabbed a slider's handle. The menu panel stops its scroll

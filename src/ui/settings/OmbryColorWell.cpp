@@ -1,9 +1,10 @@
 #include "ui/settings/OmbryColorWell.h"
 
+#include "ui/settings/OmbryColorChooser.h"
+
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryContinuousRect.h"
 
-#include <QColorDialog>
 #include <QFocusEvent>
 #include <QPainter>
 
@@ -35,6 +36,10 @@ void OmbryColorWell::setColor(const QColor& color) {
     update();
 }
 
+OmbryColorChooser* OmbryColorWell::chooser() const {
+    return m_chooser.data();
+}
+
 QSize OmbryColorWell::sizeHint() const {
     return {kWidth, kHeight};
 }
@@ -43,11 +48,11 @@ void OmbryColorWell::openChooser() {
     if (!m_chooser) {
         // A window of its own: it must outlive a panel that closes when it
         // loses the focus to the chooser.
-        m_chooser = new QColorDialog;
+        // It takes the well's appearance and the interface language now;
+        // a later change of either reaches the next chooser.
+        m_chooser = new OmbryColorChooser(ombryIsLight(this));
         m_chooser->setAttribute(Qt::WA_DeleteOnClose);
-        m_chooser->setOption(QColorDialog::ShowAlphaChannel, false);
-        m_chooser->setWindowTitle(accessibleName());
-        connect(m_chooser, &QColorDialog::colorSelected, this, [this](const QColor& chosen) {
+        connect(m_chooser, &OmbryColorChooser::colorSelected, this, [this](const QColor& chosen) {
             QColor opaque = chosen;
             opaque.setAlpha(255);
             setColor(opaque);

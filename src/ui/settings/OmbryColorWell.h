@@ -1,14 +1,14 @@
 #pragma once
 
 // A colour well: a small framed patch of the current colour. A click opens
-// the desktop's colour chooser (opaque colours only); choosing a colour
+// the interface's colour chooser (opaque colours only); choosing a colour
 // there reports it.
 
 #include <QAbstractButton>
 #include <QColor>
 #include <QPointer>
 
-#include <QColorDialog>
+class OmbryColorChooser;
 
 class OmbryColorWell : public QAbstractButton {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
     void setColor(const QColor& color);
 
     /// The open chooser, or null.
-    QColorDialog* chooser() const { return m_chooser; }
+    OmbryColorChooser* chooser() const;
 
     QSize sizeHint() const override;
 
@@ -39,5 +39,5 @@ private:
 
     QColor m_color;
     bool m_focusVisible = false;
-    QPointer<QColorDialog> m_chooser;
+    QPointer<OmbryColorChooser> m_chooser;
 };

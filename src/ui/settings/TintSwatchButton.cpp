@@ -17,6 +17,10 @@ namespace {
 constexpr qreal kCurrentRingWidth = 2.6;
 constexpr qreal kOtherRingWidth = 0.8;
 constexpr qreal kOtherRingOpacity = 0.17;
+// On a dark card the near-black tints would all but vanish behind a faint
+// ring: there every swatch gets a clear light rim.
+constexpr qreal kDarkRimWidth = 1.2;
+constexpr qreal kDarkRimOpacity = 0.5;
 /// The check mark fills a box of this many points, centred on the swatch.
 constexpr qreal kCheckmarkBox = 10;
 
@@ -72,13 +76,19 @@ void TintSwatchButton::paintEvent(QPaintEvent*) {
     painter.drawEllipse(circle);
 
     // The ring lies inside the circle's edge.
-    const qreal ringWidth = m_current ? kCurrentRingWidth : kOtherRingWidth;
+    const bool light = ombryIsLight(this);
+    qreal ringWidth = kCurrentRingWidth;
     QColor ring;
     if (m_current) {
         ring = OmbryTheme::accentDark().resolved(this);
-    } else {
-        ring = ombryIsLight(this) ? QColor(Qt::black) : QColor(Qt::white);
+    } else if (light) {
+        ring = QColor(Qt::black);
         ring.setAlphaF(kOtherRingOpacity);
+        ringWidth = kOtherRingWidth;
+    } else {
+        ring = QColor(Qt::white);
+        ring.setAlphaF(kDarkRimOpacity);
+        ringWidth = kDarkRimWidth;
     }
     const qreal inset = ringWidth / 2.0;
     painter.setBrush(Qt::NoBrush);
