@@ -733,6 +733,44 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     std::printf("the change behind showed after %lld ms\n",
                 static_cast<long long>(waited.elapsed()));
 
+    // A small change repaints only around itself, and the result is the
+    // same as painting everything anew.
+    const xcb_rectangle_t spot{180, 80, 16, 16};
+    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &white);
+    xcb_poly_fill_rectangle(c, behind, gc, 1, &spot);
+    client->flush();
+    const QRect spotOnScreen = QRect(180, 80, 16, 16).translated(patternRect.topLeft());
+    const QRect spotInGrab = spotOnScreen.translated(-patternRect.topLeft());
+    const double spotBefore = meanGrey(grab(c, root, patternRect), spotInGrab);
+    waited.restart();
+    QImage partial;
+    while (waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        sync();
+        partial = grab(c, root, patternRect.united(spotOnScreen));
+        if (meanGrey(partial, spotInGrab) > spotBefore + 30) {
+            break;
+        }
+        QThread::msleep(20);
+    }
+    panel->applyStyle(frostedStyle(0.35)); // paints everything
+    sync();
+    const QImage whole = grab(c, root, patternRect.united(spotOnScreen));
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            worst =
+                std::max(worst, std::abs(qGray(whole.pixel(x, y)) - qGray(partial.pixel(x, y))));
+        }
+    }
+    EXPECT_GT(meanGrey(partial, spotInGrab), spotBefore + 30) << "the spot did not show";
+    EXPECT_LE(worst, 2) << "a partial repaint differs from a full one";
+    if (qEnvironmentVariableIsSet("OMBRY_GLASS_SHOTS")) {
+        partial.save(QStringLiteral("glass-partial.png"));
+        whole.save(QStringLiteral("glass-whole.png"));
+    }
+
     // Full frost: the mist covers everything; nothing behind is legible.
     panel->applyStyle(frostedStyle(1));
     sync();

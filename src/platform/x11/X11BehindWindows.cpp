@@ -200,7 +200,7 @@ void X11BehindWindows::track(Entry& entry) {
     }
     xcb_connection_t* c = connection_.get();
     entry.damage = xcb_generate_id(c);
-    xcb_damage_create(c, entry.damage, entry.id, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    xcb_damage_create(c, entry.damage, entry.id, XCB_DAMAGE_REPORT_LEVEL_BOUNDING_BOX);
     entry.damageArmed = true;
 }
 
@@ -285,7 +285,7 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
     const int type = event->response_type & 0x7f;
     const xcb_window_t root = connection_.root();
     if (damageEventBase_ >= 0 && type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
-        handleDamage(reinterpret_cast<const xcb_damage_notify_event_t*>(event)->drawable);
+        handleDamage(*reinterpret_cast<const xcb_damage_notify_event_t*>(event));
         return;
     }
     switch (type) {
@@ -303,10 +303,11 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         }
         const Entry* entry = find(e->window);
         const bool mattered = entry != nullptr && entry->viewable && matters(*entry);
+        const QRect area = entry != nullptr ? entry->rect : QRect();
         remove(e->window);
         topLevels_.erase(e->window);
         if (mattered) {
-            changed();
+            changed(area);
         }
         return;
     }
@@ -317,7 +318,9 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
             entry->viewable = true;
             entry->stale = true; // a new pixmap with every map
             track(*entry);
-            changed();
+            if (matters(*entry)) {
+                changed(entry->rect);
+            }
         }
         return;
     }
@@ -328,7 +331,7 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
             entry->viewable = false;
             entry->stale = true;
             if (mattered) {
-                changed();
+                changed(entry->rect);
             }
         }
         return;
@@ -346,16 +349,24 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         if (rect.size() != entry->rect.size()) {
             entry->stale = true; // resizing makes a new pixmap
         }
+        const QRect before = entry->rect;
+        const bool wasBelow = entry->viewable && matters(*entry);
         entry->rect = rect;
         restack(e->window, e->above_sibling, false);
-        changed();
+        if (isWatcherTopLevel(e->window)) {
+            changed(); // everything below a backdrop may be different now
+        } else if (Entry* moved = find(e->window);
+                   wasBelow || (moved != nullptr && moved->viewable && matters(*moved))) {
+            changed(before.united(rect));
+        }
         return;
     }
     case XCB_GRAVITY_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_gravity_notify_event_t*>(event);
         if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
+            const QRect before = entry->rect;
             entry->rect.moveTo(e->x, e->y);
-            changed();
+            changed(before.united(entry->rect));
         }
         return;
     }
@@ -398,8 +409,8 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
     }
 }
 
-void X11BehindWindows::handleDamage(xcb_drawable_t drawable) {
-    Entry* entry = find(drawable);
+void X11BehindWindows::handleDamage(const xcb_damage_notify_event_t& event) {
+    Entry* entry = find(event.drawable);
     if (entry == nullptr) {
         return;
     }
@@ -410,17 +421,25 @@ void X11BehindWindows::handleDamage(xcb_drawable_t drawable) {
         return;
     }
     xcb_damage_subtract(connection_.get(), entry->damage, XCB_NONE, XCB_NONE);
+    // The box grows with each report until it is subtracted: only that part
+    // of the backdrop is painted again.
+    const QRect box = QRect(event.area.x, event.area.y, event.area.width, event.area.height)
+                          .translated(entry->rect.topLeft());
     for (Watcher* watcher : watchers_) {
-        watcher->behindChanged();
+        watcher->behindChanged(box);
     }
+}
+
+bool X11BehindWindows::isWatcherTopLevel(xcb_window_t window) {
+    return std::any_of(watchers_.begin(), watchers_.end(), [&](const Watcher* watcher) {
+        return topLevelOf(watcher->watchedWindow()) == window;
+    });
 }
 
 bool X11BehindWindows::matters(const Entry& entry) {
     // A backdrop's own repaints never concern another backdrop.
-    for (const Watcher* watcher : watchers_) {
-        if (topLevelOf(watcher->watchedWindow()) == entry.id) {
-            return false;
-        }
+    if (isWatcherTopLevel(entry.id)) {
+        return false;
     }
     for (const Watcher* watcher : watchers_) {
         const xcb_window_t top = topLevelOf(watcher->watchedWindow());
@@ -439,10 +458,10 @@ bool X11BehindWindows::matters(const Entry& entry) {
     return false;
 }
 
-void X11BehindWindows::changed() {
+void X11BehindWindows::changed(const QRect& rootArea) {
     rearmAll();
     for (Watcher* watcher : watchers_) {
-        watcher->behindChanged();
+        watcher->behindChanged(rootArea);
     }
 }
 
@@ -551,14 +570,19 @@ xcb_render_picture_t X11BehindWindows::rootBackground() {
 }
 
 void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t target,
-                               const QRect& area) {
+                               const QRect& area, const QRect& clip) {
     xcb_connection_t* c = connection_.get();
-    const QRect local(QPoint(0, 0), area.size());
+    const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
+    if (local.isEmpty()) {
+        return;
+    }
+    const QRect rootClip = local.translated(area.topLeft());
     if (const xcb_render_picture_t background = rootBackground(); background != 0) {
         xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, background, 0, target,
-                             static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()), 0, 0,
-                             0, 0, static_cast<uint16_t>(area.width()),
-                             static_cast<uint16_t>(area.height()));
+                             static_cast<int16_t>(rootClip.x()), static_cast<int16_t>(rootClip.y()),
+                             0, 0, static_cast<int16_t>(local.x()), static_cast<int16_t>(local.y()),
+                             static_cast<uint16_t>(local.width()),
+                             static_cast<uint16_t>(local.height()));
     } else {
         X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), local);
     }
@@ -568,14 +592,11 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
             break;
         }
         resolve(entry);
-        const bool ours = std::any_of(watchers_.begin(), watchers_.end(), [&](const Watcher* w) {
-            return topLevelOf(w->watchedWindow()) == entry.id;
-        });
-        if (!entry.viewable || !entry.inputOutput || ours || !entry.rect.intersects(area) ||
-            !ensurePicture(entry)) {
+        if (!entry.viewable || !entry.inputOutput || isWatcherTopLevel(entry.id) ||
+            !entry.rect.intersects(rootClip) || !ensurePicture(entry)) {
             continue;
         }
-        const QRect part = entry.rect.intersected(area);
+        const QRect part = entry.rect.intersected(rootClip);
         xcb_render_composite(
             c, XCB_RENDER_PICT_OP_OVER, entry.picture, 0, target,
             static_cast<int16_t>(part.x() - entry.rect.x()),

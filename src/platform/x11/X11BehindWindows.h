@@ -34,9 +34,11 @@ public:
         virtual xcb_window_t watchedWindow() const = 0;
         /// The area it covers, in root coordinates.
         virtual QRect watchedArea() const = 0;
-        /// Something behind it, or its place in the stack, changed. Called
-        /// from event dispatch on the main thread; repaint later, not here.
-        virtual void behindChanged() = 0;
+        /// What lies behind it changed within rootArea (root coordinates;
+        /// a null rectangle: anywhere, as when the stacking changed).
+        /// Called from event dispatch on the main thread; repaint later,
+        /// not here.
+        virtual void behindChanged(const QRect& rootArea) = 0;
     };
 
     /// extensionsPresent() is false when the server lacks Composite, Damage
@@ -58,8 +60,10 @@ public:
 
     /// Paints the desktop background and every viewable window below
     /// watcher's top-level into target, whose origin is area's top-left
-    /// (root coordinates). A watcher not yet in the stack sees everything.
-    void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area);
+    /// (root coordinates), within clip (target coordinates). A watcher not
+    /// yet in the stack sees everything.
+    void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area,
+                 const QRect& clip);
 
 private:
     struct Entry {
@@ -83,7 +87,7 @@ private:
     void stop();
     void readTree();
     void handleEvent(const xcb_generic_event_t* event);
-    void handleDamage(xcb_drawable_t drawable);
+    void handleDamage(const xcb_damage_notify_event_t& event);
     Entry* find(xcb_window_t id);
     void append(xcb_window_t id, const QRect& rect, bool viewable);
     void remove(xcb_window_t id);
@@ -94,9 +98,11 @@ private:
     bool ensurePicture(Entry& entry);
     /// The child of the root that holds window (itself or its WM frame).
     xcb_window_t topLevelOf(xcb_window_t window);
+    bool isWatcherTopLevel(xcb_window_t window);
     /// Whether entry lies below some watcher and overlaps its area.
     bool matters(const Entry& entry);
-    void changed();
+    /// Tells every watcher; a null area means anywhere.
+    void changed(const QRect& rootArea = QRect());
     void rearmAll();
     void requestRootBackground();
     xcb_render_picture_t rootBackground();

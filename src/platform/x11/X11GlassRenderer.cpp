@@ -58,6 +58,23 @@ QSize halved(QSize size, int times) {
     return size;
 }
 
+/// rect grown outwards to multiples of unit, within bounds.
+QRect aligned(const QRect& rect, int unit, const QRect& bounds) {
+    const int x0 = rect.left() / unit * unit;
+    const int y0 = rect.top() / unit * unit;
+    const int x1 = (rect.right() + unit) / unit * unit;
+    const int y1 = (rect.bottom() + unit) / unit * unit;
+    return QRect(QPoint(x0, y0), QPoint(x1 - 1, y1 - 1)).intersected(bounds);
+}
+
+/// The pixels of level n that cover rect of level 0.
+QRect atLevel(const QRect& rect, int n, QSize levelSize) {
+    const int unit = 1 << n;
+    const QRect scaled(QPoint(rect.left() >> n, rect.top() >> n),
+                       QPoint((rect.right() + unit) / unit - 1, (rect.bottom() + unit) / unit - 1));
+    return scaled.intersected(QRect(QPoint(0, 0), levelSize));
+}
+
 } // namespace
 
 X11GlassRenderer::X11GlassRenderer(xcb_connection_t* connection, const X11RenderFormats& formats,
@@ -66,6 +83,9 @@ X11GlassRenderer::X11GlassRenderer(xcb_connection_t* connection, const X11Render
     pixmap_ = xcb_generate_id(c_);
     xcb_create_pixmap(c_, depth_, pixmap_, window_, static_cast<uint16_t>(size_.width()),
                       static_cast<uint16_t>(size_.height()));
+    result_ = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, result_, pixmap_, formats_.forDepth(depth_), 0, nullptr);
+    levels_.reserve(8);
 }
 
 X11GlassRenderer::~X11GlassRenderer() {
@@ -77,18 +97,16 @@ X11GlassRenderer::~X11GlassRenderer() {
         xcb_render_free_picture(c_, grain_);
         xcb_free_pixmap(c_, grainPixmap_);
     }
+    xcb_render_free_picture(c_, result_);
     xcb_free_pixmap(c_, pixmap_);
 }
 
-X11GlassRenderer::Level X11GlassRenderer::makeLevel(QSize size, xcb_pixmap_t existing) {
+X11GlassRenderer::Level X11GlassRenderer::makeLevel(QSize size) {
     Level level;
     level.size = size;
-    level.pixmap = existing;
-    if (level.pixmap == XCB_PIXMAP_NONE) {
-        level.pixmap = xcb_generate_id(c_);
-        xcb_create_pixmap(c_, depth_, level.pixmap, window_, static_cast<uint16_t>(size.width()),
-                          static_cast<uint16_t>(size.height()));
-    }
+    level.pixmap = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, depth_, level.pixmap, window_, static_cast<uint16_t>(size.width()),
+                      static_cast<uint16_t>(size.height()));
     const xcb_render_pictformat_t format = formats_.forDepth(depth_);
     // Sampling outside the picture repeats its edge, so the borders of the
     // blur do not darken.
@@ -120,8 +138,7 @@ void X11GlassRenderer::freeLevel(Level& level) {
             xcb_render_free_picture(c_, p);
         }
     }
-    // Level 0's pixmap is the window's; the destructor frees it.
-    if (level.pixmap != XCB_PIXMAP_NONE && level.pixmap != pixmap_) {
+    if (level.pixmap != XCB_PIXMAP_NONE) {
         xcb_free_pixmap(c_, level.pixmap);
     }
     level = Level{};
@@ -130,8 +147,7 @@ void X11GlassRenderer::freeLevel(Level& level) {
 X11GlassRenderer::Level& X11GlassRenderer::level(int n) {
     while (static_cast<int>(levels_.size()) <= n) {
         const int next = static_cast<int>(levels_.size());
-        levels_.push_back(
-            makeLevel(halved(size_, next), next == 0 ? pixmap_ : xcb_pixmap_t(XCB_PIXMAP_NONE)));
+        levels_.push_back(makeLevel(halved(size_, next)));
     }
     return levels_[static_cast<size_t>(n)];
 }
@@ -145,29 +161,35 @@ bool X11GlassRenderer::needsBehind(const OmbryLayerStyle& style, OmbryGlassSourc
     return !translucent || shows(style.glass);
 }
 
-void X11GlassRenderer::blur(int halvings, int passes) {
-    auto copy = [this](xcb_render_picture_t from, const Level& to) {
-        xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, from, 0, to.target, 0, 0, 0, 0, 0, 0,
-                             static_cast<uint16_t>(to.size.width()),
-                             static_cast<uint16_t>(to.size.height()));
+void X11GlassRenderer::blur(int halvings, int passes, const QRect& from, const QRect& to) {
+    auto copy = [this](xcb_render_picture_t source, const Level& into, const QRect& area) {
+        if (area.isEmpty()) {
+            return;
+        }
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_SRC, source, 0, into.target,
+                             static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()), 0, 0,
+                             static_cast<int16_t>(area.x()), static_cast<int16_t>(area.y()),
+                             static_cast<uint16_t>(area.width()),
+                             static_cast<uint16_t>(area.height()));
     };
     // Each halving averages 2 × 2 pixels exactly (bilinear at half scale).
     for (int n = 1; n <= halvings; ++n) {
-        copy(level(n - 1).down, level(n));
+        copy(level(n - 1).down, level(n), atLevel(from, n, level(n).size));
     }
     Level& smallest = level(halvings);
     if (scratch_.size != smallest.size) {
         freeLevel(scratch_);
-        scratch_ = makeLevel(smallest.size, XCB_PIXMAP_NONE);
+        scratch_ = makeLevel(smallest.size);
     }
+    const QRect small = atLevel(from, halvings, smallest.size);
     for (int pass = 0; pass < passes; ++pass) {
-        copy(smallest.blurRow, scratch_);
-        copy(scratch_.blurColumn, smallest);
+        copy(smallest.blurRow, scratch_, small);
+        copy(scratch_.blurColumn, smallest, small);
     }
-    // Doubling back step by step keeps the result smooth; level 0 is left
-    // to the caller, which fades the blur in.
+    // Doubling back step by step keeps the result smooth; the last step,
+    // into the window, is the caller's, which fades the blur in.
     for (int n = halvings; n > 1; --n) {
-        copy(level(n).up, level(n - 1));
+        copy(level(n).up, level(n - 1), atLevel(to, n - 1, level(n - 1).size));
     }
 }
 
@@ -192,52 +214,77 @@ xcb_render_picture_t X11GlassRenderer::grainPicture() {
     return grain_;
 }
 
-void X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource source,
-                             bool translucent, const ComposeBehind& composeBehind) {
-    // A copy: blur() may add levels, which moves them.
-    const xcb_render_picture_t target = level(0).target;
+QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource source,
+                              bool translucent, const ComposeBehind& composeBehind,
+                              const QRect& dirty) {
     const QRect all(QPoint(0, 0), size_);
+    const QRect changed = dirty.isNull() ? all : dirty.intersected(all);
+    if (changed.isEmpty()) {
+        return QRect();
+    }
     const bool dark = X11LayerPainter::glassIsDark(style);
     const bool glass = shows(style.glass);
     const double glassAlpha = clamp01(style.glass.alpha);
+    const bool behind = needsBehind(style, source, translucent) && composeBehind;
+    const bool blurred = glass && behind;
+
+    // A blurred pixel depends on what lies within the blur's reach of it:
+    // what changed spreads that far (out), and is computed from twice as
+    // far (in).
+    QRect out = changed;
+    QRect in = changed;
+    const X11LayerPainter::BlurStrength strength =
+        X11LayerPainter::blurStrength(style.glassMaterial);
+    if (blurred) {
+        const int unit = 1 << strength.halvings;
+        const int reach = unit * (4 * strength.passes + 4);
+        out = aligned(changed.adjusted(-reach, -reach, reach, reach), unit, all);
+        in = aligned(out.adjusted(-reach, -reach, reach, reach), unit, all);
+    }
+    auto composite = [this](uint8_t op, xcb_render_picture_t from, xcb_render_picture_t mask,
+                            const QRect& area) {
+        xcb_render_composite(c_, op, from, mask, result_, static_cast<int16_t>(area.x()),
+                             static_cast<int16_t>(area.y()), static_cast<int16_t>(area.x()),
+                             static_cast<int16_t>(area.y()), static_cast<int16_t>(area.x()),
+                             static_cast<int16_t>(area.y()), static_cast<uint16_t>(area.width()),
+                             static_cast<uint16_t>(area.height()));
+    };
 
     // What the glass stands on.
-    const bool behind = needsBehind(style, source, translucent) && composeBehind;
     if (behind) {
-        composeBehind(target);
+        composeBehind(level(0).target, in);
+    }
+    if (behind && !translucent) {
+        composite(XCB_RENDER_PICT_OP_SRC, level(0).target, 0, out);
     } else if (translucent) {
-        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0, 0), all);
+        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, result_, QColor(0, 0, 0, 0), out);
     } else {
-        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, target,
-                        X11LayerPainter::glassColor(style.glassMaterial, dark), all);
+        X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, result_,
+                        X11LayerPainter::glassColor(style.glassMaterial, dark), out);
     }
 
     if (glass) {
-        if (behind) {
-            const X11LayerPainter::BlurStrength strength =
-                X11LayerPainter::blurStrength(style.glassMaterial);
-            blur(strength.halvings, strength.passes);
+        if (blurred) {
+            blur(strength.halvings, strength.passes, in, out);
             // The blur faded in by the glass alpha: over the sharp image on
             // an opaque window, alone on a translucent one (the compositor
             // shows the sharp windows through the rest).
             const xcb_render_picture_t fade =
                 X11Render::solid(c_, QColor::fromRgbF(0, 0, 0, static_cast<float>(glassAlpha)));
-            xcb_render_composite(c_, translucent ? XCB_RENDER_PICT_OP_SRC : XCB_RENDER_PICT_OP_OVER,
-                                 level(1).up, fade, target, 0, 0, 0, 0, 0, 0,
-                                 static_cast<uint16_t>(size_.width()),
-                                 static_cast<uint16_t>(size_.height()));
+            composite(translucent ? XCB_RENDER_PICT_OP_SRC : XCB_RENDER_PICT_OP_OVER, level(1).up,
+                      fade, out);
             xcb_render_free_picture(c_, fade);
         }
         if (source != OmbryGlassSource::flat) {
-            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target,
-                            X11LayerPainter::materialTint(style.glassMaterial, dark), all,
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, result_,
+                            X11LayerPainter::materialTint(style.glassMaterial, dark), out,
                             glassAlpha);
         }
     }
 
     for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
         if (shows(*layer) && layer->background) {
-            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target, toQColor(*layer->background), all,
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, result_, toQColor(*layer->background), out,
                             clamp01(layer->alpha));
         }
     }
@@ -245,13 +292,12 @@ void X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sour
         const double alpha = clamp01(style.sandGrain.alpha);
         const xcb_render_picture_t mask =
             X11Render::solid(c_, QColor::fromRgbF(0, 0, 0, static_cast<float>(alpha)));
-        xcb_render_composite(c_, XCB_RENDER_PICT_OP_OVER, grainPicture(), mask, target, 0, 0, 0, 0,
-                             0, 0, static_cast<uint16_t>(size_.width()),
-                             static_cast<uint16_t>(size_.height()));
+        composite(XCB_RENDER_PICT_OP_OVER, grainPicture(), mask, out);
         xcb_render_free_picture(c_, mask);
         if (style.sandGrain.background) {
-            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, target,
-                            toQColor(*style.sandGrain.background), all, alpha);
+            X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, result_,
+                            toQColor(*style.sandGrain.background), out, alpha);
         }
     }
+    return out;
 }

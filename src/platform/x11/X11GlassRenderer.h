@@ -4,8 +4,9 @@
 // pixmap that is the window's background: what lies behind (when the glass
 // needs it), blurred by successive halvings, a small Gaussian and bilinear
 // doublings back; then the material's tint, the mist, the tint and the
-// grain. Nothing of screen size crosses the connection: one full-size
-// pixmap per window plus the small blur levels.
+// grain. Nothing of screen size crosses the connection, and only the part
+// that changed is painted again. Two full-size pixmaps per window (what
+// lies behind, and the result) plus the small blur levels.
 
 #include "platform/OmbryGlassSource.h"
 #include "platform/OmbryLayerStyle.h"
@@ -21,8 +22,8 @@
 class X11GlassRenderer {
 public:
     /// Composes what lies behind the window into a picture whose origin is
-    /// the window's top-left corner.
-    using ComposeBehind = std::function<void(xcb_render_picture_t target)>;
+    /// the window's top-left corner, at least within clip.
+    using ComposeBehind = std::function<void(xcb_render_picture_t target, const QRect& clip)>;
 
     /// window: the backdrop window (pixmaps are made on its screen); depth:
     /// its depth (32 when translucent).
@@ -40,9 +41,12 @@ public:
     static bool needsBehind(const OmbryLayerStyle& style, OmbryGlassSource source,
                             bool translucent);
 
-    /// Paints style. composeBehind is called when needsBehind() holds.
-    void paint(const OmbryLayerStyle& style, OmbryGlassSource source, bool translucent,
-               const ComposeBehind& composeBehind);
+    /// Paints style where dirty (window coordinates; a null rectangle:
+    /// everywhere) may look different now, and returns the part of the
+    /// pixmap that was painted (dirty widened by the blur's reach).
+    /// composeBehind is called when needsBehind() holds.
+    QRect paint(const OmbryLayerStyle& style, OmbryGlassSource source, bool translucent,
+                const ComposeBehind& composeBehind, const QRect& dirty = QRect());
 
 private:
     struct Level {
@@ -55,11 +59,13 @@ private:
         xcb_render_picture_t blurColumn = 0;
     };
 
-    /// Level 0 is the window's pixmap; level n is 1/2ⁿ of its size.
+    /// Level 0 holds what lies behind at full size; level n is 1/2ⁿ of it.
     Level& level(int n);
-    Level makeLevel(QSize size, xcb_pixmap_t existing);
+    Level makeLevel(QSize size);
     void freeLevel(Level& level);
-    void blur(int levels, int passes);
+    /// Blurs level 0 within from into level 1 within to (both level-0
+    /// coordinates, aligned to 2^halvings).
+    void blur(int halvings, int passes, const QRect& from, const QRect& to);
     xcb_render_picture_t grainPicture();
 
     xcb_connection_t* c_;
@@ -68,6 +74,7 @@ private:
     uint8_t depth_;
     QSize size_;
     xcb_pixmap_t pixmap_ = XCB_PIXMAP_NONE;
+    xcb_render_picture_t result_ = 0;
     std::vector<Level> levels_;
     /// Scratch of the smallest level in use, for the two Gaussian passes.
     Level scratch_;

@@ -173,7 +173,7 @@ void X11OverlayWindow::map() {
     // Painted before it shows, so it never flashes an empty sheet.
     updateWatching();
     if (!style_ || watching_) {
-        repaint();
+        repaintAll();
     }
     xcb_map_window(connection_.get(), window_);
 }
@@ -309,8 +309,7 @@ void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
         }
     }
     updateWatching();
-    repaintTask_.cancel();
-    repaint();
+    repaintAll();
 }
 
 void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double cornerRadius) {
@@ -355,13 +354,27 @@ void X11OverlayWindow::repaint() {
         return;
     }
     xcb_connection_t* c = connection_.get();
-    renderer_->paint(
+    const QRect painted = renderer_->paint(
         style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
-        [this](xcb_render_picture_t target) { glass_.behind.compose(*this, target, rootRect_); });
+        [this](xcb_render_picture_t target, const QRect& clip) {
+            glass_.behind.compose(*this, target, rootRect_, clip);
+        },
+        dirty_);
+    dirty_ = QRect();
     const xcb_pixmap_t background = renderer_->pixmap();
     xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &background);
-    xcb_clear_area(c, 0, window_, 0, 0, 0, 0);
+    if (!painted.isEmpty()) {
+        xcb_clear_area(c, 0, window_, static_cast<int16_t>(painted.x()),
+                       static_cast<int16_t>(painted.y()), static_cast<uint16_t>(painted.width()),
+                       static_cast<uint16_t>(painted.height()));
+    }
     connection_.flush();
+}
+
+void X11OverlayWindow::repaintAll() {
+    repaintTask_.cancel();
+    dirty_ = QRect();
+    repaint();
 }
 
 void X11OverlayWindow::updateWatching() {
@@ -379,7 +392,16 @@ void X11OverlayWindow::updateWatching() {
     }
 }
 
-void X11OverlayWindow::behindChanged() {
+void X11OverlayWindow::behindChanged(const QRect& rootArea) {
+    const QRect all(QPoint(0, 0), size_);
+    const QRect area = rootArea.isNull() ? all : rootArea.translated(-rootRect_.topLeft()) & all;
+    if (area.isEmpty()) {
+        return;
+    }
+    // A pending repaint of everything stays one.
+    if (!(repaintTask_.isPending() && dirty_.isNull())) {
+        dirty_ = repaintTask_.isPending() ? dirty_.united(area) : area;
+    }
     repaintTask_.request();
 }
 

@@ -70,13 +70,15 @@ public:
 private:
     xcb_window_t watchedWindow() const override { return window_; }
     QRect watchedArea() const override { return rootRect_; }
-    void behindChanged() override;
+    void behindChanged(const QRect& rootArea) override;
     /// Watches what lies behind exactly while the window shows and its
     /// glass needs it.
     void updateWatching();
     void create(const QRect& rootRect);
     void setProperties();
+    /// Paints what dirty_ says; repaintAll() paints everything now.
     void repaint();
+    void repaintAll();
     void updateBoundingShape();
     void handleEvent(const xcb_generic_event_t* event);
     void sendRestack(xcb_window_t sibling, uint32_t detail);
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<X11GlassRenderer> renderer_;
     OmbryCoalescedTask repaintTask_;
     bool watching_ = false;
+    /// What the next repaint must cover (window coordinates); null: all.
+    QRect dirty_;
     uint8_t depth_ = 0;
     xcb_window_t window_ = XCB_WINDOW_NONE;
     xcb_colormap_t colormap_ = XCB_NONE;
