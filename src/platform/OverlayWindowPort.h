@@ -17,4 +17,8 @@ public:
     /// title. Never returns null. Main thread.
     virtual std::unique_ptr<OverlayWindow>
     createWindow(OverlayWindowKind kind, const QRectF& screenFrame, const QString& title) = 0;
+
+    /// The ordering methods the stationary windows offer, in the order they
+    /// are worth trying; never empty.
+    virtual QList<OmbryOrderingMethod> orderingMethods() const = 0;
 };
