@@ -233,7 +233,6 @@ TEST_F(OverlayCoordinatorTest, RefusedRequestIsAskedTheOtherWaysAndTheHonouredWa
 }
 
 TEST_F(OverlayCoordinatorTest, EveryWayRefusedIsRejectedOnceAndRetriedOneWayAfterTheBackOff) {
-    using Method = OmbryOrderingMethod;
     world().setOrderingMethods(ombryAllOrderingMethods());
     world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
 

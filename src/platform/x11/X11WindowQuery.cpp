@@ -327,8 +327,11 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
             }
         }
         if (machine.value != nullptr && machine.value->format == 8) {
-            const QByteArray host(static_cast<const char*>(xcb_get_property_value(machine.value)),
-                                  xcb_get_property_value_length(machine.value));
+            QByteArray host(static_cast<const char*>(xcb_get_property_value(machine.value)),
+                            xcb_get_property_value_length(machine.value));
+            if (const qsizetype end = host.indexOf('\0'); end >= 0) {
+                host.truncate(end);
+            }
             u.local = !localHostName().isEmpty() &&
                       host.trimmed().compare(localHostName(), Qt::CaseInsensitive) == 0;
         }
