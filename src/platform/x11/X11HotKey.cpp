@@ -110,8 +110,8 @@ void X11HotKey::handleEvent(const xcb_generic_event_t* event) {
         repeats_.release(key->time);
         return;
     }
-    const uint16_t relevant = key->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 |
-                                            XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
+    const uint16_t relevant =
+        key->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
     if (relevant != kCombination || !repeats_.press(key->time)) {
         return;
     }

@@ -321,8 +321,9 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
             xcb_window_t leaderWindow = XCB_WINDOW_NONE;
             std::memcpy(&leaderWindow, xcb_get_property_value(leader.value), sizeof leaderWindow);
             if (leaderWindow != XCB_WINDOW_NONE && leaderWindow != facts[u.index].window) {
-                u.leaderPid = xcb_get_property(connection, 0, leaderWindow,
-                                               atoms[X11Atom::_NET_WM_PID], XCB_ATOM_CARDINAL, 0, 1);
+                u.leaderPid =
+                    xcb_get_property(connection, 0, leaderWindow, atoms[X11Atom::_NET_WM_PID],
+                                     XCB_ATOM_CARDINAL, 0, 1);
                 u.askedLeader = true;
             }
         }
@@ -368,8 +369,8 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
              xcb_res_client_id_value_next(&ids)) {
             if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0 &&
                 xcb_res_client_id_value_value_length(ids.data) >= 1) {
-                facts[index].pid = X11PropertyValues::processId(
-                    xcb_res_client_id_value_value(ids.data), 32, 1);
+                facts[index].pid =
+                    X11PropertyValues::processId(xcb_res_client_id_value_value(ids.data), 32, 1);
                 break;
             }
         }
