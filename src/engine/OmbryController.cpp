@@ -227,8 +227,8 @@ void OmbryController::refresh() {
     const bool ownInFront = front && isOwnApplication(*front);
 
     // Automatic lock on the front application's front window.
-    if (!pinnedWindow_ && front && !pinnedWindowUnavailable_ && !ownInFront &&
-        !ignoredApps_.contains(front->bundleIdentifier.value_or(QString()))) {
+    if (!pinnedWindow_ && front && !front->isTerminated && !pinnedWindowUnavailable_ &&
+        !ownInFront && !ignoredApps_.contains(front->bundleIdentifier.value_or(QString()))) {
         const bool browser = isBrowserIdentifier(front->bundleIdentifier);
         if (const auto number = locator_->foremostNormalWindow(front->pid, std::nullopt, browser)) {
             if (const auto choice = locator_->choice(front->pid, *number)) {
@@ -245,14 +245,27 @@ void OmbryController::refresh() {
         return;
     }
 
+    // The locked window or its application is gone for good: nothing is left
+    // to keep in front, and a backdrop left standing would only hide the
+    // user's other windows. Drop the lock and refresh once more without it,
+    // which follows the front window as when nothing was locked (a
+    // terminated front application is never locked, so this cannot repeat).
+    const auto releaseVanishedLock = [this] {
+        setPinnedWindow(std::nullopt);
+        pinnedWindowUnavailable_ = false;
+        missingWindowSamples_ = 0;
+        ++sampleGeneration_;
+        renderer_->hide();
+        compatibilityRenderer_->hide();
+        refresh();
+    };
+
     const qint64 windowID = pinnedWindow_->id;
     const qint32 pid = pinnedWindow_->pid;
     const std::optional<OmbryRunningApplication> owner =
         platform_.workspace.runningApplication(pid);
     if (!owner || owner->isTerminated) {
-        pinnedWindowUnavailable_ = true;
-        renderer_->updateStyle(backdropConfig());
-        setBackdropStatus(OmbryBackdropStatus::noWindow);
+        releaseVanishedLock();
         return;
     }
 
@@ -262,10 +275,18 @@ void OmbryController::refresh() {
         missingWindowSamples_ = 0;
         pinnedWindowUnavailable_ = false;
         visible = true;
+    } else if (!locator_->windowExists(windowID)) {
+        // Closed for good, not minimised or on another desktop.
+        releaseVanishedLock();
+        return;
     } else {
         ++missingWindowSamples_;
         if (missingWindowSamples_ >= missingWindowLimit) {
+            // Minimised or elsewhere: kept locked until it returns, with the
+            // backdrop out of the way meanwhile.
             pinnedWindowUnavailable_ = true;
+            renderer_->hide();
+            compatibilityRenderer_->hide();
             renderer_->updateStyle(backdropConfig());
             setBackdropStatus(OmbryBackdropStatus::noWindow);
             return;

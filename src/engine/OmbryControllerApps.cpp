@@ -9,11 +9,12 @@
 #include <algorithm>
 
 void OmbryController::updateRunningApps() {
-    const QString own = mainBundleIdentifier();
     QList<AppChoice> apps;
     for (const OmbryRunningApplication& app : platform_.workspace.runningApplications()) {
+        // Our own process is left out whatever identifier the desktop reports
+        // for it (on X11 its window class).
         if (app.activationPolicy != OmbryActivationPolicy::regular || !app.bundleIdentifier ||
-            *app.bundleIdentifier == own) {
+            isOwnApplication(app)) {
             continue;
         }
         const AppChoice choice{*app.bundleIdentifier,

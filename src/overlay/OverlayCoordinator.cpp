@@ -79,6 +79,7 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
     const OmbryOverlayAppearance look = appearance();
     const QString signature = styleSignature(config, look);
 
+    bool retryAfterBackoff = false;
     if (rejectedAnchorID_ != 0) {
         if (rejectedAnchorID_ != focusedWindowID || signature != lastStyleSignature_) {
             rejectedAnchorID_ = 0;
@@ -87,6 +88,7 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
             return;
         } else {
             rejectedAnchorID_ = 0;
+            retryAfterBackoff = true;
         }
     }
 
@@ -123,19 +125,37 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
         return;
     }
 
-    cancelPendingVerification();
-    for (const auto& panel : panels_) {
-        panel->orderBelow(focusedWindowID);
+    // The method this window manager honoured before goes first, the others
+    // follow in their fixed order. A retry after a back-off asks only once, so
+    // a window manager that honours nothing is not shown a backdrop over
+    // everything for several checks every few seconds.
+    untriedMethods_ = overlays_.orderingMethods();
+    if (untriedMethods_.isEmpty()) {
+        untriedMethods_ = {OmbryOrderingMethod::restackBelow};
+    }
+    if (honouredMethod_ && untriedMethods_.removeAll(*honouredMethod_) > 0) {
+        untriedMethods_.prepend(*honouredMethod_);
+    }
+    if (retryAfterBackoff) {
+        untriedMethods_ = untriedMethods_.mid(0, 1);
     }
     lastAnchorID_ = focusedWindowID;
+    orderPanels(focusedWindowID, untriedMethods_.takeFirst());
     report(OmbryBackdropStatus::applying);
+}
 
+void OverlayCoordinator::orderPanels(qint64 windowID, OmbryOrderingMethod method) {
+    cancelPendingVerification();
+    attemptMethod_ = method;
+    for (const auto& panel : panels_) {
+        panel->orderBelow(windowID, method);
+    }
     std::weak_ptr<OverlayCoordinator*> weak = self_;
-    pendingVerification_ = scheduler_.postDelayed(verificationDelay, [weak, focusedWindowID] {
+    pendingVerification_ = scheduler_.postDelayed(verificationDelay, [weak, windowID] {
         const auto self = weak.lock();
         if (self && *self) {
             (*self)->pendingVerification_ = 0;
-            (*self)->verify(focusedWindowID);
+            (*self)->verify(windowID);
         }
     });
 }
@@ -159,6 +179,7 @@ void OverlayCoordinator::hide() {
         panel->orderOut();
     }
     lastAnchorID_ = 0;
+    untriedMethods_.clear();
     cancelPendingVerification();
 }
 
@@ -173,6 +194,7 @@ void OverlayCoordinator::rebuildScreens() {
     lastAnchorID_ = 0;
     rejectedAnchorID_ = 0;
     rejectedUntil_ = kOmbryDistantPast;
+    untriedMethods_.clear();
     cancelPendingVerification();
 }
 
@@ -187,6 +209,7 @@ void OverlayCoordinator::retryPlacement() {
 
 void OverlayCoordinator::requestReorder() {
     cancelPendingVerification();
+    untriedMethods_.clear();
     lastAnchorID_ = 0;
 }
 
@@ -277,6 +300,8 @@ void OverlayCoordinator::verify(qint64 windowID) {
     }
 
     if (firstOwn > anchorIndex && !intruder) {
+        honouredMethod_ = attemptMethod_;
+        untriedMethods_.clear();
         report(OmbryBackdropStatus::active);
     } else {
         reject(windowID, OmbryBackdropStatus::orderingUnavailable);
@@ -284,6 +309,13 @@ void OverlayCoordinator::verify(qint64 windowID) {
 }
 
 void OverlayCoordinator::reject(qint64 windowID, OmbryBackdropStatus status) {
+    // Another way of asking may still work: try it before giving up. The
+    // panels stay shown, so the next request moves them from where the last
+    // one left them.
+    if (!untriedMethods_.isEmpty()) {
+        orderPanels(windowID, untriedMethods_.takeFirst());
+        return;
+    }
     for (const auto& panel : panels_) {
         panel->orderOut();
     }

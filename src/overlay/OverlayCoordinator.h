@@ -3,7 +3,9 @@
 // The stationary backdrop: one ordinary borderless window per usable screen,
 // ordered directly behind the focused window so that the window server keeps
 // that window above it. Shortly after each placement it checks the window list
-// and reports through onStatus whether the placement took effect. After a
+// and reports through onStatus whether the placement took effect. A refused
+// placement is asked again the other ways the platform offers before it counts
+// as refused; the way that worked is asked first from then on. After a
 // refused placement it backs off for a while. Main thread only.
 
 #include "engine/BackdropConfiguration.h"
@@ -19,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 struct OmbryPlatform;
@@ -109,11 +112,18 @@ public:
     qint64 lastAnchorID() const { return lastAnchorID_; }
     qint64 rejectedAnchorID() const { return rejectedAnchorID_; }
     bool hasPendingVerification() const { return pendingVerification_ != 0; }
+    /// The ordering method whose placement was last verified, for the rest of
+    /// the session; nothing before the first.
+    std::optional<OmbryOrderingMethod> honouredMethod() const { return honouredMethod_; }
 
 private:
     void report(OmbryBackdropStatus status);
     void cancelPendingVerification();
     void verify(qint64 windowID);
+    /// Orders every panel below windowID the way method says and schedules
+    /// the check.
+    void orderPanels(qint64 windowID, OmbryOrderingMethod method);
+    /// Tries the next untried method, or hides the panels and backs off.
     void reject(qint64 windowID, OmbryBackdropStatus status);
     void applyStyle(const BackdropConfiguration& config, const OmbryOverlayAppearance& appearance);
     OmbryOverlayAppearance appearance() const;
@@ -133,6 +143,10 @@ private:
     qint64 rejectedAnchorID_ = 0;
     OmbryTime rejectedUntil_ = kOmbryDistantPast;
     OmbryTaskId pendingVerification_ = 0;
+    OmbryOrderingMethod attemptMethod_ = OmbryOrderingMethod::restackBelow;
+    /// Methods still to try for the placement being checked.
+    QList<OmbryOrderingMethod> untriedMethods_;
+    std::optional<OmbryOrderingMethod> honouredMethod_;
     /// Shared with scheduled checks so that a check outliving the coordinator
     /// does nothing.
     std::shared_ptr<OverlayCoordinator*> self_;

@@ -16,8 +16,8 @@
 /// top-level windows. Plain value; valid on any thread.
 struct OmbryAXElement {
     qint32 pid = 0;
-    /// Backend's window handle (X11: the client window id); 0 for the
-    /// application element.
+    /// Backend's window handle (X11: the client window id, the same number
+    /// the window list gives the window); 0 for the application element.
     quint64 window = 0;
 
     static OmbryAXElement application(qint32 pid) { return {pid, 0}; }

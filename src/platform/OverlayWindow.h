@@ -5,6 +5,7 @@
 // Main thread only.
 
 #include "platform/OmbryLayerStyle.h"
+#include "platform/OmbryOrderingMethod.h"
 
 #include <QList>
 #include <QRectF>
@@ -41,10 +42,12 @@ public:
     /// Whether the window is ordered in (shown).
     virtual bool isVisible() const = 0;
 
-    /// Shows the window and asks the window server to stack it directly below
-    /// the window with that number. The request has no answer: whether it
-    /// took effect shows only in the window list.
-    virtual void orderBelow(qint64 windowNumber) = 0;
+    /// Shows the window and asks the window server, the way method says, to
+    /// stack it directly below the window with that number. Returns at once:
+    /// the request has no answer, whether it took effect shows only in the
+    /// window list. A method the backend does not offer is asked the first
+    /// way it offers.
+    virtual void orderBelow(qint64 windowNumber, OmbryOrderingMethod method) = 0;
 
     /// Shows the window at the front of its layer, even though this
     /// application is not active.

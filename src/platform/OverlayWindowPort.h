@@ -23,4 +23,7 @@ public:
     /// Where the glass of windows created now gets its blur from; nothing
     /// when the backend cannot tell. Main thread.
     virtual std::optional<OmbryGlassSource> glassSource() const { return std::nullopt; }
+    /// The ordering methods the stationary windows offer, in the order they
+    /// are worth trying; never empty.
+    virtual QList<OmbryOrderingMethod> orderingMethods() const = 0;
 };

@@ -5,6 +5,8 @@
 #include "platform/WorkspacePort.h"
 #include "tracking/OmbryWindowAnchor.h"
 
+#include <algorithm>
+
 FrontWindowLocator::FrontWindowLocator(const WindowListPort& windowList,
                                        const WorkspacePort& workspace)
     : windowList_(windowList), workspace_(workspace) {}
@@ -16,6 +18,16 @@ QList<OmbryWindowListRow> FrontWindowLocator::queryRows() const {
     const auto rows = windowList_.copyWindowList(WindowListPort::Option::onScreenOnly |
                                                  WindowListPort::Option::excludeDesktopElements);
     return rows.value_or(QList<OmbryWindowListRow>{});
+}
+
+bool FrontWindowLocator::windowExists(qint64 windowNumber) const {
+    const auto rows = windowList_.copyWindowList({});
+    if (!rows) {
+        return true;
+    }
+    return std::any_of(rows->begin(), rows->end(), [windowNumber](const OmbryWindowListRow& row) {
+        return row.number == windowNumber;
+    });
 }
 
 QList<qint64> FrontWindowLocator::visibleWindowNumbers() const {

@@ -42,6 +42,11 @@ public:
     std::optional<qint64> foremostNormalWindow(qint32 pid, std::optional<qint64> previousID,
                                                bool isSafari) const;
 
+    /// Whether the window is still listed at all (on screen, minimised or on
+    /// another desktop). True when the list cannot be read, so that a failed
+    /// query never counts as a closed window.
+    bool windowExists(qint64 windowNumber) const;
+
     /// The window list query used by every operation: on-screen windows
     /// without desktop elements; empty when the query fails.
     QList<OmbryWindowListRow> queryRows() const;

@@ -31,6 +31,18 @@ std::optional<OmbryAXElement> OmbryWindowRaiser::raiseNow(const OmbryWindowChoic
         return std::nullopt;
     }
 
+    // The window's own element, when the backend names windows by the same
+    // number as the window list: nothing else can be confused with it (two
+    // windows may share a title and a size).
+    if (choice.id > 0) {
+        for (const OmbryAXElement& window : *windows) {
+            if (window.window == static_cast<quint64>(choice.id)) {
+                accessibility_.performAction(window, OmbryAX::raise, messagingTimeout);
+                return window;
+            }
+        }
+    }
+
     std::optional<OmbryAXElement> best;
     double bestScore = std::numeric_limits<double>::max();
     for (const OmbryAXElement& window : *windows) {

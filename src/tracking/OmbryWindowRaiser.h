@@ -1,7 +1,8 @@
 #pragma once
 
-// Raises a chosen window within its application, by title or else by the
-// closest size, on its own serial queue. Reports nothing.
+// Raises a chosen window within its application — the window itself when its
+// element carries the chosen window number, else by title or by the closest
+// size — on its own serial queue. Reports nothing.
 
 #include "engine/OmbryWindowChoice.h"
 #include "platform/OmbryAXTypes.h"

@@ -42,8 +42,12 @@ TEST(ControllerAppListTest, RunningAppsListsRegularAppsOnceSortedByNameWithoutCa
     w.launchApplication(QStringLiteral("org.example.Dup"), QStringLiteral("Dup"));
     w.launchApplication(QStringLiteral("org.example.nameless"), std::nullopt);
     w.launchApplication(QStringLiteral("org.example.Gamma"), QStringLiteral("Gamma"));
-    // This application itself, even when it shows as an ordinary app.
+    // This application itself, even when it shows as an ordinary app, and
+    // its own process whatever identifier the desktop reports for it (X11
+    // knows it by its window class).
     w.launchApplication(QStringLiteral("com.ulvenor.ombry"), QStringLiteral("Second copy"));
+    w.setApplicationIdentifier(SimulatedWorld::ownPID, QStringLiteral("UlvenorOmbry"));
+    w.setApplicationPolicy(SimulatedWorld::ownPID, P::regular);
 
     EXPECT_TRUE(h.controller().runningApps().isEmpty()); // until start()
     h.start();

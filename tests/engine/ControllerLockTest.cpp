@@ -23,6 +23,20 @@ protected:
     }
 
     OmbryController& c() { return h.controller(); }
+
+    /// After the locked notes window went for good: nothing stays locked on
+    /// it, the mail window in front is locked and the backdrop stands behind
+    /// it, and the editor is not brought back.
+    void expectInboxLockedInstead() {
+        c().refresh();
+        ASSERT_TRUE(c().pinnedWindow().has_value());
+        EXPECT_EQ(c().pinnedWindow()->id, inbox);
+        EXPECT_FALSE(c().pinnedWindowUnavailable());
+        h.advance(0.2);
+        EXPECT_EQ(c().backdropStatus(), OmbryBackdropStatus::active);
+        EXPECT_EQ(front(), mail);
+        EXPECT_EQ(activationsOf(editor), 0);
+    }
     qint32 front() { return h.world().frontmostPID().value_or(0); }
     int activationsOf(qint32 pid) { return int(h.world().activationRequests().count(pid)); }
 
@@ -220,6 +234,8 @@ TEST_F(ControllerLockTest, MinimisedWindowIsGivenUpOnThe19thRefreshAndTakenBackW
     EXPECT_EQ(c().backdropStatus(), Status::noWindow);
     EXPECT_TRUE(c().pinnedWindowUnavailable());
     EXPECT_EQ(c().pinnedWindow()->id, notes);
+    // Nothing to keep in front: the backdrop does not cover the desktop.
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
 
     // Unavailable: no restoration and no other lock.
     h.world().activateApplication(mail);
@@ -240,40 +256,47 @@ TEST_F(ControllerLockTest, MinimisedWindowIsGivenUpOnThe19thRefreshAndTakenBackW
     EXPECT_EQ(h.statusHistory(), (QList<Status>{Status::applying, Status::active}));
 }
 
-TEST_F(ControllerLockTest, QuittingTheLockedApplicationLeavesNoWindowAndTheBackdropInPlace) {
+TEST_F(ControllerLockTest, QuittingTheLockedApplicationDropsTheLockAndFollowsTheFrontWindow) {
     h.start();
     h.advance(0.1);
     h.world().terminateApplication(editor);
     h.runPending();
-    EXPECT_EQ(front(), mail);
-    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
-    EXPECT_TRUE(c().pinnedWindowUnavailable());
-
-    h.advance(2.0);
-    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
-    EXPECT_EQ(c().pinnedWindow()->pid, editor);
-    EXPECT_TRUE(h.anyOverlayVisible(OverlayWindowKind::stationary));
-    EXPECT_TRUE(h.world().activationRequests().isEmpty());
-
-    // Choosing a window ends the state.
-    const auto choices = [&] {
-        c().reloadFocusWindows();
-        return c().availableFocusWindows();
-    }();
-    ASSERT_EQ(choices.size(), 1);
-    c().selectFocusWindow(choices.first());
-    EXPECT_FALSE(c().pinnedWindowUnavailable());
-    EXPECT_EQ(c().pinnedWindow()->id, inbox);
-    h.advance(0.1);
-    EXPECT_EQ(c().backdropStatus(), Status::active);
+    expectInboxLockedInstead();
 }
 
-TEST_F(ControllerLockTest, ApplicationMarkedTerminatedCountsAsGone) {
+TEST_F(ControllerLockTest, ClosingTheLockedWindowDropsTheLockAtOnceAndFollowsTheFrontWindow) {
+    h.start();
+    h.advance(0.1);
+    h.world().closeWindow(notes);
+    h.world().activateApplication(mail);
+    h.runPending();
+    expectInboxLockedInstead();
+}
+
+TEST_F(ControllerLockTest, LastWindowGoneLeavesNoLockAndNoBackdrop) {
+    h.start();
+    h.advance(0.1);
+    h.world().terminateApplication(mail);
+    h.world().terminateApplication(editor);
+    h.runPending();
+    c().refresh();
+    EXPECT_FALSE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().backdropStatus(), Status::noWindow);
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
+    h.advance(2.0);
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
+    EXPECT_TRUE(h.world().activationRequests().isEmpty());
+}
+
+TEST_F(ControllerLockTest, ApplicationMarkedTerminatedIsNeitherKeptNorLockedAgain) {
     h.start();
     h.world().markTerminated(editor);
     c().refresh();
+    // The editor is still in front, but a terminated application is never
+    // locked: no lock, no backdrop, no restoration.
+    EXPECT_FALSE(c().pinnedWindow().has_value());
     EXPECT_EQ(c().backdropStatus(), Status::noWindow);
-    EXPECT_TRUE(c().pinnedWindowUnavailable());
+    EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
     c().restoreLockedFocus(true);
     EXPECT_TRUE(h.world().activationRequests().isEmpty());
 }

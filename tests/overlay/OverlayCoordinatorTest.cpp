@@ -202,6 +202,60 @@ TEST_F(OverlayCoordinatorTest, BackOffAfterARefusalAndItsEndings) {
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
 }
 
+TEST_F(OverlayCoordinatorTest, RefusedRequestIsAskedTheOtherWaysAndTheHonouredWayGoesFirstLater) {
+    using Method = OmbryOrderingMethod;
+    // A window manager that lowers the backdrop to the very bottom when asked
+    // directly (behind the mail window: refused), and honours only the second
+    // way.
+    openMailWindowBehind();
+    world().setOrderingMethods(ombryAllOrderingMethods());
+    world().setOrderingAnswer(SimulatedOrderingAnswer::lowerToBottom);
+    world().setOrderingAnswer(Method::raiseBackdropThenWindow, SimulatedOrderingAnswer::honour);
+
+    placeAndVerify(doc);
+    EXPECT_EQ(statuses, QList<Status>{Status::applying}) << "the first refusal is not the verdict";
+    EXPECT_TRUE(allPanelsVisible());
+    desktop.advance(OverlayCoordinator::verificationDelay);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(world().orderingRequestMethods(),
+              (QList<Method>{Method::restackBelow, Method::raiseBackdropThenWindow}));
+    EXPECT_EQ(world().stackingOrder().indexOf(panels().first()->windowNumber()),
+              world().stackingOrder().indexOf(doc) + 1);
+    EXPECT_EQ(coordinator->honouredMethod(), Method::raiseBackdropThenWindow);
+
+    // From now on the way that worked is asked first, and alone.
+    statuses.clear();
+    coordinator->requestReorder();
+    placeAndVerify(doc);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(world().orderingRequestMethods().size(), 3);
+    EXPECT_EQ(world().orderingRequestMethods().last(), Method::raiseBackdropThenWindow);
+}
+
+TEST_F(OverlayCoordinatorTest, EveryWayRefusedIsRejectedOnceAndRetriedOneWayAfterTheBackOff) {
+    world().setOrderingMethods(ombryAllOrderingMethods());
+    world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
+
+    coordinator->update(doc, frosted());
+    for (int check = 1; check < 4; ++check) {
+        desktop.advance(OverlayCoordinator::verificationDelay);
+        EXPECT_EQ(statuses, QList<Status>{Status::applying}) << "check " << check;
+    }
+    desktop.advance(OverlayCoordinator::verificationDelay);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::orderingUnavailable}));
+    EXPECT_EQ(world().orderingRequestMethods(), ombryAllOrderingMethods());
+    EXPECT_FALSE(panels().first()->isVisible());
+    EXPECT_FALSE(coordinator->honouredMethod().has_value());
+
+    // After the back-off a window manager that honours nothing sees one
+    // request, not the whole round again.
+    statuses.clear();
+    desktop.advance(OverlayCoordinator::rejectionBackoff);
+    placeAndVerify(doc);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::orderingUnavailable}));
+    EXPECT_EQ(world().orderingRequestMethods().size(), 5);
+}
+
 TEST_F(OverlayCoordinatorTest, BackOffEndsAtOnceForAnotherWindowStyleRetryOrScreens) {
     const qint64 notes = world().openWindow(editor, QRectF(200, 200, 500, 400));
     world().raiseWindow(doc);

@@ -196,7 +196,7 @@ TEST_F(SimulatedWorldTest, WindowManagerAnswersToOverlayOrdering) {
         EXPECT_FALSE(overlay->isVisible()) << c.name;
         EXPECT_FALSE(listedNumbers(d).contains(overlay->windowNumber())) << c.name;
 
-        overlay->orderBelow(focus);
+        overlay->orderBelow(focus, OmbryOrderingMethod::restackBelow);
         EXPECT_TRUE(overlay->isVisible()) << c.name;
         QStringList names;
         for (const qint64 n : listedNumbers(d)) {
@@ -221,7 +221,7 @@ TEST_F(SimulatedWorldTest, OverlayWindowsLiveInTheWindowListAsOurOwn) {
     auto floating = factory.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1920, 1080),
                                          QStringLiteral("ignored"));
     EXPECT_EQ(floating->title(), QString());
-    stationary->orderBelow(doc);
+    stationary->orderBelow(doc, OmbryOrderingMethod::restackBelow);
     floating->orderFrontRegardless();
 
     const auto rows = *desktop.windowListPort().copyWindowList({});

@@ -98,6 +98,23 @@ TEST(WindowRaiser, RaisesOnItsQueueAndBringsTheWindowInFrontOfItsSiblings) {
     EXPECT_EQ(world.stackingOrder(), (QList<qint64>{chosen, other}));
 }
 
+TEST(WindowRaiser, RaisesTheChosenWindowItselfAmongWindowsOfTheSameTitleAndSize) {
+    SimulatedDesktop desktop;
+    SimulatedWorld& world = desktop.world();
+    const qint32 pid =
+        world.launchApplication(QStringLiteral("org.example.Term"), QStringLiteral("Term"));
+    const qint64 locked = world.openWindow(pid, QRectF(0, 0, 800, 600), QStringLiteral("shell"));
+    const qint64 twin = world.openWindow(pid, QRectF(0, 0, 800, 600), QStringLiteral("shell"));
+    ASSERT_EQ(world.stackingOrder(), (QList<qint64>{twin, locked}));
+    OmbryWindowRaiser raiser(desktop.accessibilityPort());
+
+    const auto raised = raiser.raiseNow(
+        OmbryWindowChoice{locked, pid, QStringLiteral("Term"), QStringLiteral("shell"), 800, 600});
+    ASSERT_TRUE(raised.has_value());
+    EXPECT_EQ(qint64(raised->window), locked);
+    EXPECT_EQ(world.raisedWindows(), QList<qint64>{locked});
+}
+
 TEST(WindowRaiser, SilentWithoutPermissionOrAnswer) {
     SimulatedDesktop desktop;
     SimulatedWorld& world = desktop.world();

@@ -36,6 +36,7 @@
 #include <memory>
 #include <string>
 #include <sys/prctl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -537,7 +538,7 @@ TEST_F(X11ServerTest, OverlayWindowsCarryTheirRoles) {
     ASSERT_NE(panel->windowNumber(), 0);
     EXPECT_EQ(floating->title(), QString());
     EXPECT_FALSE(panel->isVisible());
-    panel->orderBelow(12345);
+    panel->orderBelow(12345, OmbryOrderingMethod::restackBelow);
     floating->orderFrontRegardless();
     floating->setClearRegions({QRectF(100, 100, 200, 200)}, 8);
     EXPECT_TRUE(panel->isVisible());
@@ -634,6 +635,34 @@ OmbryLayerStyle frostedStyle(double strength) {
     const BackdropConfiguration config(BackdropMode::frost, QStringLiteral("#336699"), 0, strength,
                                        FrostTone::light, GlassDepth::frosted);
     return OmbryLayerRules::style(config, {OmbryAppearanceMode::light, OmbryColorScheme::light});
+}
+
+QList<xcb_atom_t> atomProperty(xcb_connection_t* c, xcb_window_t w, xcb_atom_t property) {
+    QList<xcb_atom_t> result;
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, w, property, XCB_ATOM_ATOM, 0, 32), nullptr);
+    if (reply != nullptr && reply->format == 32) {
+        const auto* data = static_cast<const xcb_atom_t*>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i) {
+            result.append(data[i]);
+        }
+    }
+    std::free(reply);
+    return result;
+}
+
+/// The children of the root, bottom to top.
+QList<xcb_window_t> rootChildren(xcb_connection_t* c, xcb_window_t root) {
+    QList<xcb_window_t> result;
+    xcb_query_tree_reply_t* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (tree != nullptr) {
+        const xcb_window_t* children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+            result.append(children[i]);
+        }
+    }
+    std::free(tree);
+    return result;
 }
 
 } // namespace
@@ -781,4 +810,117 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     panel->close();
     xcb_free_gc(c, gc);
     xcb_free_pixmap(c, pattern);
+}
+
+TEST_F(X11ServerTest, BackdropAsksForItsWindowManagerStateAgainBeforeEveryMap) {
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    const auto id = static_cast<xcb_window_t>(panel->windowNumber());
+    const QList<xcb_atom_t> wanted{atom(X11Atom::_NET_WM_STATE_SKIP_TASKBAR),
+                                   atom(X11Atom::_NET_WM_STATE_SKIP_PAGER),
+                                   atom(X11Atom::_NET_WM_STATE_STICKY)};
+    for (OmbryOrderingMethod method : ombryAllOrderingMethods()) {
+        panel->orderBelow(12345, method);
+        sync();
+        EXPECT_EQ(atomProperty(c, id, atom(X11Atom::_NET_WM_STATE)), wanted);
+        // Withdrawn: the window manager takes the state away, as EWMH says.
+        panel->orderOut();
+        xcb_delete_property(c, id, atom(X11Atom::_NET_WM_STATE));
+        xcb_delete_property(c, id, atom(X11Atom::_NET_WM_DESKTOP));
+        sync();
+    }
+    panel->orderFrontRegardless();
+    sync();
+    EXPECT_EQ(atomProperty(c, id, atom(X11Atom::_NET_WM_STATE)), wanted);
+    EXPECT_EQ(X11WindowQuery::cardinal(c, id, atom(X11Atom::_NET_WM_DESKTOP), XCB_ATOM_CARDINAL),
+              0xFFFFFFFFu);
+}
+
+TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {
+    // Another application's window in a frame, our own window and a dock
+    // above it, a menu on top; the stacking list as a window manager keeps it.
+    const xcb_window_t frame = window(QRect(0, 0, 500, 400));
+    const xcb_window_t foreign = window(QRect(0, 0, 480, 360));
+    xcb_reparent_window(c, foreign, frame, 10, 30);
+    cardinals(foreign, X11Atom::_NET_WM_PID, {4000001});
+    const xcb_window_t behind = window(QRect(0, 0, 300, 300));
+    cardinals(behind, X11Atom::_NET_WM_PID, {4000002});
+    const uint32_t below = XCB_STACK_MODE_BELOW;
+    xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+    const xcb_window_t ours = window(QRect(600, 100, 300, 300));
+    cardinals(ours, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(::getpid())});
+    const xcb_window_t dock = window(QRect(0, 990, 1280, 34));
+    cardinals(dock, X11Atom::_NET_WM_PID, {4000003});
+    atoms(dock, X11Atom::_NET_WM_WINDOW_TYPE, {X11Atom::_NET_WM_WINDOW_TYPE_DOCK});
+    const xcb_window_t menu = xcb_generate_id(c);
+    const uint32_t overrideRedirect = 1;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, menu, root, 620, 120, 150, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
+                      &overrideRedirect);
+    xcb_map_window(c, menu);
+    made.push_back(menu);
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {behind, foreign, ours, dock});
+    sync();
+
+    const uint32_t watchRoot = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &watchRoot);
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    std::unique_ptr<OverlayWindow> floating =
+        overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
+    const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());
+    floating->orderFrontRegardless();
+    sync();
+    QList<xcb_window_t> children = rootChildren(c, root);
+    EXPECT_EQ(children.indexOf(overlay), children.indexOf(frame) + 1);
+    EXPECT_LT(children.indexOf(overlay), children.indexOf(ours));
+    EXPECT_LT(children.indexOf(overlay), children.indexOf(dock));
+    EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
+    EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
+
+    // The window manager raises the window behind over everything: the
+    // backdrop follows it there, still below the menu.
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    xcb_configure_window(c, menu, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {foreign, ours, dock, behind});
+    sync();
+    client->dispatchPendingEvents();
+    sync();
+    children = rootChildren(c, root);
+    EXPECT_EQ(children.indexOf(overlay), children.indexOf(behind) + 1);
+    EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
+}
+
+TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient) {
+    char host[256] = {};
+    ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+    const xcb_window_t leader = xcb_generate_id(c);
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, leader, root, 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, 0, nullptr);
+    made.push_back(leader);
+    cardinals(leader, X11Atom::_NET_WM_PID, {4000010});
+    const xcb_window_t led = window(QRect(0, 0, 300, 300));
+    cardinals(led, X11Atom::WM_CLIENT_LEADER, {leader}, XCB_ATOM_WINDOW);
+    const xcb_window_t local = window(QRect(0, 0, 300, 300));
+    text(local, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, host);
+    const xcb_window_t remote = window(QRect(0, 0, 300, 300));
+    text(remote, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, "elsewhere.example");
+    const xcb_window_t anonymous = window(QRect(0, 0, 300, 300));
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {led, local, remote, anonymous});
+    sync();
+
+    X11WindowList list(*query, state);
+    const auto rows = list.copyWindowList({});
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_NE(rowFor(*rows, led), nullptr);
+    EXPECT_EQ(rowFor(*rows, led)->ownerPID, 4000010);
+    // The window's own X client is this test: its pid, for a window made on
+    // this machine only (a forwarded client's connection is a proxy's).
+    ASSERT_NE(rowFor(*rows, local), nullptr);
+    EXPECT_EQ(rowFor(*rows, local)->ownerPID, ::getpid());
+    EXPECT_EQ(rowFor(*rows, remote), nullptr);
+    EXPECT_EQ(rowFor(*rows, anonymous), nullptr);
 }

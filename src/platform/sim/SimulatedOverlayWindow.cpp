@@ -30,9 +30,9 @@ bool SimulatedOverlayWindow::isVisible() const {
     return w && w->mapped;
 }
 
-void SimulatedOverlayWindow::orderBelow(qint64 windowNumber) {
+void SimulatedOverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod method) {
     if (!closed_) {
-        world_->orderOverlayBelow(number_, windowNumber);
+        world_->orderOverlayBelow(number_, windowNumber, method);
     }
 }
 

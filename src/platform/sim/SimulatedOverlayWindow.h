@@ -21,7 +21,7 @@ public:
     QString title() const override { return title_; }
     QRectF frame() const override { return frame_; }
     bool isVisible() const override;
-    void orderBelow(qint64 windowNumber) override;
+    void orderBelow(qint64 windowNumber, OmbryOrderingMethod method) override;
     void orderFrontRegardless() override;
     void orderOut() override;
     void close() override;

@@ -1,6 +1,7 @@
 #include "platform/sim/SimulatedOverlayWindows.h"
 
 #include "platform/sim/SimulatedOverlayWindow.h"
+#include "platform/sim/SimulatedWorld.h"
 
 SimulatedOverlayWindows::SimulatedOverlayWindows(std::shared_ptr<SimulatedWorld> world)
     : world_(std::move(world)) {}
@@ -10,4 +11,8 @@ std::unique_ptr<OverlayWindow> SimulatedOverlayWindows::createWindow(OverlayWind
                                                                      const QString& title) {
     ++created_;
     return std::make_unique<SimulatedOverlayWindow>(world_, kind, screenFrame, title);
+}
+
+QList<OmbryOrderingMethod> SimulatedOverlayWindows::orderingMethods() const {
+    return world_->orderingMethods();
 }

@@ -13,6 +13,8 @@ public:
     explicit SimulatedOverlayWindows(std::shared_ptr<SimulatedWorld> world);
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
+    /// The methods set with SimulatedWorld::setOrderingMethods.
+    QList<OmbryOrderingMethod> orderingMethods() const override;
     int createdCount() const { return created_; }
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
     /// What glassSource() answers from now on.

@@ -187,6 +187,15 @@ void SimulatedWorld::setApplicationPolicy(qint32 pid, OmbryActivationPolicy poli
     }
 }
 
+void SimulatedWorld::setApplicationIdentifier(qint32 pid, std::optional<QString> bundleIdentifier) {
+    Lock lock(mutex_);
+    for (SimulatedApplication& app : apps_) {
+        if (app.info.pid == pid) {
+            app.info.bundleIdentifier = bundleIdentifier;
+        }
+    }
+}
+
 std::optional<qint32> SimulatedWorld::frontmostPID() const {
     Lock lock(mutex_);
     return frontPID_;
@@ -458,6 +467,22 @@ QList<QUrl> SimulatedWorld::openedUrls() const {
 void SimulatedWorld::setOrderingAnswer(SimulatedOrderingAnswer answer) {
     Lock lock(mutex_);
     orderingAnswer_ = answer;
+    methodAnswers_.clear();
+}
+
+void SimulatedWorld::setOrderingAnswer(OmbryOrderingMethod method, SimulatedOrderingAnswer answer) {
+    Lock lock(mutex_);
+    methodAnswers_[method] = answer;
+}
+
+void SimulatedWorld::setOrderingMethods(QList<OmbryOrderingMethod> methods) {
+    Lock lock(mutex_);
+    orderingMethods_ = std::move(methods);
+}
+
+QList<OmbryOrderingMethod> SimulatedWorld::orderingMethods() const {
+    Lock lock(mutex_);
+    return orderingMethods_;
 }
 
 void SimulatedWorld::setIntruder(std::optional<qint64> number) {
@@ -499,17 +524,19 @@ void SimulatedWorld::placeBelow(qint64 number, qint64 anchor) {
     }
 }
 
-void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor) {
+void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor, OmbryOrderingMethod method) {
     Lock lock(mutex_);
     if (!windows_.contains(number)) {
         return;
     }
     orderingRequests_.append({number, anchor});
+    orderingRequestMethods_.append(method);
     SimulatedWindow& w = windows_[number];
     const bool wasMapped = w.mapped;
     w.mapped = true;
     w.unlisted = false;
-    switch (orderingAnswer_) {
+    const auto answer = methodAnswers_.find(method);
+    switch (answer != methodAnswers_.end() ? answer->second : orderingAnswer_) {
     case SimulatedOrderingAnswer::honour:
         placeBelow(number, anchor);
         break;
@@ -572,6 +599,11 @@ QList<SimulatedOverlayWindow*> SimulatedWorld::overlays() const {
 QList<std::pair<qint64, qint64>> SimulatedWorld::orderingRequests() const {
     Lock lock(mutex_);
     return orderingRequests_;
+}
+
+QList<OmbryOrderingMethod> SimulatedWorld::orderingRequestMethods() const {
+    Lock lock(mutex_);
+    return orderingRequestMethods_;
 }
 
 // --- Accessibility ---

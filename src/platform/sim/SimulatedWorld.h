@@ -8,6 +8,7 @@
 // when the test pumps, outside the change itself.
 
 #include "platform/OmbryAXTypes.h"
+#include "platform/OmbryOrderingMethod.h"
 #include "platform/OmbryScreen.h"
 #include "platform/OmbryWindowListRow.h"
 #include "platform/WindowListPort.h"
@@ -86,6 +87,9 @@ public:
     void clearFrontmostApplication();
     void setApplicationHung(qint32 pid, bool hung);
     void setApplicationPolicy(qint32 pid, OmbryActivationPolicy policy);
+    /// Changes the identifier the workspace reports for the application (on
+    /// some desktops this application's own is its window class).
+    void setApplicationIdentifier(qint32 pid, std::optional<QString> bundleIdentifier);
     std::optional<qint32> frontmostPID() const;
     std::optional<OmbryRunningApplication> application(qint32 pid) const;
     QList<OmbryRunningApplication> applications() const;
@@ -151,18 +155,27 @@ public:
 
     // --- Overlay windows ---
 
+    /// How the window manager answers every ordering method from now on.
     void setOrderingAnswer(SimulatedOrderingAnswer answer);
+    /// How it answers one method (overrides the answer for every method).
+    void setOrderingAnswer(OmbryOrderingMethod method, SimulatedOrderingAnswer answer);
+    /// The methods the overlay windows offer; {restackBelow} unless set.
+    void setOrderingMethods(QList<OmbryOrderingMethod> methods);
+    QList<OmbryOrderingMethod> orderingMethods() const;
     void setIntruder(std::optional<qint64> number);
     qint64 registerOverlay(SimulatedOverlayWindow* overlay, const QRectF& frame,
                            const QString& title, qint64 layer);
     void unregisterOverlay(SimulatedOverlayWindow* overlay, qint64 number);
-    void orderOverlayBelow(qint64 number, qint64 anchor);
+    void orderOverlayBelow(qint64 number, qint64 anchor,
+                           OmbryOrderingMethod method = OmbryOrderingMethod::restackBelow);
     void orderOverlayFront(qint64 number);
     void orderOverlayOut(qint64 number);
     /// Every live overlay window, in creation order.
     QList<SimulatedOverlayWindow*> overlays() const;
     /// Every ordering request: (overlay number, anchor number).
     QList<std::pair<qint64, qint64>> orderingRequests() const;
+    /// The method of every ordering request, in the same order.
+    QList<OmbryOrderingMethod> orderingRequestMethods() const;
 
     // --- Accessibility ---
 
@@ -228,6 +241,9 @@ private:
     QList<QUrl> openedUrls_;
 
     SimulatedOrderingAnswer orderingAnswer_ = SimulatedOrderingAnswer::honour;
+    std::map<OmbryOrderingMethod, SimulatedOrderingAnswer> methodAnswers_;
+    QList<OmbryOrderingMethod> orderingMethods_{OmbryOrderingMethod::restackBelow};
+    QList<OmbryOrderingMethod> orderingRequestMethods_;
     std::optional<qint64> intruder_;
     QList<SimulatedOverlayWindow*> overlays_;
     QList<std::pair<qint64, qint64>> orderingRequests_;

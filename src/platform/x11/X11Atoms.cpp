@@ -14,6 +14,7 @@ constexpr std::array<const char*, static_cast<size_t>(X11Atom::Count)> kNames{
     "WM_PROTOCOLS",
     "WM_DELETE_WINDOW",
     "WM_STATE",
+    "WM_CLIENT_LEADER",
     "_NET_SUPPORTED",
     "_NET_CLIENT_LIST",
     "_NET_CLIENT_LIST_STACKING",

@@ -97,13 +97,22 @@ void X11HotKey::removePressHandler() {
 }
 
 void X11HotKey::handleEvent(const xcb_generic_event_t* event) {
-    if ((event->response_type & 0x7f) != XCB_KEY_PRESS || !registered_ || !onPress_) {
+    const int type = event->response_type & 0x7f;
+    if ((type != XCB_KEY_PRESS && type != XCB_KEY_RELEASE) || !registered_ || !onPress_) {
         return;
     }
-    const auto* press = reinterpret_cast<const xcb_key_press_event_t*>(event);
-    const uint16_t relevant = press->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 |
-                                              XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
-    if (press->detail != keycode_ || relevant != kCombination) {
+    // Press and release share one layout.
+    const auto* key = reinterpret_cast<const xcb_key_press_event_t*>(event);
+    if (key->detail != keycode_) {
+        return;
+    }
+    if (type == XCB_KEY_RELEASE) {
+        repeats_.release(key->time);
+        return;
+    }
+    const uint16_t relevant =
+        key->state & (XCB_MOD_MASK_CONTROL | XCB_MOD_MASK_1 | XCB_MOD_MASK_4 | XCB_MOD_MASK_SHIFT);
+    if (relevant != kCombination || !repeats_.press(key->time)) {
         return;
     }
     std::function<void()> handler = onPress_;

@@ -3,9 +3,11 @@
 // The global hot key on X11: XGrabKey of F with Control+Alt+Super on the root
 // window, also with the Caps Lock and Num Lock variants, so the key works
 // whatever the lock state. A combination another client holds fails with
-// the X error code (BadAccess, 10) as the status.
+// the X error code (BadAccess, 10) as the status. Holding the keys reports
+// one press: auto-repeat is filtered out.
 
 #include "platform/HotKeyPort.h"
+#include "platform/x11/X11KeyRepeatFilter.h"
 
 #include <QList>
 
@@ -40,4 +42,5 @@ private:
     bool registered_ = false;
     int handlerKey_ = 0;
     std::function<void()> onPress_;
+    X11KeyRepeatFilter repeats_;
 };

@@ -19,8 +19,6 @@ namespace {
 
 constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
-// How long orderBelow waits for the window manager to restack.
-constexpr int kRestackAnswerMs = 100;
 // What lies behind changes at any rate; the glass follows at most this often.
 constexpr double kGlassRepaintInterval = 0.1;
 
@@ -144,13 +142,7 @@ void X11OverlayWindow::setProperties() {
     const xcb_atom_t type = compatibility ? atoms[X11Atom::_NET_WM_WINDOW_TYPE_UTILITY]
                                           : atoms[X11Atom::_NET_WM_WINDOW_TYPE_NORMAL];
     setProperty(c, window_, atoms[X11Atom::_NET_WM_WINDOW_TYPE], XCB_ATOM_ATOM, 32, 1, &type);
-    const xcb_atom_t states[] = {atoms[X11Atom::_NET_WM_STATE_SKIP_TASKBAR],
-                                 atoms[X11Atom::_NET_WM_STATE_SKIP_PAGER],
-                                 atoms[X11Atom::_NET_WM_STATE_STICKY]};
-    setProperty(c, window_, atoms[X11Atom::_NET_WM_STATE], XCB_ATOM_ATOM, 32, 3, states);
-    const uint32_t allDesktops = 0xFFFFFFFFu;
-    setProperty(c, window_, atoms[X11Atom::_NET_WM_DESKTOP], XCB_ATOM_CARDINAL, 32, 1,
-                &allDesktops);
+    setManagedState();
     // WM_HINTS: flags = InputHint, input = False: never focused.
     const uint32_t hints[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     setProperty(c, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
@@ -165,6 +157,18 @@ void X11OverlayWindow::setProperties() {
                 motif);
 }
 
+void X11OverlayWindow::setManagedState() {
+    xcb_connection_t* c = connection_.get();
+    const X11Atoms& atoms = connection_.atoms();
+    const xcb_atom_t states[] = {atoms[X11Atom::_NET_WM_STATE_SKIP_TASKBAR],
+                                 atoms[X11Atom::_NET_WM_STATE_SKIP_PAGER],
+                                 atoms[X11Atom::_NET_WM_STATE_STICKY]};
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_STATE], XCB_ATOM_ATOM, 32, 3, states);
+    const uint32_t allDesktops = 0xFFFFFFFFu;
+    setProperty(c, window_, atoms[X11Atom::_NET_WM_DESKTOP], XCB_ATOM_CARDINAL, 32, 1,
+                &allDesktops);
+}
+
 void X11OverlayWindow::map() {
     if (closed_ || mapped_) {
         return;
@@ -175,14 +179,18 @@ void X11OverlayWindow::map() {
     if (!style_ || watching_) {
         repaintAll();
     }
+    // A window manager removes _NET_WM_STATE and _NET_WM_DESKTOP from a
+    // withdrawn window; without them again the next map would bring the
+    // backdrop into the taskbar, window cycling and one desktop only.
+    setManagedState();
     xcb_map_window(connection_.get(), window_);
 }
 
-void X11OverlayWindow::sendRestack(xcb_window_t sibling, uint32_t detail) {
+void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
     xcb_client_message_event_t message{};
     message.response_type = XCB_CLIENT_MESSAGE;
     message.format = 32;
-    message.window = window_;
+    message.window = window;
     message.type = connection_.atoms()[X11Atom::_NET_RESTACK_WINDOW];
     message.data.data32[0] = 2; // source: pager
     message.data.data32[1] = sibling;
@@ -192,39 +200,63 @@ void X11OverlayWindow::sendRestack(xcb_window_t sibling, uint32_t detail) {
                    reinterpret_cast<const char*>(&message));
 }
 
-void X11OverlayWindow::orderBelow(qint64 windowNumber) {
+void X11OverlayWindow::sendActivate(xcb_window_t window) {
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW];
+    message.data.data32[0] = 2; // source: pager
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_.get(), 0, connection_.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char*>(&message));
+}
+
+void X11OverlayWindow::sendConfigureBelow(xcb_window_t sibling) {
+    // ICCCM 4.1.5: a restack relative to a window that is not our sibling
+    // (the window manager reparents both) goes to the root as a synthetic
+    // ConfigureRequest. SendEvent always carries 32 bytes.
+    char buffer[32] = {};
+    auto* request = reinterpret_cast<xcb_configure_request_event_t*>(buffer);
+    request->response_type = XCB_CONFIGURE_REQUEST;
+    request->stack_mode = XCB_STACK_MODE_BELOW;
+    request->parent = connection_.root();
+    request->window = window_;
+    request->sibling = sibling;
+    request->value_mask = XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE;
+    xcb_send_event(connection_.get(), 0, connection_.root(),
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   buffer);
+}
+
+void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod method) {
     if (closed_) {
         return;
     }
-    // The window manager answers a new window and a restack request with a
-    // new stacking list. Waiting a moment for each answer means whoever reads
-    // the list next sees the manager's decision rather than the state before
-    // it; a manager that ignores the request costs the whole (short) wait.
-    const bool wasMapped = mapped_;
+    // Nothing here waits for the window manager: the coordinator reads the
+    // stacking list a little later and judges the result from it.
     map();
-    connection_.flush();
-    if (!wasMapped) {
-        waitForRestacking();
-    }
     if (windowNumber > 0 && windowNumber <= 0xFFFFFFFFll) {
-        sendRestack(static_cast<xcb_window_t>(windowNumber), kRestackBelow);
-        connection_.flush();
-        waitForRestacking();
+        const auto anchor = static_cast<xcb_window_t>(windowNumber);
+        switch (method) {
+        case OmbryOrderingMethod::restackBelow:
+            sendRestack(window_, anchor, kRestackBelow);
+            break;
+        case OmbryOrderingMethod::raiseBackdropThenWindow:
+            sendRestack(window_, XCB_WINDOW_NONE, kRestackAbove);
+            sendRestack(anchor, XCB_WINDOW_NONE, kRestackAbove);
+            break;
+        case OmbryOrderingMethod::configureBelow:
+            sendConfigureBelow(anchor);
+            break;
+        case OmbryOrderingMethod::raiseBackdropThenActivate:
+            sendRestack(window_, XCB_WINDOW_NONE, kRestackAbove);
+            sendActivate(anchor);
+            break;
+        }
     }
-}
-
-void X11OverlayWindow::waitForRestacking() {
-    const xcb_window_t root = connection_.root();
-    const xcb_atom_t stacking = connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING];
-    connection_.waitForEvent(
-        [root, stacking](const xcb_generic_event_t* event) {
-            if ((event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) {
-                return false;
-            }
-            const auto* p = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-            return p->window == root && p->atom == stacking;
-        },
-        kRestackAnswerMs);
+    connection_.flush();
 }
 
 void X11OverlayWindow::orderFrontRegardless() {
@@ -232,20 +264,12 @@ void X11OverlayWindow::orderFrontRegardless() {
         return;
     }
     map();
-    if (kind_ == OverlayWindowKind::compatibility) {
-        keepOnTop();
-    } else {
-        sendRestack(XCB_WINDOW_NONE, kRestackAbove);
+    // A compatibility window's place in the stack is kept by the factory
+    // (X11OverlayWindows); a stationary one asks to go on top.
+    if (kind_ == OverlayWindowKind::stationary) {
+        sendRestack(window_, XCB_WINDOW_NONE, kRestackAbove);
     }
     connection_.flush();
-}
-
-void X11OverlayWindow::keepOnTop() {
-    if (closed_ || !mapped_) {
-        return;
-    }
-    const uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(connection_.get(), window_, XCB_CONFIG_WINDOW_STACK_MODE, &above);
 }
 
 void X11OverlayWindow::orderOut() {

@@ -6,12 +6,13 @@
 // below it and repaints at most ten times a second as they change.
 //
 // Stationary: a managed window of type NORMAL without decorations
-// (_MOTIF_WM_HINTS), skip-taskbar, skip-pager, sticky, never focused (WM_HINTS
-// input false), ordered with _NET_RESTACK_WINDOW; clicks go to the handler,
+// (_MOTIF_WM_HINTS), skip-taskbar, skip-pager, sticky (set again before every
+// map), never focused (WM_HINTS input false), ordered with _NET_RESTACK_WINDOW
+// or the other requests of OmbryOrderingMethod; clicks go to the handler,
 // scrolling is swallowed.
-// Compatibility: an override-redirect window kept at the top of the stack,
-// input-transparent (empty input shape); holes are cut into the bounding
-// shape, so moving one sends a few rectangles, never pixels.
+// Compatibility: an override-redirect window kept at the floating level by
+// X11OverlayWindows, input-transparent (empty input shape); holes are cut
+// into the bounding shape, so moving one sends a few rectangles, never pixels.
 // Both are 32-bit ARGB when a compositing manager runs.
 
 #include "platform/OmbryCoalescedTask.h"
@@ -49,7 +50,7 @@ public:
     QString title() const override { return title_; }
     QRectF frame() const override { return frame_; }
     bool isVisible() const override { return mapped_; }
-    void orderBelow(qint64 windowNumber) override;
+    void orderBelow(qint64 windowNumber, OmbryOrderingMethod method) override;
     void orderFrontRegardless() override;
     void orderOut() override;
     void close() override;
@@ -59,10 +60,6 @@ public:
 
     OverlayWindowKind kind() const { return kind_; }
     bool isComposited() const { return composited_; }
-
-    /// Puts a shown compatibility window back at the top of the stack (after
-    /// another window was raised over it).
-    void keepOnTop();
 
     /// Where this window's glass comes from.
     OmbryGlassSource glassSource() const { return glass_.source; }
@@ -81,10 +78,13 @@ private:
     void repaintAll();
     void updateBoundingShape();
     void handleEvent(const xcb_generic_event_t* event);
-    void sendRestack(xcb_window_t sibling, uint32_t detail);
+    /// The window manager's state of a managed window: skip-taskbar,
+    /// skip-pager, sticky, every desktop.
+    void setManagedState();
+    void sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail);
+    void sendActivate(xcb_window_t window);
+    void sendConfigureBelow(xcb_window_t sibling);
     void map();
-    /// Waits briefly for the window manager to publish a new stacking list.
-    void waitForRestacking();
 
     X11Connection& connection_;
     OverlayWindowKind kind_;

@@ -2,6 +2,7 @@
 
 #include "platform/x11/X11BehindWindows.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11FloatingLevel.h"
 #include "platform/x11/X11OverlayWindow.h"
 #include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11SharedState.h"
@@ -11,14 +12,16 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <unistd.h>
 
 // The window handed out: forwards to the real window and unregisters it from
 // the live list when destroyed.
 class X11OverlayWindows::Tracked final : public OverlayWindow {
 public:
     Tracked(std::unique_ptr<X11OverlayWindow> window,
-            std::shared_ptr<std::vector<X11OverlayWindow*>> live)
-        : window_(std::move(window)), live_(std::move(live)) {
+            std::shared_ptr<std::vector<X11OverlayWindow*>> live,
+            std::weak_ptr<std::function<void(X11OverlayWindow*)>> restack)
+        : window_(std::move(window)), live_(std::move(live)), restack_(std::move(restack)) {
         live_->push_back(window_.get());
     }
     ~Tracked() override {
@@ -28,8 +31,19 @@ public:
     QString title() const override { return window_->title(); }
     QRectF frame() const override { return window_->frame(); }
     bool isVisible() const override { return window_->isVisible(); }
-    void orderBelow(qint64 number) override { window_->orderBelow(number); }
-    void orderFrontRegardless() override { window_->orderFrontRegardless(); }
+    void orderBelow(qint64 number, OmbryOrderingMethod method) override {
+        window_->orderBelow(number, method);
+    }
+    void orderFrontRegardless() override {
+        // A floating window is put in its place before it is shown, so it
+        // never covers this application's windows or menus even briefly.
+        if (window_->kind() == OverlayWindowKind::compatibility && !window_->isVisible()) {
+            if (const auto restack = restack_.lock()) {
+                (*restack)(window_.get());
+            }
+        }
+        window_->orderFrontRegardless();
+    }
     void orderOut() override { window_->orderOut(); }
     void close() override { window_->close(); }
     void applyStyle(const OmbryLayerStyle& style) override { window_->applyStyle(style); }
@@ -43,6 +57,7 @@ public:
 private:
     std::unique_ptr<X11OverlayWindow> window_;
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
+    std::weak_ptr<std::function<void(X11OverlayWindow*)>> restack_;
 };
 
 X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
@@ -50,7 +65,9 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     : connection_(connection), state_(state), scheduler_(scheduler),
       formats_(std::make_unique<X11RenderFormats>(connection.get())),
       behind_(std::make_unique<X11BehindWindows>(connection, *formats_)),
-      live_(std::make_shared<std::vector<X11OverlayWindow*>>()) {
+      live_(std::make_shared<std::vector<X11OverlayWindow*>>()),
+      restack_(std::make_shared<std::function<void(X11OverlayWindow*)>>(
+          [this](X11OverlayWindow* showing) { restackFloating(showing); })) {
     const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(connection_.screenNumber());
     compositorAtom_ = X11Atoms::internOne(connection_.get(), name.constData());
     handlerKey_ = connection_.addEventHandler(
@@ -100,7 +117,11 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
     behind_->setRedirectAutomatically(*glassSource_ == OmbryGlassSource::snapshot);
     auto window = std::make_unique<X11OverlayWindow>(connection_, state_.coordinates(), kind,
                                                      screenFrame, title, composited, glass);
-    return std::make_unique<Tracked>(std::move(window), live_);
+    return std::make_unique<Tracked>(std::move(window), live_, restack_);
+}
+
+QList<OmbryOrderingMethod> X11OverlayWindows::orderingMethods() const {
+    return ombryAllOrderingMethods();
 }
 
 OmbryGlassSource X11OverlayWindows::detectGlassSource(bool composited) const {
@@ -172,14 +193,23 @@ void X11OverlayWindows::handleEvent(const void* raw) {
         property->atom != connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]) {
         return;
     }
-    bool raised = false;
+    restackFloating(nullptr);
+}
+
+void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
+    QList<xcb_window_t> floating;
     for (X11OverlayWindow* window : *live_) {
-        if (window->kind() == OverlayWindowKind::compatibility && window->isVisible()) {
-            window->keepOnTop();
-            raised = true;
+        if (window->kind() == OverlayWindowKind::compatibility &&
+            (window->isVisible() || window == showing)) {
+            floating.append(static_cast<xcb_window_t>(window->windowNumber()));
         }
     }
-    if (raised) {
-        connection_.flush();
+    if (floating.isEmpty()) {
+        return;
     }
+    xcb_connection_t* c = connection_.get();
+    X11FloatingLevel::stack(
+        c, floating,
+        X11FloatingLevel::floor(c, connection_.root(), connection_.atoms(), ::getpid()));
+    connection_.flush();
 }

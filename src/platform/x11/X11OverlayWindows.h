@@ -1,8 +1,10 @@
 #pragma once
 
-// Builds the backdrop windows on X11 and keeps the compatibility windows
-// above every other window: whenever the window manager restacks
-// (_NET_CLIENT_LIST_STACKING changes) the shown ones are raised again.
+// Builds the backdrop windows on X11 and keeps the compatibility windows at
+// their level (X11FloatingLevel: above other applications' windows, below
+// this application's windows, docks, menus and tooltips): whenever the window
+// manager restacks (_NET_CLIENT_LIST_STACKING changes) the shown ones are
+// put back there.
 // Chooses where the glass's blur comes from, once per set of windows: the
 // compositor's when it announces blur behind, else our own of the windows
 // below (with a compositor) or of the screen the server keeps for us
@@ -31,6 +33,9 @@ public:
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
+    /// Every method: which one a window manager honours shows only in its
+    /// stacking list.
+    QList<OmbryOrderingMethod> orderingMethods() const override;
 
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
@@ -52,6 +57,9 @@ private:
     OmbryGlassSource detectGlassSource(bool composited) const;
     /// Remembers source, logging a change once.
     void useGlassSource(OmbryGlassSource source);
+    /// Puts the shown compatibility windows, and showing if not null, at
+    /// their level.
+    void restackFloating(X11OverlayWindow* showing);
 
     X11Connection& connection_;
     const X11SharedState& state_;
@@ -66,4 +74,6 @@ private:
     std::function<void()> onCompositorChange_;
     /// Live windows (removed by the windows' wrappers when destroyed).
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
+    /// Handed weakly to the windows, which outlive nothing of this object.
+    std::shared_ptr<std::function<void(X11OverlayWindow*)>> restack_;
 };

@@ -2,12 +2,16 @@
 
 #include "platform/x11/X11Atoms.h"
 
+#include <QByteArray>
 #include <QSet>
+
+#include <xcb/res.h>
 
 #include <array>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <unistd.h>
 #include <vector>
 
 namespace X11WindowQuery {
@@ -263,6 +267,116 @@ void readName(xcb_connection_t* connection, const X11Atoms& atoms, xcb_get_prope
     std::free(reply);
 }
 
+/// This machine's host name, as clients write it into WM_CLIENT_MACHINE.
+const QByteArray& localHostName() {
+    static const QByteArray name = [] {
+        char host[256] = {};
+        return ::gethostname(host, sizeof host - 1) == 0 ? QByteArray(host) : QByteArray();
+    }();
+    return name;
+}
+
+/// Finds the owner of windows that name none (no _NET_WM_PID, as Tk and
+/// older Xt clients): the _NET_WM_PID of their client leader, else the
+/// process of the X client that created the window, which the X-Resource
+/// extension knows for clients on this machine. The second is only asked for
+/// windows whose WM_CLIENT_MACHINE is this host: a client forwarded from
+/// another machine reaches the server through a local proxy, whose process
+/// is not the owner.
+void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
+                          QList<X11WindowFacts>& facts) {
+    struct Unowned {
+        qsizetype index;
+        xcb_get_property_cookie_t leader;
+        xcb_get_property_cookie_t machine;
+        xcb_get_property_cookie_t leaderPid{};
+        bool askedLeader = false;
+        bool local = false;
+    };
+    std::vector<Unowned> unowned;
+    for (qsizetype i = 0; i < facts.size(); ++i) {
+        if (facts[i].exists && !facts[i].pid) {
+            const xcb_window_t w = facts[i].window;
+            unowned.push_back({i,
+                               xcb_get_property(connection, 0, w, atoms[X11Atom::WM_CLIENT_LEADER],
+                                                XCB_ATOM_WINDOW, 0, 1),
+                               xcb_get_property(connection, 0, w, XCB_ATOM_WM_CLIENT_MACHINE,
+                                                XCB_ATOM_STRING, 0, 64)});
+        }
+    }
+    if (unowned.empty()) {
+        return;
+    }
+    for (Unowned& u : unowned) {
+        xcb_generic_error_t* error = nullptr;
+        Freed<xcb_get_property_reply_t> leader{
+            xcb_get_property_reply(connection, u.leader, &error)};
+        std::free(error);
+        error = nullptr;
+        Freed<xcb_get_property_reply_t> machine{
+            xcb_get_property_reply(connection, u.machine, &error)};
+        std::free(error);
+        if (leader.value != nullptr && leader.value->format == 32 &&
+            xcb_get_property_value_length(leader.value) >= 4) {
+            xcb_window_t leaderWindow = XCB_WINDOW_NONE;
+            std::memcpy(&leaderWindow, xcb_get_property_value(leader.value), sizeof leaderWindow);
+            if (leaderWindow != XCB_WINDOW_NONE && leaderWindow != facts[u.index].window) {
+                u.leaderPid =
+                    xcb_get_property(connection, 0, leaderWindow, atoms[X11Atom::_NET_WM_PID],
+                                     XCB_ATOM_CARDINAL, 0, 1);
+                u.askedLeader = true;
+            }
+        }
+        if (machine.value != nullptr && machine.value->format == 8) {
+            QByteArray host(static_cast<const char*>(xcb_get_property_value(machine.value)),
+                            xcb_get_property_value_length(machine.value));
+            if (const qsizetype end = host.indexOf('\0'); end >= 0) {
+                host.truncate(end);
+            }
+            u.local = !localHostName().isEmpty() &&
+                      host.trimmed().compare(localHostName(), Qt::CaseInsensitive) == 0;
+        }
+    }
+    const xcb_query_extension_reply_t* res = xcb_get_extension_data(connection, &xcb_res_id);
+    const bool haveRes = res != nullptr && res->present;
+    std::vector<std::pair<qsizetype, xcb_res_query_client_ids_cookie_t>> clientIds;
+    for (Unowned& u : unowned) {
+        X11WindowFacts& f = facts[u.index];
+        if (u.askedLeader) {
+            xcb_generic_error_t* error = nullptr;
+            Freed<xcb_get_property_reply_t> pid{
+                xcb_get_property_reply(connection, u.leaderPid, &error)};
+            std::free(error);
+            if (pid.value != nullptr) {
+                f.pid = X11PropertyValues::processId(xcb_get_property_value(pid.value),
+                                                     pid.value->format, itemCount(pid.value));
+            }
+        }
+        if (!f.pid && u.local && haveRes) {
+            xcb_res_client_id_spec_t spec{f.window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
+            clientIds.emplace_back(u.index, xcb_res_query_client_ids(connection, 1, &spec));
+        }
+    }
+    for (auto& [index, cookie] : clientIds) {
+        xcb_generic_error_t* error = nullptr;
+        Freed<xcb_res_query_client_ids_reply_t> reply{
+            xcb_res_query_client_ids_reply(connection, cookie, &error)};
+        std::free(error);
+        if (reply.value == nullptr) {
+            continue;
+        }
+        for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.value); ids.rem > 0;
+             xcb_res_client_id_value_next(&ids)) {
+            if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0 &&
+                xcb_res_client_id_value_value_length(ids.data) >= 1) {
+                facts[index].pid =
+                    X11PropertyValues::processId(xcb_res_client_id_value_value(ids.data), 32, 1);
+                break;
+            }
+        }
+    }
+}
+
 } // namespace
 
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
@@ -302,6 +416,8 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, con
             fetcher.finish(p, out[i]);
         }
     }
+    resolveMissingOwners(connection, atoms, result);
+    out = result.data();
     // WM_NAME only counts for windows without _NET_WM_NAME (old clients):
     // asked for those alone, again all at once.
     {

@@ -1,0 +1,77 @@
+#include "platform/x11/X11FloatingLevel.h"
+
+#include "platform/x11/X11Atoms.h"
+#include "platform/x11/X11WindowQuery.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace X11FloatingLevel {
+
+namespace {
+
+/// The ancestor of window that is a child of the root; nothing when the
+/// window is gone.
+std::optional<xcb_window_t> topLevelOf(xcb_connection_t* connection, xcb_window_t root,
+                                       xcb_window_t window) {
+    // A frame nests the client a few levels deep at most; the bound only
+    // guards against a tree that changes while it is walked.
+    for (int depth = 0; depth < 16; ++depth) {
+        xcb_query_tree_reply_t* reply =
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, window), nullptr);
+        if (reply == nullptr) {
+            return std::nullopt;
+        }
+        const xcb_window_t parent = reply->parent;
+        std::free(reply);
+        if (parent == root || parent == XCB_WINDOW_NONE) {
+            return window;
+        }
+        window = parent;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t root,
+                                  const X11Atoms& atoms, qint32 ownPid) {
+    std::optional<QList<xcb_window_t>> stacking = X11WindowQuery::windowListProperty(
+        connection, root, atoms[X11Atom::_NET_CLIENT_LIST_STACKING]);
+    if (!stacking || stacking->isEmpty()) {
+        return std::nullopt;
+    }
+    std::reverse(stacking->begin(), stacking->end()); // front to back
+    const QList<X11WindowFacts> facts =
+        X11WindowQuery::fetch(connection, root, atoms, *stacking, {});
+    for (const X11WindowFacts& f : facts) {
+        const bool ordinary = f.exists && f.viewable &&
+                              !f.hasState(atoms[X11Atom::_NET_WM_STATE_HIDDEN]) &&
+                              !f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DOCK]) &&
+                              !f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DESKTOP]);
+        if (ordinary && f.pid != ownPid) {
+            if (const std::optional<xcb_window_t> top = topLevelOf(connection, root, f.window)) {
+                return top;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,
+           std::optional<xcb_window_t> floor) {
+    std::optional<xcb_window_t> below = floor;
+    for (xcb_window_t window : windows) {
+        if (below) {
+            const uint32_t values[] = {*below, XCB_STACK_MODE_ABOVE};
+            xcb_configure_window(connection, window,
+                                 XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+        } else {
+            const uint32_t bottom = XCB_STACK_MODE_BELOW;
+            xcb_configure_window(connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &bottom);
+        }
+        below = window;
+    }
+}
+
+} // namespace X11FloatingLevel

@@ -1,0 +1,31 @@
+#pragma once
+
+// Where the floating (compatibility) backdrop windows belong in the stack:
+// directly above the topmost ordinary window of another application. Every
+// window above that one stays above the backdrop: this application's own
+// windows (the panel, the settings window), docks and panels, menus and
+// tooltips (override-redirect windows, which the window manager does not
+// list). Ordinary windows of other applications are all below it.
+
+#include <QList>
+
+#include <xcb/xcb.h>
+
+#include <optional>
+
+class X11Atoms;
+
+namespace X11FloatingLevel {
+
+/// The root child (a client's frame, or the client itself without a
+/// reparenting window manager) to stack the floating windows directly above;
+/// nothing when no other application shows an ordinary window.
+std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t root,
+                                  const X11Atoms& atoms, qint32 ownPid);
+
+/// Stacks windows (bottom to top) directly above floor, or at the bottom of
+/// the stack without one. Sends the requests without flushing.
+void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,
+           std::optional<xcb_window_t> floor);
+
+} // namespace X11FloatingLevel
