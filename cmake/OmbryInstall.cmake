@@ -21,6 +21,8 @@ file(MAKE_DIRECTORY ${data_out})
 find_program(GZIP gzip REQUIRED)
 
 install(TARGETS ulvenor-ombry RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Relocations resolved and made read-only before the program runs.
+target_link_options(ulvenor-ombry PRIVATE "LINKER:-z,relro,-z,now")
 
 # --- Menu entry and metainfo, translated from the interface's catalogues ---
 set(generated)

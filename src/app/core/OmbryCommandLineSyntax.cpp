@@ -143,7 +143,7 @@ QString helpText() {
     };
     QString text = usage();
     text += QStringLiteral("\nKeep the active window clear and soften the rest.\n"
-                           "Without a command, starts the tray application; a second start "
+                           "Without a command, starts the tray application; a second start\n"
                            "opens the panel of the first.\n\nCommands:\n");
     text += rows(false);
     text += QStringLiteral("\nOptions:\n");
