@@ -12,6 +12,7 @@
 #include "app/OmbryTrayMessages.h"
 
 #include <QApplication>
+#include <QIcon>
 #endif
 
 #include <QCoreApplication>
@@ -62,11 +63,6 @@ bool displayReachable() {
 }
 #endif
 
-void printUsage() {
-    std::fprintf(stderr, "Usage: ulvenor-ombry [--version | --print-settings | status | toggle | "
-                         "quit | show-menu | windows]\n");
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -74,23 +70,20 @@ int main(int argc, char* argv[]) {
     for (int i = 1; i < argc; ++i) {
         args << QString::fromLocal8Bit(argv[i]);
     }
-    if (const std::optional<int> status = OmbryCommandLine::runProbe(args)) {
-        return *status;
+    const OmbryCommandLineSyntax::Invocation invocation = OmbryCommandLineSyntax::parse(args);
+    if (invocation.kind == OmbryCommandLineSyntax::Invocation::Kind::error) {
+        return OmbryCommandLine::reportUsageError(invocation.error);
     }
-    if (args.size() == 1) {
-        const QString& command = args.first();
-        if (command == QLatin1String("status") || command == QLatin1String("toggle") ||
-            command == QLatin1String("quit") || command == QLatin1String("show-menu")) {
-            return OmbryEngineHost::sendCommand(command);
+    if (invocation.kind == OmbryCommandLineSyntax::Invocation::Kind::run) {
+        const OmbryCommandLineSyntax::Entry& entry = *invocation.entry;
+        if (const std::optional<int> status = OmbryCommandLine::runProbe(entry)) {
+            return *status;
         }
-        if (command == QLatin1String("windows")) {
+        if (entry.action == OmbryCommandLineSyntax::Action::listWindows) {
             QCoreApplication app(argc, argv);
             return OmbryEngineHost::printWindows(platformFactory());
         }
-    }
-    if (!args.isEmpty()) {
-        printUsage();
-        return 2;
+        return OmbryEngineHost::sendCommand(QString::fromLatin1(entry.name));
     }
 
 #if HAVE_OMBRY_UI
@@ -110,6 +103,10 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
     QApplication::setQuitOnLastWindowClosed(false);
+    // Lets the desktop match our windows to the installed menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("com.ulvenor.ombry"));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.ulvenor.ombry"),
+                                                 QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
     OmbryEngineHost host(platformFactory());
     if (const std::optional<int> status = host.start()) {
         return *status;

@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -100,6 +101,53 @@ TEST(XdgAutostartLoginItem, AFailedWriteReportsTheReason) {
     ASSERT_TRUE(error.has_value());
     EXPECT_FALSE(error->isEmpty());
     EXPECT_EQ(item.status(), OmbryLoginItemStatus::notRegistered);
+    if (saved.isNull()) {
+        qunsetenv("XDG_CONFIG_HOME");
+    } else {
+        qputenv("XDG_CONFIG_HOME", saved);
+    }
+}
+
+TEST(XdgAutostartLoginItem, StartsTheInstalledProgramAlsoAfterAnUpgradeReplacedIt) {
+    QTemporaryDir root;
+    ASSERT_TRUE(root.isValid());
+    const QString installed = root.path() + "/usr/bin/ulvenor-ombry";
+    const QString onPath = root.path() + "/usr/local/bin/ulvenor-ombry";
+    for (const QString& path : {installed, onPath}) {
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString gone = root.path() + "/opt/ulvenor-ombry";
+    const struct {
+        QString running;
+        QString onPath;
+        QString expected;
+    } cases[] = {
+        {installed, onPath, installed},                    // running as installed
+        {installed + " (deleted)", onPath, installed},     // upgraded in place
+        {gone + " (deleted)", onPath, onPath},             // removed: the one on PATH
+        {gone + " (deleted)", QString(), QString()},       // nothing left to start
+        {QStringLiteral("ulvenor-ombry"), onPath, onPath}, // never a relative path
+        {QString(), QString(), QString()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.running.toStdString());
+        EXPECT_EQ(XdgAutostartLoginItem::installedExecutable(c.running, c.onPath), c.expected);
+    }
+
+    // Without a path given, the entry starts this very program.
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray saved = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toUtf8());
+    XdgAutostartLoginItem item;
+    EXPECT_EQ(item.registerItem(), std::nullopt);
+    QFile entry(XdgAutostartLoginItem::entryPath());
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    EXPECT_TRUE(entry.readAll().contains(
+        "\nExec=" + XdgAutostartLoginItem::execValue(self).toUtf8() + "\n"));
     if (saved.isNull()) {
         qunsetenv("XDG_CONFIG_HOME");
     } else {

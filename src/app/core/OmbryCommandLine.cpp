@@ -10,15 +10,28 @@
 
 namespace OmbryCommandLine {
 
-std::optional<int> runProbe(const QStringList& args) {
-    if (args.contains(QStringLiteral("--version"))) {
+std::optional<int> runProbe(const OmbryCommandLineSyntax::Entry& entry) {
+    using OmbryCommandLineSyntax::Action;
+    switch (entry.action) {
+    case Action::help:
+        std::fputs(qUtf8Printable(OmbryCommandLineSyntax::helpText()), stdout);
+        return OmbryCommandLineSyntax::exitSuccess;
+    case Action::version:
         std::printf("ulvenor-ombry %s\n", OmbryBuildInfo::version);
-        return 0;
-    }
-    if (args.contains(QStringLiteral("--print-settings"))) {
+        return OmbryCommandLineSyntax::exitSuccess;
+    case Action::printSettings:
         return printSettings();
+    case Action::listWindows:
+    case Action::instanceCommand:
+        break;
     }
     return std::nullopt;
+}
+
+int reportUsageError(const QString& error) {
+    std::fprintf(stderr, "ulvenor-ombry: %s\n%sTry 'ulvenor-ombry --help' for more.\n",
+                 qUtf8Printable(error), qUtf8Printable(OmbryCommandLineSyntax::usage()));
+    return OmbryCommandLineSyntax::exitUsage;
 }
 
 int printSettings() {

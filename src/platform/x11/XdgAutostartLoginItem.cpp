@@ -1,10 +1,10 @@
 #include "platform/x11/XdgAutostartLoginItem.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 #include <cerrno>
 #include <cstring>
@@ -13,6 +13,8 @@
 namespace {
 
 const QString kFileName = QStringLiteral("com.ulvenor.ombry.desktop");
+/// What the kernel appends to /proc/self/exe once the file was replaced.
+const QString kDeletedSuffix = QStringLiteral(" (deleted)");
 
 QString configHome() {
     const QString value = qEnvironmentVariable("XDG_CONFIG_HOME");
@@ -31,17 +33,30 @@ QString XdgAutostartLoginItem::entryPath() {
     return configHome() + QStringLiteral("/autostart/") + kFileName;
 }
 
+QString XdgAutostartLoginItem::installedExecutable(const QString& running, const QString& onPath) {
+    QString path = running;
+    if (path.endsWith(kDeletedSuffix) && !QFileInfo(path).isFile()) {
+        path.chop(kDeletedSuffix.size());
+    }
+    if (!path.isEmpty() && QFileInfo(path).isAbsolute() && QFileInfo(path).isFile()) {
+        return path;
+    }
+    if (!onPath.isEmpty() && QFileInfo(onPath).isAbsolute() && QFileInfo(onPath).isFile()) {
+        return onPath;
+    }
+    return QString();
+}
+
 QString XdgAutostartLoginItem::executable() const {
     if (!executable_.isEmpty()) {
         return executable_;
     }
-    if (QCoreApplication::instance() != nullptr) {
-        const QString path = QCoreApplication::applicationFilePath();
-        if (!path.isEmpty()) {
-            return path;
-        }
+    const QString running = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+    QString name = QFileInfo(running).fileName();
+    if (name.endsWith(kDeletedSuffix)) {
+        name.chop(kDeletedSuffix.size());
     }
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    return installedExecutable(running, QStandardPaths::findExecutable(name));
 }
 
 QString XdgAutostartLoginItem::execValue(const QString& path) {
@@ -92,6 +107,7 @@ QString XdgAutostartLoginItem::entryText(const QString& executable) {
                           "Name=ULVENOR OMBRY\n"
                           "Comment=Keep the active window clear and soften the rest.\n"
                           "Exec=%1\n"
+                          "Icon=com.ulvenor.ombry\n"
                           "Terminal=false\n"
                           "X-GNOME-Autostart-enabled=true\n")
         .arg(execValue(executable));

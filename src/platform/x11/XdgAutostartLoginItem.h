@@ -10,7 +10,7 @@
 class XdgAutostartLoginItem final : public LoginItemPort {
 public:
     /// executable: the absolute path to start at login; empty means this
-    /// process's own executable.
+    /// process's own executable, as installed (see installedExecutable).
     explicit XdgAutostartLoginItem(QString executable = QString());
 
     OmbryLoginItemStatus status() const override;
@@ -24,6 +24,13 @@ public:
     /// when it holds a reserved character, `"` ` $ \ escaped inside the
     /// quotes, % doubled), then escaped as a string value (\ → \\).
     static QString execValue(const QString& path);
+
+    /// The program the entry should start, given running, the target of
+    /// /proc/self/exe, and onPath, the program of this name found on PATH.
+    /// running as it is while its file exists; after a package upgrade or
+    /// removal replaced it (the kernel adds " (deleted)"), the file now at
+    /// that path, else onPath. Empty when neither exists.
+    static QString installedExecutable(const QString& running, const QString& onPath);
 
     /// The text of the entry for executable.
     static QString entryText(const QString& executable);

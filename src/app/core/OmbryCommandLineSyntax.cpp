@@ -1,0 +1,192 @@
+#include "app/core/OmbryCommandLineSyntax.h"
+
+#include <array>
+
+namespace OmbryCommandLineSyntax {
+
+namespace {
+
+constexpr const char* kProgram = "ulvenor-ombry";
+
+constexpr std::array kEntries{
+    Entry{"show-menu", nullptr, "Open the panel of the running instance.",
+          "The way in on desktops without a system tray.", Action::instanceCommand},
+    Entry{"status", nullptr, "Print the backdrop status and the locked window.",
+          "The first line is the status; the second the locked window as its id, process id "
+          "and name, or \"-\"; then whether the shortcut is available and whether the effect "
+          "is on.",
+          Action::instanceCommand},
+    Entry{"toggle", nullptr, "Switch the effect on or off, like the shortcut.", nullptr,
+          Action::instanceCommand},
+    Entry{"quit", nullptr, "Quit the running instance.", nullptr, Action::instanceCommand},
+    Entry{"windows", nullptr, "List the windows that can be locked.",
+          "One line each: window id, process id, size and name, separated by tabs. Needs an X "
+          "display; no running instance is needed.",
+          Action::listWindows},
+    Entry{"--print-settings", nullptr, "Print the settings as they will load, as JSON.",
+          "Missing or invalid values appear as their defaults, and the settings of the "
+          "predecessor application are taken into account as at start.",
+          Action::printSettings},
+    Entry{"--version", nullptr, "Print the version.", nullptr, Action::version},
+    Entry{"--help", "-h", "Print the commands and options.", nullptr, Action::help},
+};
+
+struct ExitStatus {
+    int status;
+    const char* meaning;
+};
+
+constexpr std::array kExitStatuses{
+    ExitStatus{exitSuccess, "Success; also when a second start hands over to the running "
+                            "instance."},
+    ExitStatus{exitFailure, "Failure: no X display, no running instance, or the command "
+                            "was refused."},
+    ExitStatus{exitUsage, "An unknown command or option, or too many arguments."},
+};
+
+bool isOption(const Entry& entry) {
+    return entry.name[0] == '-';
+}
+
+QString label(const Entry& entry) {
+    QString text;
+    if (entry.alias != nullptr) {
+        text = QLatin1String(entry.alias) + QStringLiteral(", ");
+    }
+    return text + QLatin1String(entry.name);
+}
+
+/// Escapes text for a roff line: backslashes, hyphens that must stay
+/// hyphens, and a leading dot or quote that would start a request.
+QString roff(const QString& text) {
+    QString out;
+    for (const QChar ch : text) {
+        if (ch == QLatin1Char('\\')) {
+            out += QStringLiteral("\\e");
+        } else if (ch == QLatin1Char('-')) {
+            out += QStringLiteral("\\-");
+        } else {
+            out += ch;
+        }
+    }
+    if (out.startsWith(QLatin1Char('.')) || out.startsWith(QLatin1Char('\''))) {
+        out.prepend(QStringLiteral("\\&"));
+    }
+    return out;
+}
+
+} // namespace
+
+std::span<const Entry> entries() {
+    return kEntries;
+}
+
+const Entry* find(const QString& name) {
+    for (const Entry& entry : kEntries) {
+        if (name == QLatin1String(entry.name) ||
+            (entry.alias != nullptr && name == QLatin1String(entry.alias))) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+Invocation parse(const QStringList& args) {
+    Invocation invocation;
+    if (args.isEmpty()) {
+        return invocation;
+    }
+    invocation.kind = Invocation::Kind::error;
+    const QString& first = args.first();
+    invocation.entry = find(first);
+    if (invocation.entry == nullptr) {
+        invocation.error = first.startsWith(QLatin1Char('-'))
+                               ? QStringLiteral("unknown option '%1'").arg(first)
+                               : QStringLiteral("unknown command '%1'").arg(first);
+        return invocation;
+    }
+    if (args.size() > 1) {
+        invocation.error =
+            QStringLiteral("'%1' takes no arguments (got '%2')").arg(first, args.at(1));
+        invocation.entry = nullptr;
+        return invocation;
+    }
+    invocation.kind = Invocation::Kind::run;
+    return invocation;
+}
+
+QString usage() {
+    QStringList verbs;
+    QStringList options;
+    for (const Entry& entry : kEntries) {
+        (isOption(entry) ? options : verbs) << QLatin1String(entry.name);
+    }
+    return QStringLiteral("Usage: %1 [%2]\n       %1 [%3]\n")
+        .arg(QLatin1String(kProgram), verbs.join(QStringLiteral(" | ")),
+             options.join(QStringLiteral(" | ")));
+}
+
+QString helpText() {
+    qsizetype width = 0;
+    for (const Entry& entry : kEntries) {
+        width = std::max(width, label(entry).size());
+    }
+    auto rows = [&](bool options) {
+        QString text;
+        for (const Entry& entry : kEntries) {
+            if (isOption(entry) == options) {
+                text += QStringLiteral("  %1  %2\n")
+                            .arg(label(entry).leftJustified(width), QLatin1String(entry.summary));
+            }
+        }
+        return text;
+    };
+    QString text = usage();
+    text += QStringLiteral("\nKeep the active window clear and soften the rest.\n"
+                           "Without a command, starts the tray application; a second start\n"
+                           "opens the panel of the first.\n\nCommands:\n");
+    text += rows(false);
+    text += QStringLiteral("\nOptions:\n");
+    text += rows(true);
+    text += QStringLiteral("\nExit status:\n");
+    for (const ExitStatus& status : kExitStatuses) {
+        text += QStringLiteral("  %1  %2\n").arg(status.status).arg(QLatin1String(status.meaning));
+    }
+    text += QStringLiteral("\nShortcut: Ctrl+Alt+Super+F switches the effect on or off.\n"
+                           "Settings: $XDG_CONFIG_HOME/ulvenor-ombry/com.ulvenor.ombry.json\n"
+                           "See ulvenor-ombry(1) for more.\n");
+    return text;
+}
+
+QString manualSection(bool options) {
+    QString text;
+    for (const Entry& entry : kEntries) {
+        if (isOption(entry) != options) {
+            continue;
+        }
+        text += QStringLiteral(".TP\n");
+        if (entry.alias != nullptr) {
+            text += QStringLiteral(".BR %1 \", \" %2\n")
+                        .arg(roff(QLatin1String(entry.alias)), roff(QLatin1String(entry.name)));
+        } else {
+            text += QStringLiteral(".B %1\n").arg(roff(QLatin1String(entry.name)));
+        }
+        text += roff(QLatin1String(entry.summary)) + QLatin1Char('\n');
+        if (entry.details != nullptr) {
+            text += roff(QLatin1String(entry.details)) + QLatin1Char('\n');
+        }
+    }
+    return text;
+}
+
+QString manualExitStatus() {
+    QString text;
+    for (const ExitStatus& status : kExitStatuses) {
+        text += QStringLiteral(".TP\n.B %1\n%2\n")
+                    .arg(status.status)
+                    .arg(roff(QLatin1String(status.meaning)));
+    }
+    return text;
+}
+
+} // namespace OmbryCommandLineSyntax
