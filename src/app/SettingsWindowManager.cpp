@@ -3,27 +3,22 @@
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
-#include "ui/settings/BackdropControls.h"
 #include "ui/settings/SettingsNavigation.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/theme/OmbryChampagneControls.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
-#include "ui/theme/OmbryGlassCard.h"
 #include "ui/theme/OmbryLiquidCanvas.h"
 #include "ui/theme/OmbryStylePalette.h"
 
 #include <QGuiApplication>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStackedLayout>
-#include <QVBoxLayout>
 
 #include <xcb/xcb.h>
 
 #include <optional>
 
 namespace {
-
-constexpr int kContentInset = 24;
 
 std::optional<quint32> cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
@@ -166,29 +161,12 @@ void SettingsWindowManager::buildContent() {
     window->setLocale(language.locale());
 
     // The content is made anew for each language, like every view tree that
-    // shows interface texts.
+    // shows interface texts; the section stays, since navigation keeps it.
     delete m_content.data();
-    auto* scroll = new QScrollArea(window);
-    scroll->setObjectName(QStringLiteral("settingsContent"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->viewport()->setAutoFillBackground(false);
-    scroll->setAutoFillBackground(false);
-
-    auto* column = new QWidget(scroll);
-    column->setAutoFillBackground(false);
-    auto* layout = new QVBoxLayout(column);
-    layout->setContentsMargins(kContentInset, kContentInset, kContentInset, kContentInset);
-    layout->setSpacing(16);
-    auto* controls = new BackdropControls(false);
-    layout->addWidget(ombryGlassCard(controls, 20));
-    layout->addStretch(1);
-    scroll->setWidget(column);
-
-    stack->addWidget(scroll);
-    stack->setCurrentWidget(scroll);
-    m_content = scroll;
+    auto* view = new SettingsView(window);
+    stack->addWidget(view);
+    stack->setCurrentWidget(view);
+    m_content = view;
     applyAppearance();
 }
 
@@ -203,5 +181,8 @@ void SettingsWindowManager::applyAppearance() {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     ombryChampagneControls(window);
+    if (auto* view = qobject_cast<SettingsView*>(m_content.data())) {
+        view->restyle();
+    }
     window->update();
 }

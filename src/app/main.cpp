@@ -9,6 +9,7 @@
 #endif
 #if HAVE_OMBRY_UI
 #include "app/OmbryTrayApplication.h"
+#include "app/SettingsWindowManager.h"
 #include "app/OmbryTrayMessages.h"
 
 #include <QApplication>
@@ -83,7 +84,7 @@ int main(int argc, char* argv[]) {
             QCoreApplication app(argc, argv);
             return OmbryEngineHost::printWindows(platformFactory());
         }
-        return OmbryEngineHost::sendCommand(QString::fromLatin1(entry.name));
+        return OmbryEngineHost::sendCommand(OmbryCommandLine::instanceCommand(invocation));
     }
 
 #if HAVE_OMBRY_UI
@@ -117,8 +118,10 @@ int main(int argc, char* argv[]) {
             tray->showMenu();
         }
     });
+    host.setShowSettingsHandler([](int section) { SettingsWindowManager::shared().show(section); });
     const int status = app.exec();
     host.setShowMenuHandler({});
+    host.setShowSettingsHandler({});
     tray.reset();
     host.shutdown();
     return status;

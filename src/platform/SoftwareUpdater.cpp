@@ -15,6 +15,24 @@ public:
 
 } // namespace
 
-std::unique_ptr<SoftwareUpdater> SoftwareUpdater::create(const Feed&) {
+namespace {
+
+SoftwareUpdater::Factory& installedFactory() {
+    static SoftwareUpdater::Factory factory;
+    return factory;
+}
+
+} // namespace
+
+void SoftwareUpdater::setFactory(Factory factory) {
+    installedFactory() = std::move(factory);
+}
+
+std::unique_ptr<SoftwareUpdater> SoftwareUpdater::create(const Feed& feed) {
+    if (installedFactory()) {
+        if (std::unique_ptr<SoftwareUpdater> updater = installedFactory()(feed)) {
+            return updater;
+        }
+    }
     return std::make_unique<UnavailableSoftwareUpdater>();
 }

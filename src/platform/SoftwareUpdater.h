@@ -43,7 +43,21 @@ public:
     /// thread before acting. An empty function removes the observer.
     virtual void setCanCheckObserver(std::function<void()> observer) = 0;
 
+    /// Whether the updater checks by itself (once a day) — only after the
+    /// user opted in. False for updaters that never check.
+    virtual bool automaticallyChecks() const { return false; }
+
+    /// Records the user's choice about automatic checks. Main thread.
+    virtual void setAutomaticallyChecks(bool /*enabled*/) {}
+
+    /// Makes the updater create() returns from now on (the application
+    /// installs its network updater at start); an empty function restores
+    /// the one that never checks.
+    using Factory = std::function<std::unique_ptr<SoftwareUpdater>(const Feed&)>;
+    static void setFactory(Factory factory);
+
     /// The updater of this build for feed. Until an updater ships, this is
-    /// one that never checks: canCheckForUpdates() stays false.
+    /// one that never checks (canCheckForUpdates() stays false) unless a
+    /// factory was installed.
     static std::unique_ptr<SoftwareUpdater> create(const Feed& feed);
 };

@@ -34,6 +34,53 @@ int reportUsageError(const QString& error) {
     return OmbryCommandLineSyntax::exitUsage;
 }
 
+namespace {
+
+const QStringList& sectionNames() {
+    static const QStringList names{QStringLiteral("general"), QStringLiteral("appearance"),
+                                   QStringLiteral("applications"), QStringLiteral("about")};
+    return names;
+}
+
+const QString kShowSettings = QStringLiteral("show-settings");
+
+} // namespace
+
+std::optional<QString> showSettingsCommand(const QStringList& sectionArgs) {
+    if (sectionArgs.size() > 1) {
+        return std::nullopt;
+    }
+    const qsizetype index =
+        sectionArgs.isEmpty() ? 0 : sectionNames().indexOf(sectionArgs.first().toLower());
+    if (index < 0) {
+        return std::nullopt;
+    }
+    return kShowSettings + QLatin1Char(' ') + QString::number(index);
+}
+
+QString instanceCommand(const OmbryCommandLineSyntax::Invocation& invocation) {
+    const QString name = QString::fromLatin1(invocation.entry->name);
+    if (name == kShowSettings) {
+        const QStringList operands =
+            invocation.operand.isEmpty() ? QStringList() : QStringList{invocation.operand};
+        return showSettingsCommand(operands).value_or(kShowSettings + QStringLiteral(" 0"));
+    }
+    return name;
+}
+
+std::optional<int> showSettingsSection(const QString& command) {
+    const QStringList parts = command.split(QLatin1Char(' '));
+    if (parts.size() != 2 || parts.first() != kShowSettings) {
+        return std::nullopt;
+    }
+    bool ok = false;
+    const int index = parts.last().toInt(&ok);
+    if (!ok || index < 0 || index >= sectionNames().size()) {
+        return std::nullopt;
+    }
+    return index;
+}
+
 int printSettings() {
     const std::shared_ptr<const SettingsStore> predecessor = SettingsStore::predecessor();
     const OmbryStoredSettings settings =

@@ -11,6 +11,9 @@ constexpr const char* kProgram = "ulvenor-ombry";
 constexpr std::array kEntries{
     Entry{"show-menu", nullptr, "Open the panel of the running instance.",
           "The way in on desktops without a system tray.", Action::instanceCommand},
+    Entry{"show-settings", nullptr, "Open the settings window of the running instance.",
+          "At the section named, General when none is.", Action::instanceCommand,
+          "[general|appearance|applications|about]"},
     Entry{"status", nullptr, "Print the backdrop status and the locked window.",
           "The first line is the status; the second the locked window as its id, process id "
           "and name, or \"-\"; then whether the shortcut is available and whether the effect "
@@ -53,7 +56,18 @@ QString label(const Entry& entry) {
     if (entry.alias != nullptr) {
         text = QLatin1String(entry.alias) + QStringLiteral(", ");
     }
-    return text + QLatin1String(entry.name);
+    text += QLatin1String(entry.name);
+    if (entry.operand != nullptr) {
+        text += QLatin1Char(' ') + QLatin1String(entry.operand);
+    }
+    return text;
+}
+
+/// The values an operand "[a|b|c]" allows.
+QStringList operandValues(const Entry& entry) {
+    QString values = QLatin1String(entry.operand);
+    values.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
+    return values.split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 /// Escapes text for a roff line: backslashes, hyphens that must stay
@@ -105,7 +119,16 @@ Invocation parse(const QStringList& args) {
                                : QStringLiteral("unknown command '%1'").arg(first);
         return invocation;
     }
-    if (args.size() > 1) {
+    if (args.size() == 2 && invocation.entry->operand != nullptr) {
+        if (!operandValues(*invocation.entry).contains(args.at(1))) {
+            invocation.error = QStringLiteral("'%1' takes one of %2 (got '%3')")
+                                   .arg(first, QLatin1String(invocation.entry->operand),
+                                        args.at(1));
+            invocation.entry = nullptr;
+            return invocation;
+        }
+        invocation.operand = args.at(1);
+    } else if (args.size() > 1) {
         invocation.error =
             QStringLiteral("'%1' takes no arguments (got '%2')").arg(first, args.at(1));
         invocation.entry = nullptr;

@@ -27,6 +27,9 @@ struct Entry {
     const char* summary; // one line, for --help
     const char* details; // more for the manual page, or nullptr
     Action action;
+    /// The one optional argument, as "[a|b|c]" listing the values allowed,
+    /// or nullptr when the entry takes none.
+    const char* operand = nullptr;
 };
 
 /// Every verb (no leading dash) and option, in the order --help lists them.
@@ -40,12 +43,14 @@ struct Invocation {
     enum class Kind { start, run, error };
     Kind kind = Kind::start;
     const Entry* entry = nullptr; // when kind is run
+    QString operand;              // the entry's optional argument, when given
     QString error;                // when kind is error: one line, no newline
 };
 
 /// Reads the arguments after the program name: none starts the
-/// application; exactly one known verb or option runs it; anything else is
-/// an error that names the unknown verb or option, or the extra argument.
+/// application; exactly one known verb or option runs it (with one of the
+/// values its operand allows, if it has one); anything else is an error that
+/// names the unknown verb or option, or the extra argument.
 Invocation parse(const QStringList& args);
 
 /// "Usage: ulvenor-ombry [COMMAND | OPTION]" with the verbs and options.

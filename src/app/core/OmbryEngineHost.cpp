@@ -1,5 +1,6 @@
 #include "app/core/OmbryEngineHost.h"
 
+#include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryInstanceChannel.h"
 #include "app/core/OmbryUpdateManager.h"
 #include "engine/OmbryController.h"
@@ -201,6 +202,16 @@ QString OmbryEngineHost::answer(const QString& command) {
             QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
                 if (showMenu_) {
                     showMenu_();
+                }
+            });
+        }
+        return QStringLiteral("ok\n");
+    }
+    if (const std::optional<int> section = OmbryCommandLine::showSettingsSection(command)) {
+        if (showSettings_) {
+            QTimer::singleShot(0, QCoreApplication::instance(), [this, index = *section]() {
+                if (showSettings_) {
+                    showSettings_(index);
                 }
             });
         }

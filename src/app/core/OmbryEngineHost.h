@@ -55,6 +55,12 @@ public:
     /// menu; without a handler those requests do nothing.
     void setShowMenuHandler(std::function<void()> handler) { showMenu_ = std::move(handler); }
 
+    /// Called (main thread) with the section index when "show-settings" asks
+    /// for the settings window; without a handler the request does nothing.
+    void setShowSettingsHandler(std::function<void(int)> handler) {
+        showSettings_ = std::move(handler);
+    }
+
     /// Ends the event loop with status; the engine is torn down by the
     /// destructor or shutdown().
     void quit(int status);
@@ -93,6 +99,7 @@ private:
     std::unique_ptr<OmbryInstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     std::function<void()> showMenu_;
+    std::function<void(int)> showSettings_;
     bool shutDown_ = false;
     bool lostReported_ = false;
 };

@@ -174,6 +174,7 @@ XdgDesktopEntries::read(const QString& path, const QString& id, const QString& l
         return std::nullopt;
     }
     entry.startupWMClass = values.value(QStringLiteral("StartupWMClass"));
+    entry.icon = values.value(QStringLiteral("Icon"));
     return entry;
 }
 

@@ -19,6 +19,9 @@ public:
         /// Name in the best matching language, else the plain Name.
         QString name;
         QString startupWMClass;
+        /// The Icon value: an icon-theme name or an absolute file path ("" when
+        /// the entry names none).
+        QString icon;
     };
 
     /// dataFolders: the XDG data folders in priority order (each holding an

@@ -1,0 +1,75 @@
+#include "ui/settings/SettingsAboutSection.h"
+
+#include "OmbryBuildInfo.h"
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/menu/OmbryMark.h"
+#include "ui/settings/OmbryUpdateSettingsCard.h"
+#include "ui/settings/SettingsBlocks.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryGlassCard.h"
+
+#include <QDesktopServices>
+#include <QUrl>
+#include <QVBoxLayout>
+
+SettingsAboutSection::SettingsAboutSection(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("aboutSection"));
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(17);
+    column->addWidget(settingsHeading(QStringLiteral("ABOUT"),
+                                      QStringLiteral("Designed to disappear."),
+                                      QStringLiteral("Thoughtful software, beautifully quiet."),
+                                      this));
+
+    auto* card = new OmbryGlassCard(23, this);
+    QVBoxLayout* content = card->contentLayout();
+    content->setSpacing(14);
+    content->addWidget(new OmbryMark(91, card), 0, Qt::AlignLeading);
+    content->addWidget(settingsLabel(
+        QStringLiteral("ULVENOR OMBRY"),
+        ombryFont(20, QFont::DemiBold, OmbryFontDesign::rounded, 1.6), SettingsInk::ink, false,
+        card));
+    m_version = settingsLabel(
+        language.formatted(QStringLiteral("Version %@ · macOS 13+"),
+                           displayVersion(QString::fromUtf8(OmbryBuildInfo::version))),
+        ombryFont(12), SettingsInk::subInk, false, card);
+    m_version->setObjectName(QStringLiteral("versionLine"));
+    content->addWidget(m_version);
+    content->addWidget(new SettingsRule(false, card));
+    content->addWidget(settingsLabel(language.localized(QStringLiteral("Private by design")),
+                                     ombryFont(13, QFont::DemiBold), SettingsInk::primary, false,
+                                     card));
+    content->addWidget(settingsLabel(
+        language.localized(QStringLiteral(
+            "OMBRY reads public window metadata in stationary mode. Compatibility mode can read "
+            "window positions with Accessibility permission. OMBRY does not record your screen or "
+            "capture keystrokes.")),
+        ombryFont(12), SettingsInk::subInk, true, card));
+    const QString address = makerAddress();
+    m_link = settingsLabel(address, ombryFont(12, QFont::Medium), SettingsInk::accent, true, card);
+    m_link->setObjectName(QStringLiteral("makerLink"));
+    m_link->setCursor(Qt::PointingHandCursor);
+    m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    m_link->setTextFormat(Qt::RichText);
+    m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color: inherit; text-decoration: "
+                                   "none;\">%2</a>")
+                        .arg(address.toHtmlEscaped(), address.toHtmlEscaped()));
+    m_link->setOpenExternalLinks(false);
+    connect(m_link, &QLabel::linkActivated, this,
+            [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
+    content->addWidget(m_link);
+    column->addWidget(card);
+
+    column->addWidget(new OmbryUpdateSettingsCard(nullptr, this));
+}
+
+QString SettingsAboutSection::displayVersion(const QString& buildVersion) {
+    const QString trimmed = buildVersion.trimmed();
+    return trimmed.isEmpty() ? fallbackVersion : trimmed;
+}
+
+QString SettingsAboutSection::makerAddress() {
+    return QString::fromUtf8(OmbryBuildInfo::makerUrl);
+}

@@ -1,0 +1,249 @@
+#include "ui/settings/SettingsBlocks.h"
+
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/menu/OmbrySwitch.h"
+#include "ui/menu/OmbrySymbolLabel.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryDarkStyle.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryLightStyle.h"
+#include "ui/theme/OmbryLiquidSurface.h"
+#include "ui/theme/OmbryStylePalette.h"
+#include "ui/theme/OmbrySymbols.h"
+#include "ui/theme/OmbryTextDirection.h"
+#include "ui/theme/OmbryTheme.h"
+
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QtMath>
+
+namespace {
+
+constexpr const char* kInkProperty = "ombrySettingsInk";
+constexpr const char* kOpacityProperty = "ombrySettingsInkOpacity";
+
+void paintLabel(QLabel* label) {
+    const QVariant ink = label->property(kInkProperty);
+    if (!ink.isValid()) {
+        return;
+    }
+    QColor color = settingsInkColor(static_cast<SettingsInk>(ink.toInt()), label);
+    const QVariant opacity = label->property(kOpacityProperty);
+    if (opacity.isValid()) {
+        color.setAlphaF(color.alphaF() * opacity.toReal());
+    }
+    QPalette palette = label->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, color);
+        palette.setColor(group, QPalette::Text, color);
+        palette.setColor(group, QPalette::Link, color);
+    }
+    label->setPalette(palette);
+}
+
+void tintSwitch(OmbrySwitch* toggle) {
+    const bool light = ombryIsLight(toggle);
+    toggle->setTint(light ? OmbryLightStyle::palette().accent
+                          : OmbryTheme::accentDark().resolved(toggle));
+    toggle->setOffColors(light ? QColor::fromRgbF(0.79f, 0.83f, 0.88f)
+                               : QColor::fromRgbF(0.3f, 0.35f, 0.42f),
+                         QColor(Qt::white));
+}
+
+} // namespace
+
+QColor settingsInkColor(SettingsInk ink, const QWidget* widget) {
+    const OmbryStylePalette& style = ombryStyle(ombryIsLight(widget));
+    switch (ink) {
+    case SettingsInk::ink:
+        return OmbryTheme::ink().resolved(widget);
+    case SettingsInk::subInk:
+        return OmbryTheme::subInk().resolved(widget);
+    case SettingsInk::bronze:
+        return OmbryTheme::bronze().resolved(widget);
+    case SettingsInk::primary:
+        return style.primary;
+    case SettingsInk::secondary:
+        return style.secondary;
+    case SettingsInk::accent:
+        return style.accent;
+    case SettingsInk::error:
+        return ombryIsLight(widget) ? QColor(0xC0, 0x25, 0x1D) : QColor(0xFF, 0x6B, 0x5E);
+    }
+    return style.primary;
+}
+
+void settingsSetInk(QLabel* label, SettingsInk ink, qreal opacity) {
+    label->setProperty(kInkProperty, static_cast<int>(ink));
+    if (opacity < 1) {
+        label->setProperty(kOpacityProperty, opacity);
+    }
+    paintLabel(label);
+}
+
+QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, bool wrap,
+                      QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setFont(font);
+    label->setWordWrap(wrap);
+    label->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(label, wrap ? Qt::AlignTop : Qt::AlignVCenter);
+    settingsSetInk(label, ink);
+    return label;
+}
+
+void settingsRecolor(QWidget* root) {
+    for (QLabel* label : root->findChildren<QLabel*>()) {
+        paintLabel(label);
+    }
+    for (OmbrySymbolLabel* label : root->findChildren<OmbrySymbolLabel*>()) {
+        const QVariant ink = label->property(kInkProperty);
+        if (ink.isValid()) {
+            label->setColor(settingsInkColor(static_cast<SettingsInk>(ink.toInt()), label));
+        }
+    }
+    for (OmbrySwitch* toggle : root->findChildren<OmbrySwitch*>()) {
+        tintSwitch(toggle);
+    }
+    root->update();
+}
+
+OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text,
+                                      const QFont& font, SettingsInk ink, int maxLines,
+                                      QWidget* parent) {
+    auto* label = new OmbrySymbolLabel(symbol, font, parent);
+    label->setMaximumLines(maxLines);
+    label->setText(text);
+    label->setProperty(kInkProperty, static_cast<int>(ink));
+    label->setColor(settingsInkColor(ink, label));
+    return label;
+}
+
+SettingsSymbolIcon::SettingsSymbolIcon(const QString& symbol, qreal points, SettingsInk ink,
+                                       QWidget* parent)
+    : QWidget(parent), m_symbol(symbol), m_points(points), m_ink(ink) {
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+}
+
+QSize SettingsSymbolIcon::sizeHint() const {
+    const int side = qCeil(m_points) + 2;
+    return {side, side};
+}
+
+void SettingsSymbolIcon::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QPixmap symbol = ombrySymbolPixmap(m_symbol, m_points, settingsInkColor(m_ink, this), this);
+    const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatioF();
+    painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                       symbol);
+}
+
+SettingsRule::SettingsRule(bool vertical, QWidget* parent) : QWidget(parent) {
+    if (vertical) {
+        setFixedWidth(1);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    } else {
+        setFixedHeight(1);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
+}
+
+void SettingsRule::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), OmbryTheme::border().resolved(this));
+}
+
+SettingsSymbolTile::SettingsSymbolTile(const QString& symbol, QWidget* parent)
+    : QWidget(parent), m_symbol(symbol) {
+    setFixedSize(33, 33);
+}
+
+void SettingsSymbolTile::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const bool light = ombryIsLight(this);
+    const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    ombryPaintLiquidSurfaceBackground(painter, area, light, 10);
+    QColor sand = OmbryTheme::sand().resolved(this);
+    sand.setAlphaF(sand.alphaF() * 0.55);
+    QPainterPath shape;
+    shape.addRoundedRect(area, 10, 10);
+    painter.fillPath(shape, sand);
+    const QPixmap symbol =
+        ombrySymbolPixmap(m_symbol, 15, OmbryTheme::bronze().resolved(this), this);
+    const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatioF();
+    painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
+                       symbol);
+}
+
+QWidget* settingsHeading(const QString& indexLabelKey, const QString& titleKey,
+                         const QString& subtitleKey, QWidget* parent) {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    auto* heading = new QWidget(parent);
+    heading->setObjectName(QStringLiteral("sectionHeading"));
+    auto* column = new QVBoxLayout(heading);
+    column->setContentsMargins(0, 0, 0, 2);
+    column->setSpacing(7);
+    const QString eyebrowText =
+        language.locale().toUpper(language.localized(QStringLiteral("OMBRY")) +
+                                  QStringLiteral("  /  ") + language.localized(indexLabelKey));
+    QLabel* eyebrow = settingsLabel(
+        eyebrowText, ombryFont(10, QFont::DemiBold, OmbryFontDesign::rounded, 1.6),
+        SettingsInk::subInk, false, heading);
+    eyebrow->setObjectName(QStringLiteral("headingEyebrow"));
+    column->addWidget(eyebrow);
+    QLabel* title = settingsLabel(language.localized(titleKey),
+                                  ombryFont(27, QFont::DemiBold, OmbryFontDesign::rounded, -0.45),
+                                  SettingsInk::ink, true, heading);
+    title->setObjectName(QStringLiteral("headingTitle"));
+    column->addWidget(title);
+    QLabel* subtitle =
+        settingsLabel(language.localized(subtitleKey), ombryFont(12), SettingsInk::subInk, true,
+                      heading);
+    subtitle->setObjectName(QStringLiteral("headingSubtitle"));
+    column->addWidget(subtitle);
+    return heading;
+}
+
+SettingsPreferenceRow::SettingsPreferenceRow(const QString& titleKey,
+                                             const QString& descriptionKey, const QString& symbol,
+                                             QWidget* parent)
+    : QWidget(parent) {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(13);
+    row->addWidget(new SettingsSymbolTile(symbol, this), 0, Qt::AlignVCenter);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(3);
+    m_title = settingsLabel(language.localized(titleKey), ombryFont(12.5, QFont::DemiBold),
+                            SettingsInk::primary, true, this);
+    m_description = settingsLabel(language.localized(descriptionKey), ombryFont(11),
+                                  SettingsInk::subInk, true, this);
+    texts->addWidget(m_title);
+    texts->addWidget(m_description);
+    row->addLayout(texts, 1);
+    row->addSpacing(8);
+    m_switch = new OmbrySwitch(this);
+    m_switch->setAccessibleName(m_title->text());
+    tintSwitch(m_switch);
+    row->addWidget(m_switch, 0, Qt::AlignVCenter);
+    connect(m_switch, &QAbstractButton::toggled, this, &SettingsPreferenceRow::toggled);
+}
+
+void SettingsPreferenceRow::setValue(bool value) {
+    const QSignalBlocker block(m_switch);
+    m_switch->setChecked(value);
+}
+
+QLabel* settingsChip(const QString& text, const QFont& font, SettingsInk ink, qreal radius,
+                     int vertical, int horizontal, QWidget* parent) {
+    QLabel* chip = settingsLabel(text, font, ink, false, parent);
+    chip->setAlignment(Qt::AlignCenter);
+    chip->setContentsMargins(horizontal, vertical, horizontal, vertical);
+    chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    ombryLiquidSurface(chip, radius);
+    return chip;
+}

@@ -1,0 +1,127 @@
+#pragma once
+
+// Building blocks shared by the sections of the settings window: text in one
+// of the theme's inks, section headings, preference rows with a switch, the
+// symbol tile, the 1-point rule and the shortcut's key chip.
+//
+// Texts are given already localised; the window rebuilds its content when the
+// interface language changes. Colours are re-resolved by settingsRecolor()
+// after an appearance change, so a widget tree built light can turn dark.
+
+#include <QAbstractButton>
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+class OmbrySwitch;
+class OmbrySymbolLabel;
+
+/// Which colour a text of the settings window is drawn in.
+enum class SettingsInk {
+    ink,       ///< OmbryTheme::ink: titles
+    subInk,    ///< OmbryTheme::subInk: explanations
+    bronze,    ///< OmbryTheme::bronze: small emphasis
+    primary,   ///< the palette's primary text
+    secondary, ///< the palette's secondary text
+    accent,    ///< the palette's accent
+    error,     ///< a failure, in red
+};
+
+/// The colour of ink for widget's appearance.
+QColor settingsInkColor(SettingsInk ink, const QWidget* widget);
+
+/// Gives label ink (remembered for settingsRecolor) and colours it now.
+void settingsSetInk(QLabel* label, SettingsInk ink, qreal opacity = 1);
+
+/// A label showing text in font and ink, wrapping when wrap is set, aligned
+/// to the interface's leading side.
+QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, bool wrap = false,
+                      QWidget* parent = nullptr);
+
+/// Colours every label under root again by the ink it was given, and every
+/// switch by the accent (after an appearance change).
+void settingsRecolor(QWidget* root);
+
+/// A symbol followed by a text (already localised) in font and ink, wrapping
+/// onto up to maxLines lines; recoloured by settingsRecolor().
+OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text,
+                                      const QFont& font, SettingsInk ink, int maxLines = 3,
+                                      QWidget* parent = nullptr);
+
+/// A symbol drawn at points in ink, resolved each time it paints.
+class SettingsSymbolIcon : public QWidget {
+    Q_OBJECT
+public:
+    SettingsSymbolIcon(const QString& symbol, qreal points, SettingsInk ink,
+                       QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+    qreal m_points;
+    SettingsInk m_ink;
+};
+
+/// A 1-point line in OmbryTheme::border, horizontal (full width) unless
+/// vertical is set.
+class SettingsRule : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsRule(bool vertical = false, QWidget* parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A symbol at 15 medium in OmbryTheme::bronze in a 33 × 33 tile of glass
+/// (radius 10).
+class SettingsSymbolTile : public QWidget {
+    Q_OBJECT
+public:
+    explicit SettingsSymbolTile(const QString& symbol, QWidget* parent = nullptr);
+    QSize sizeHint() const override { return {33, 33}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString m_symbol;
+};
+
+/// The heading of a section: the eyebrow "OMBRY  /  <index label>", the
+/// title (27 semibold rounded) and the subtitle (12, subInk). Keys are
+/// looked up here.
+QWidget* settingsHeading(const QString& indexLabelKey, const QString& titleKey,
+                         const QString& subtitleKey, QWidget* parent = nullptr);
+
+/// A preference row: symbol tile, title (12.5 semibold) over description
+/// (11, subInk), and a switch at the trailing end. Texts are keys.
+class SettingsPreferenceRow : public QWidget {
+    Q_OBJECT
+public:
+    SettingsPreferenceRow(const QString& titleKey, const QString& descriptionKey,
+                          const QString& symbol, QWidget* parent = nullptr);
+    OmbrySwitch* toggle() const { return m_switch; }
+    QLabel* titleLabel() const { return m_title; }
+    QLabel* descriptionLabel() const { return m_description; }
+    /// Shows value without emitting toggled().
+    void setValue(bool value);
+
+signals:
+    /// The user flipped the switch.
+    void toggled(bool value);
+
+private:
+    QLabel* m_title;
+    QLabel* m_description;
+    OmbrySwitch* m_switch;
+};
+
+/// A label drawn on glass without tint (radius given), padded vertical and
+/// horizontal points: the key chip of the shortcut, for instance.
+QLabel* settingsChip(const QString& text, const QFont& font, SettingsInk ink, qreal radius,
+                     int vertical, int horizontal, QWidget* parent = nullptr);

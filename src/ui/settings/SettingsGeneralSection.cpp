@@ -1,0 +1,135 @@
+#include "ui/settings/SettingsGeneralSection.h"
+
+#include "engine/OmbryController.h"
+#include "preferences/OmbryLanguagePreferences.h"
+#include "ui/menu/OmbryMark.h"
+#include "ui/menu/OmbrySymbolLabel.h"
+#include "ui/settings/SettingsBlocks.h"
+#include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryGlassCard.h"
+
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
+    : QWidget(parent), m_app(OmbryController::shared()) {
+    setObjectName(QStringLiteral("generalSection"));
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(17);
+    column->addWidget(settingsHeading(QStringLiteral("GENERAL"),
+                                      QStringLiteral("A quieter workspace."),
+                                      QStringLiteral("Fine-tune how OMBRY creates room for focus."),
+                                      this));
+
+    // Welcome card.
+    auto* welcome = new OmbryGlassCard(17, this);
+    auto* welcomeRow = new QHBoxLayout;
+    welcomeRow->setSpacing(15);
+    welcomeRow->addWidget(new OmbryMark(63, welcome));
+    auto* welcomeTexts = new QVBoxLayout;
+    welcomeTexts->setSpacing(5);
+    welcomeTexts->addStretch(1);
+    welcomeTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Less noise. More focus.")),
+                                          ombryFont(17, QFont::DemiBold), SettingsInk::ink, true,
+                                          welcome));
+    welcomeTexts->addWidget(settingsLabel(
+        language.localized(QStringLiteral("Everything you need, without the distractions.")),
+        ombryFont(11), SettingsInk::subInk, true, welcome));
+    welcomeTexts->addStretch(1);
+    welcomeRow->addLayout(welcomeTexts, 1);
+    welcome->contentLayout()->addLayout(welcomeRow);
+    column->addWidget(welcome);
+
+    // Overlay and launch at login.
+    auto* switches = new OmbryGlassCard(16, this);
+    switches->contentLayout()->setSpacing(14);
+    m_overlay = new SettingsPreferenceRow(
+        QStringLiteral("Focus overlay"),
+        QStringLiteral("Keep the active window clear and soften the rest."),
+        QStringLiteral("circle.dotted.circle"), switches);
+    m_overlay->setObjectName(QStringLiteral("overlayRow"));
+    connect(m_overlay, &SettingsPreferenceRow::toggled, this, [this](bool on) {
+        if (m_app.isEnabled() != on) {
+            m_app.setIsEnabled(on);
+        }
+    });
+    switches->contentLayout()->addWidget(m_overlay);
+    switches->contentLayout()->addWidget(new SettingsRule(false, switches));
+    m_login = new SettingsPreferenceRow(QStringLiteral("Launch at login"),
+                                        QStringLiteral("Have OMBRY ready when your Mac starts."),
+                                        QStringLiteral("power"), switches);
+    m_login->setObjectName(QStringLiteral("loginRow"));
+    connect(m_login, &SettingsPreferenceRow::toggled, this,
+            [this](bool on) { m_app.updateLaunchAtLogin(on); });
+    switches->contentLayout()->addWidget(m_login);
+    m_loginError = settingsLabel(QString(), ombryFont(10.5), SettingsInk::error, true, switches);
+    m_loginError->setObjectName(QStringLiteral("loginError"));
+    switches->contentLayout()->addWidget(m_loginError);
+    switches->contentLayout()->addWidget(settingsLabel(
+        language.localized(QStringLiteral("Launch at login may require a signed app installed in "
+                                          "Applications, not a Debug build started directly from "
+                                          "Xcode.")),
+        ombryFont(10.5), SettingsInk::subInk, true, switches));
+    column->addWidget(switches);
+
+    // Shortcut.
+    auto* shortcut = new OmbryGlassCard(16, this);
+    auto* shortcutRow = new QHBoxLayout;
+    shortcutRow->setSpacing(14);
+    shortcutRow->addWidget(new SettingsSymbolIcon(QStringLiteral("keyboard"), 19,
+                                                  SettingsInk::bronze, shortcut));
+    auto* shortcutTexts = new QVBoxLayout;
+    shortcutTexts->setSpacing(3);
+    shortcutTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Quick focus shortcut")),
+                                           ombryFont(12.5, QFont::DemiBold), SettingsInk::primary,
+                                           true, shortcut));
+    shortcutTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")),
+                                           ombryFont(11), SettingsInk::subInk, true, shortcut));
+    shortcutRow->addLayout(shortcutTexts, 1);
+    m_keyChip = settingsChip(QString(), ombryFont(12, QFont::Medium, OmbryFontDesign::monospaced),
+                             SettingsInk::bronze, 8, 9, 12, shortcut);
+    m_keyChip->setObjectName(QStringLiteral("keyChip"));
+    shortcutRow->addWidget(m_keyChip);
+    shortcut->contentLayout()->addLayout(shortcutRow);
+    column->addWidget(shortcut);
+
+    // Applying.
+    auto* applying = new QVBoxLayout;
+    applying->setSpacing(8);
+    applying->addWidget(settingsSymbolLabel(
+        QStringLiteral("info.circle"),
+        language.localized(QStringLiteral("Stationary mode attempts to put glass behind the active "
+                                          "window. macOS can prevent this ordering.")),
+        ombryFont(11), SettingsInk::subInk, 3, this));
+    auto* applyRow = new QHBoxLayout;
+    applyRow->setSpacing(10);
+    m_apply = new QPushButton(language.localized(QStringLiteral("Apply Settings")), this);
+    m_apply->setObjectName(QStringLiteral("applySettings"));
+    m_apply->setDefault(true);
+    connect(m_apply, &QPushButton::clicked, this, [this] { m_app.applySettings(); });
+    applyRow->addWidget(m_apply);
+    m_status = settingsLabel(QString(), ombryFont(10.5), SettingsInk::subInk, true, this);
+    m_status->setObjectName(QStringLiteral("generalStatus"));
+    applyRow->addWidget(m_status, 1);
+    applying->addLayout(applyRow);
+    column->addLayout(applying);
+
+    connect(&m_app, &OmbryController::objectDidChange, this, &SettingsGeneralSection::sync);
+    sync();
+}
+
+void SettingsGeneralSection::sync() {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    m_overlay->setValue(m_app.isEnabled());
+    m_login->setValue(m_app.launchAtLogin());
+    const std::optional<QString>& error = m_app.loginError();
+    m_loginError->setVisible(error.has_value());
+    m_loginError->setText(error.value_or(QString()));
+    m_keyChip->setText(language.localized(m_app.hotkeyAvailable()
+                                              ? QStringLiteral("⌃  ⌥  ⌘  F")
+                                              : QStringLiteral("Shortcut unavailable")));
+    m_status->setText(language.localized(message(m_app.backdropStatus())));
+}

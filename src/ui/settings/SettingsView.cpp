@@ -1,0 +1,108 @@
+#include "ui/settings/SettingsView.h"
+
+#include "ui/settings/SettingsAboutSection.h"
+#include "ui/settings/SettingsAppearanceSection.h"
+#include "ui/settings/SettingsApplicationsSection.h"
+#include "ui/settings/SettingsBlocks.h"
+#include "ui/settings/SettingsGeneralSection.h"
+#include "ui/settings/SettingsNavigation.h"
+#include "ui/settings/SettingsSidebar.h"
+#include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryLightStyle.h"
+#include "ui/theme/OmbrySectionEyebrow.h"
+#include "ui/theme/OmbryTheme.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+SettingsView::Section SettingsView::sectionFor(int selection) {
+    switch (selection) {
+    case 0:
+        return Section::general;
+    case 1:
+        return Section::appearance;
+    case 2:
+        return Section::applications;
+    default:
+        return Section::about;
+    }
+}
+
+SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("settingsView"));
+    setAutoFillBackground(false);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_sidebar = new SettingsSidebar(this);
+    row->addWidget(m_sidebar);
+    row->addWidget(new SettingsRule(true, this));
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("settingsContent"));
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_scroll->setAutoFillBackground(false);
+    m_scroll->viewport()->setAutoFillBackground(false);
+    row->addWidget(m_scroll, 1);
+
+    connect(&SettingsNavigation::shared(), &SettingsNavigation::selectionChanged, this,
+            &SettingsView::showSelection);
+    showSelection();
+    restyle();
+}
+
+void SettingsView::showSelection() {
+    const Section section = sectionFor(SettingsNavigation::shared().selection());
+    auto* column = new QWidget;
+    column->setObjectName(QStringLiteral("settingsColumn"));
+    column->setAutoFillBackground(false);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(32, 32, 32, 38);
+    layout->setSpacing(19);
+    QWidget* content = nullptr;
+    switch (section) {
+    case Section::general:
+        content = new SettingsGeneralSection(column);
+        break;
+    case Section::appearance:
+        content = new SettingsAppearanceSection(column);
+        break;
+    case Section::applications:
+        content = new SettingsApplicationsSection(column);
+        break;
+    case Section::about:
+        content = new SettingsAboutSection(column);
+        break;
+    }
+    layout->addWidget(content);
+    layout->addStretch(1);
+    // The old column goes with the scroll area's widget.
+    m_scroll->setWidget(column);
+    m_scroll->verticalScrollBar()->setValue(0);
+    m_section = content;
+    m_shown = section;
+    restyle();
+}
+
+void SettingsView::restyle() {
+    const bool light = ombryIsLight(this);
+    QPalette palette = this->palette();
+    const QColor text = light ? OmbryLightStyle::palette().primary : OmbryTheme::ink().resolved(this);
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        palette.setColor(group, QPalette::WindowText, text);
+    }
+    setPalette(palette);
+    settingsRecolor(this);
+    m_sidebar->restyle();
+    for (OmbrySectionEyebrow* eyebrow : findChildren<OmbrySectionEyebrow*>()) {
+        eyebrow->refresh();
+    }
+    if (auto* appearance = qobject_cast<SettingsAppearanceSection*>(m_section)) {
+        appearance->restyle();
+    }
+}
