@@ -1,5 +1,6 @@
 #include "app/OmbryTrayApplication.h"
 
+#include "app/OmbryUpdaterSetup.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -19,6 +20,7 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
       m_scheme(std::make_unique<OmbrySystemColorScheme>()),
       m_window(std::make_unique<OmbryMenuWindow>()), m_tray(std::make_unique<QSystemTrayIcon>()) {
     QApplication::setQuitOnLastWindowClosed(false);
+    ombryInstallNetworkUpdater();
     QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());
 
     connect(m_window.get(), &OmbryMenuWindow::quitRequested, this, [this] {

@@ -125,6 +125,15 @@ void OmbryUpdateManager::checkForUpdates() {
     }
 }
 
+void OmbryUpdateManager::setAutomaticallyChecks(bool enabled) {
+    if (!m_updater || m_updater->automaticallyChecks() == enabled) {
+        return;
+    }
+    emit objectWillChange();
+    m_updater->setAutomaticallyChecks(enabled);
+    emit objectDidChange();
+}
+
 void OmbryUpdateManager::copyCanCheckState() {
     const bool canCheck = m_updater && m_updater->canCheckForUpdates();
     if (canCheck == m_canCheckForUpdates) {

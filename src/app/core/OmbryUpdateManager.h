@@ -81,6 +81,13 @@ public:
     /// (every report moves to this object's thread first).
     void startIfConfigured();
 
+    /// Whether the updater checks by itself once a day (the user's opt-in).
+    bool automaticallyChecks() const { return m_updater && m_updater->automaticallyChecks(); }
+
+    /// Records the user's opt-in for automatic checks; does nothing before
+    /// the updater runs.
+    void setAutomaticallyChecks(bool enabled);
+
     /// Asks the updater for a check the user started, when it runs and can
     /// check now; otherwise does nothing.
     void checkForUpdates();

@@ -8,6 +8,7 @@
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbryTheme.h"
 
+#include <QCheckBox>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +56,22 @@ OmbryUpdateSettingsCard::OmbryUpdateSettingsCard(OmbryUpdateManager* manager, QW
     m_detail->setWordWrap(true);
     contentLayout()->addWidget(m_detail);
 
+    m_automatic = new QCheckBox(this);
+    m_automatic->setObjectName(QStringLiteral("automaticUpdateChecks"));
+    m_automatic->setFont(ombryFont(11));
+    m_automatic->setVisible(m_manager && m_manager->configurationIsValid());
+    connect(m_automatic, &QCheckBox::toggled, this, [this](bool on) {
+        if (m_manager) {
+            m_manager->setAutomaticallyChecks(on);
+        }
+    });
+    contentLayout()->addWidget(m_automatic);
+    if (m_manager) {
+        connect(m_manager, &OmbryUpdateManager::objectDidChange, this,
+                &OmbryUpdateSettingsCard::sync);
+    }
+    sync();
+
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryUpdateSettingsCard::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -70,6 +87,13 @@ void OmbryUpdateSettingsCard::retranslate() {
     m_detail->setText(language.localized(
         valid ? QStringLiteral("OMBRY checks for new versions automatically once you allow it.")
               : QStringLiteral("Update feed not configured.")));
+    m_automatic->setText(language.localized(QStringLiteral("Check for updates once a day")));
+}
+
+void OmbryUpdateSettingsCard::sync() {
+    const QSignalBlocker block(m_automatic);
+    m_automatic->setChecked(m_manager && m_manager->automaticallyChecks());
+    m_automatic->setEnabled(m_manager && m_manager->isStarted());
 }
 
 void OmbryUpdateSettingsCard::restyle() {

@@ -11,6 +11,7 @@
 
 class OmbryUpdateCheckButton;
 class OmbryUpdateManager;
+class QCheckBox;
 class QLabel;
 
 class OmbryUpdateSettingsCard : public OmbryGlassCard {
@@ -23,6 +24,9 @@ public:
     OmbryUpdateCheckButton* checkButton() const { return m_button; }
     /// The line under the header.
     QLabel* detailLabel() const { return m_detail; }
+    /// The opt-in for automatic checks; hidden when the build is not
+    /// configured for updates.
+    QCheckBox* automaticToggle() const { return m_automatic; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -30,11 +34,13 @@ protected:
 private:
     void retranslate();
     void restyle();
+    void sync();
 
     QPointer<OmbryUpdateManager> m_manager;
     QLabel* m_symbol = nullptr;
     QLabel* m_title = nullptr;
     OmbryUpdateCheckButton* m_button = nullptr;
     QLabel* m_detail = nullptr;
+    QCheckBox* m_automatic = nullptr;
     bool m_restyling = false;
 };

@@ -1,0 +1,49 @@
+#pragma once
+
+// What the user sees of an update check: a small window offering a newer,
+// verified release (version, notes, "Install" and "Later"), or a message with
+// the outcome of a check the user started ("You're up to date." or why it
+// failed). "Install" saves the verified package in the download folder and
+// opens it with the desktop's handler for packages; when nothing opens it,
+// the window says where it was saved. Main thread.
+
+#include "app/updates/OmbryUpdateCheck.h"
+
+#include <QDialog>
+#include <QString>
+
+class QLabel;
+class QPushButton;
+
+class OmbryUpdateOfferWindow : public QDialog {
+    Q_OBJECT
+public:
+    /// Opens the file it saved; returns whether something opened it
+    /// (replaced in tests).
+    using Opener = std::function<bool(const QString& path)>;
+
+    OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString folder, Opener opener = {},
+                           QWidget* parent = nullptr);
+
+    /// Shows result in a window of its own (a user-initiated check shows every
+    /// outcome, an automatic one only offers).
+    static void present(const OmbryUpdateResult& result, bool userInitiated);
+
+    /// The package's file name: the last part of its address, made safe, or
+    /// one made of the version.
+    static QString packageFileName(const OmbryAppcastItem& item);
+
+    /// Saves the package into the folder and opens it; returns the path
+    /// written, or "" when it could not be written.
+    QString install();
+
+    QLabel* messageLabel() const { return m_message; }
+    QPushButton* installButton() const { return m_install; }
+
+private:
+    OmbryUpdateResult m_offer;
+    QString m_folder;
+    Opener m_opener;
+    QLabel* m_message;
+    QPushButton* m_install;
+};

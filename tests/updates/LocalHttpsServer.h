@@ -1,0 +1,55 @@
+#pragma once
+
+// An https server on 127.0.0.1 for the updater's tests, with a throw-away
+// certificate authority and server certificate made by the openssl tool when
+// the server is created (in a temporary folder removed with it). It answers
+// GET requests from a table of paths; a response may announce more bytes
+// than it sends and then close, like a broken download.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QSslCertificate>
+#include <QSslServer>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <optional>
+
+class LocalHttpsServer {
+public:
+    struct Response {
+        int status = 200;
+        QByteArray body;
+        /// The Content-Length to announce, when not the body's size.
+        std::optional<qint64> announcedLength;
+    };
+
+    LocalHttpsServer();
+    ~LocalHttpsServer();
+
+    /// Whether the certificates were made and the server listens.
+    bool isReady() const { return m_ready; }
+    /// Why not, when it is not ready.
+    QString error() const { return m_error; }
+    quint16 port() const;
+    /// "https://127.0.0.1:<port><path>".
+    QString url(const QString& path) const;
+    /// The authority that signed the server's certificate.
+    QSslCertificate authority() const { return m_authority; }
+
+    void setResponse(const QString& path, Response response);
+    /// How many requests arrived for path.
+    int hits(const QString& path) const { return m_hits.value(path); }
+
+private:
+    void serve(QSslSocket* socket);
+
+    QTemporaryDir m_dir;
+    QSslServer m_server;
+    QSslCertificate m_authority;
+    QHash<QString, Response> m_responses;
+    QHash<QString, int> m_hits;
+    bool m_ready = false;
+    QString m_error;
+};
