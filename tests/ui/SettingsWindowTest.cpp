@@ -3,6 +3,7 @@
 #include "app/SettingsWindowManager.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/SettingsNavigation.h"
+#include "ui/settings/SettingsView.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryDarkStyle.h"
 #include "ui/theme/OmbryLightStyle.h"
@@ -35,10 +36,7 @@ TEST_F(SettingsWindowTest, FirstShowCreatesACentredWindow) {
     EXPECT_EQ(window->minimumSize(), QSize(785, 565));
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_EQ(window->pos(), available.center() - QPoint(445, 325));
-    // For now the window hosts the full-size backdrop controls.
-    const auto controls = window->findChildren<BackdropControls*>();
-    ASSERT_EQ(controls.size(), 1);
-    EXPECT_FALSE(controls.first()->isCompact());
+    EXPECT_NE(window->findChild<SettingsView*>(), nullptr);
 
     window->resize(300, 200);
     EXPECT_EQ(window->size(), QSize(785, 565));
@@ -91,7 +89,7 @@ TEST_F(SettingsWindowTest, FollowsTheAppearanceOnTheNextTurn) {
 }
 
 TEST_F(SettingsWindowTest, LanguageChangeRebuildsTheContent) {
-    manager->show(0);
+    manager->show(1);
     QWidget* window = manager->settingsWindow();
     QWidget* before = window->findChild<BackdropControls*>();
     ASSERT_NE(before, nullptr);
