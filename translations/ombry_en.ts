@@ -79,5 +79,9 @@
         <source>Compatibility mode needs window positions. The standard stationary layer does not require Accessibility access.</source>
         <translation>Compatibility mode needs window positions, which this Wayland session does not share. Log in to an X11 session to use it; the standard stationary layer works without them.</translation>
     </message>
+    <message>
+        <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
+        <translation>OMBRY reads public window metadata in stationary mode. Compatibility mode reads window positions from the X11 window system. OMBRY does not record your screen or capture keystrokes.</translation>
+    </message>
 </context>
 </TS>

@@ -97,6 +97,7 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     m_allowAccessibility =
         new QPushButton(language.localized(QStringLiteral("Allow Accessibility")), backdrop);
     m_allowAccessibility->setObjectName(QStringLiteral("allowAccessibility"));
+    settingsStyleButton(m_allowAccessibility, false);
     connect(m_allowAccessibility, &QPushButton::clicked, this,
             [this] { m_app.askForAccessibility(); });
     card->addWidget(m_allowAccessibility, 0, Qt::AlignLeading);
@@ -104,7 +105,7 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     applyRow->setSpacing(10);
     auto* apply = new QPushButton(language.localized(QStringLiteral("Apply Settings")), backdrop);
     apply->setObjectName(QStringLiteral("applySettings"));
-    apply->setDefault(true);
+    settingsStyleButton(apply, true);
     connect(apply, &QPushButton::clicked, this, [this] { m_app.applySettings(); });
     applyRow->addWidget(apply);
     m_feedback = settingsLabel(QString(), ombryFont(11), SettingsInk::subInk, true, backdrop);

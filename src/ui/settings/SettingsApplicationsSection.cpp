@@ -7,6 +7,7 @@
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryGlassCard.h"
 #include "ui/theme/OmbrySectionEyebrow.h"
+#include "ui/theme/OmbrySymbols.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -85,6 +86,9 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     m_refresh = new QPushButton(language.localized(QStringLiteral("Refresh")), info);
     m_refresh->setObjectName(QStringLiteral("refreshApps"));
     m_refresh->setFont(ombryFont(11));
+    m_refresh->setIcon(ombrySymbolIcon(QStringLiteral("arrow.clockwise"),
+                                       settingsInkColor(SettingsInk::primary, this), 12));
+    settingsStyleButton(m_refresh, false);
     connect(m_refresh, &QPushButton::clicked, this, [this] { m_app.updateRunningApps(); });
     infoRow->addWidget(m_refresh);
     info->contentLayout()->addLayout(infoRow);

@@ -23,6 +23,32 @@ namespace {
 
 constexpr const char* kInkProperty = "ombrySettingsInk";
 constexpr const char* kOpacityProperty = "ombrySettingsInkOpacity";
+constexpr const char* kButtonProperty = "ombrySettingsButton";
+
+void paintButton(QAbstractButton* button) {
+    const QVariant prominent = button->property(kButtonProperty);
+    if (!prominent.isValid()) {
+        return;
+    }
+    const bool light = ombryIsLight(button);
+    const OmbryStylePalette& style = ombryStyle(light);
+    const QColor accent =
+        light ? OmbryLightStyle::palette().accent : OmbryTheme::accentDark().resolved(button);
+    const QString fill = prominent.toBool() ? accent.name(QColor::HexArgb)
+                                            : style.softSurface.name(QColor::HexArgb);
+    const QString text = prominent.toBool() ? QStringLiteral("#FFFFFF")
+                                            : style.primary.name(QColor::HexArgb);
+    const QString border = prominent.toBool() ? accent.darker(115).name(QColor::HexArgb)
+                                              : style.stroke.name(QColor::HexArgb);
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
+                       "border-radius: 7px; padding: 5px 12px; }"
+                       "QPushButton:hover { border-color: %4; }"
+                       "QPushButton:focus { border: 1.5px solid %4; }"
+                       "QPushButton:disabled { color: %5; }")
+            .arg(fill, text, border, style.accent.name(QColor::HexArgb),
+                 style.secondary.name(QColor::HexArgb)));
+}
 
 void paintLabel(QLabel* label) {
     const QVariant ink = label->property(kInkProperty);
@@ -94,7 +120,16 @@ QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, b
     return label;
 }
 
+void settingsStyleButton(QAbstractButton* button, bool prominent) {
+    button->setProperty(kButtonProperty, prominent);
+    button->setCursor(Qt::PointingHandCursor);
+    paintButton(button);
+}
+
 void settingsRecolor(QWidget* root) {
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        paintButton(button);
+    }
     for (QLabel* label : root->findChildren<QLabel*>()) {
         paintLabel(label);
     }

@@ -39,6 +39,10 @@ void settingsSetInk(QLabel* label, SettingsInk ink, qreal opacity = 1);
 QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, bool wrap = false,
                       QWidget* parent = nullptr);
 
+/// Marks button as a settings button (prominent: filled with the accent)
+/// and styles it for the current appearance; settingsRecolor restyles it.
+void settingsStyleButton(QAbstractButton* button, bool prominent);
+
 /// Colours every label under root again by the ink it was given, and every
 /// switch by the accent (after an appearance change).
 void settingsRecolor(QWidget* root);

@@ -108,7 +108,7 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     applyRow->setSpacing(10);
     m_apply = new QPushButton(language.localized(QStringLiteral("Apply Settings")), this);
     m_apply->setObjectName(QStringLiteral("applySettings"));
-    m_apply->setDefault(true);
+    settingsStyleButton(m_apply, true);
     connect(m_apply, &QPushButton::clicked, this, [this] { m_app.applySettings(); });
     applyRow->addWidget(m_apply);
     m_status = settingsLabel(QString(), ombryFont(10.5), SettingsInk::subInk, true, this);

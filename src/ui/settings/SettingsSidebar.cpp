@@ -16,6 +16,7 @@
 #include "ui/theme/OmbryTheme.h"
 #include "ui/theme/OmbryWindowMaterial.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -93,7 +94,7 @@ QSize SettingsSidebarRow::sizeHint() const {
 }
 
 void SettingsSidebarRow::paintEvent(QPaintEvent*) {
-    if (!m_selected && !hasFocus()) {
+    if (!m_selected && !m_focusVisible) {
         return;
     }
     QPainter painter(this);
@@ -107,12 +108,26 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*) {
         shape.addRoundedRect(area, 12, 12);
         painter.fillPath(shape, fill);
     }
-    if (hasFocus()) {
+    if (m_focusVisible) {
         QPen pen(ombryStyle(light).accent, 1.5);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(area.adjusted(1, 1, -1, -1), 11, 11);
     }
+}
+
+void SettingsSidebarRow::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    // The ring shows only for keyboard focus.
+    m_focusVisible = event->reason() == Qt::TabFocusReason ||
+                     event->reason() == Qt::BacktabFocusReason;
+    update();
+}
+
+void SettingsSidebarRow::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    m_focusVisible = false;
+    update();
 }
 
 const QList<SettingsSidebar::Section>& SettingsSidebar::sections() {

@@ -29,9 +29,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     int m_index;
+    bool m_focusVisible = false;
     QString m_symbol;
     bool m_selected = false;
     QLabel* m_icon;

@@ -10,6 +10,7 @@
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryLightStyle.h"
 #include "ui/theme/OmbrySectionEyebrow.h"
+#include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbryTheme.h"
 
 #include <QHBoxLayout>
@@ -97,6 +98,17 @@ void SettingsView::restyle() {
         palette.setColor(group, QPalette::WindowText, text);
     }
     setPalette(palette);
+    // A thin scroll bar in the interface's colours, on either side.
+    QColor handle = ombryStyle(light).secondary;
+    handle.setAlphaF(0.45);
+    m_scroll->verticalScrollBar()->setStyleSheet(
+        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px; }"
+                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
+                       "min-height: 30px; }"
+                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
+                       "background: transparent; }")
+            .arg(handle.name(QColor::HexArgb)));
     settingsRecolor(this);
     m_sidebar->restyle();
     for (OmbrySectionEyebrow* eyebrow : findChildren<OmbrySectionEyebrow*>()) {
