@@ -39,8 +39,8 @@ OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString 
     title->setFont(ombryFont(15, QFont::DemiBold));
     title->setWordWrap(true);
     column->addWidget(title);
-    auto* version = new QLabel(
-        language.formatted(QStringLiteral("Version %@"), m_offer.item.version), this);
+    auto* version =
+        new QLabel(language.formatted(QStringLiteral("Version %@"), m_offer.item.version), this);
     version->setFont(ombryFont(12));
     column->addWidget(version);
     if (!m_offer.item.notes.isEmpty()) {
@@ -119,14 +119,14 @@ void OmbryUpdateOfferWindow::present(const OmbryUpdateResult& result, bool userI
     if (!userInitiated) {
         return;
     }
-    auto* box = new QMessageBox(
-        result.kind == OmbryUpdateResult::Kind::upToDate ? QMessageBox::Information
-                                                         : QMessageBox::Warning,
-        language.localized(QStringLiteral("Software Updates")),
-        language.localized(result.kind == OmbryUpdateResult::Kind::upToDate
-                               ? QStringLiteral("You're up to date.")
-                               : result.errorKey),
-        QMessageBox::Ok);
+    auto* box =
+        new QMessageBox(result.kind == OmbryUpdateResult::Kind::upToDate ? QMessageBox::Information
+                                                                         : QMessageBox::Warning,
+                        language.localized(QStringLiteral("Software Updates")),
+                        language.localized(result.kind == OmbryUpdateResult::Kind::upToDate
+                                               ? QStringLiteral("You're up to date.")
+                                               : result.errorKey),
+                        QMessageBox::Ok);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setLayoutDirection(language.direction());

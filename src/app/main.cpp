@@ -9,8 +9,8 @@
 #endif
 #if HAVE_OMBRY_UI
 #include "app/OmbryTrayApplication.h"
-#include "app/SettingsWindowManager.h"
 #include "app/OmbryTrayMessages.h"
+#include "app/SettingsWindowManager.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,3 +1,4 @@
+#include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryCommandLineSyntax.h"
 
 #include <QProcess>
@@ -33,6 +34,10 @@ TEST(CommandLineSyntax, ParsesVerbsOptionsAndMistakes) {
         {{"status", "now"}, Invocation::Kind::error, nullptr, "'status' takes no arguments"},
         {{"--version", "toggle"}, Invocation::Kind::error, nullptr, "takes no arguments"},
         {{"frob", "status"}, Invocation::Kind::error, nullptr, "unknown command 'frob'"},
+        {{"show-settings"}, Invocation::Kind::run, "show-settings", nullptr},
+        {{"show-settings", "about"}, Invocation::Kind::run, "show-settings", nullptr},
+        {{"show-settings", "About"}, Invocation::Kind::error, nullptr, "takes one of"},
+        {{"show-settings", "about", "now"}, Invocation::Kind::error, nullptr, "takes no"},
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
@@ -62,7 +67,7 @@ TEST(CommandLineSyntax, HelpUsageAndManualPageListEveryEntry) {
         SCOPED_TRACE(entry.name);
         EXPECT_TRUE(usage.contains(name));
         EXPECT_TRUE(help.contains(QRegularExpression(
-            QStringLiteral("\\n  (-h, )?%1 +%2\\n")
+            QStringLiteral("\\n  (-h, )?%1( \\[[A-Z]+\\])? +%2\\n")
                 .arg(QRegularExpression::escape(name),
                      QRegularExpression::escape(QLatin1String(entry.summary))))));
         // Hyphens are escaped in roff so they print as hyphens, not dashes.
@@ -119,6 +124,31 @@ TEST(CommandLineSyntax, TheProgramAnswersHelpVersionAndMistakes) {
         if (c.status != 0) {
             EXPECT_TRUE(out.isEmpty()) << "errors go to stderr only";
         }
+    }
+}
+
+TEST(CommandLineSyntax, ShowSettingsSendsTheSectionIndex) {
+    struct Case {
+        QStringList args;
+        const char* command;
+    };
+    for (const Case& c :
+         {Case{{"show-settings"}, "show-settings 0"},
+          Case{{"show-settings", "general"}, "show-settings 0"},
+          Case{{"show-settings", "appearance"}, "show-settings 1"},
+          Case{{"show-settings", "applications"}, "show-settings 2"},
+          Case{{"show-settings", "about"}, "show-settings 3"}, Case{{"status"}, "status"}}) {
+        const Invocation invocation = OmbryCommandLineSyntax::parse(c.args);
+        ASSERT_EQ(invocation.kind, Invocation::Kind::run);
+        const QString command = OmbryCommandLine::instanceCommand(invocation);
+        EXPECT_EQ(command.toStdString(), c.command);
+        if (c.args.first() == QLatin1String("show-settings")) {
+            EXPECT_EQ(OmbryCommandLine::showSettingsSection(command),
+                      QString::fromLatin1(c.command).back().digitValue());
+        }
+    }
+    for (const char* bad : {"show-settings", "show-settings 4", "show-settings x", "status 1"}) {
+        EXPECT_FALSE(OmbryCommandLine::showSettingsSection(QString::fromLatin1(bad))) << bad;
     }
 }
 

@@ -178,8 +178,8 @@ TEST_F(SettingsViewTest, AllowAccessibilityShowsOnlyInCompatibilityModeWithoutPe
         bool permission;
         bool shown;
     };
-    for (const Case& c : {Case{false, false, false}, Case{true, false, true},
-                          Case{true, true, false}}) {
+    for (const Case& c :
+         {Case{false, false, false}, Case{true, false, true}, Case{true, true, false}}) {
         app().setCompatibilityMode(c.compatibility);
         app().setHasAccessibility(c.permission);
         EXPECT_EQ(appearance->allowAccessibilityButton()->isVisibleTo(view), c.shown)

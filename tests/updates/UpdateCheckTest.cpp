@@ -115,11 +115,10 @@ public:
         OmbryUpdateCheck check(source);
         std::optional<OmbryUpdateResult> result;
         QEventLoop loop;
-        QObject::connect(&check, &OmbryUpdateCheck::finished,
-                         [&](const OmbryUpdateResult& r) {
-                             result = r;
-                             loop.quit();
-                         });
+        QObject::connect(&check, &OmbryUpdateCheck::finished, [&](const OmbryUpdateResult& r) {
+            result = r;
+            loop.quit();
+        });
         QTimer::singleShot(60000, &loop, &QEventLoop::quit);
         check.start();
         loop.exec();
@@ -141,8 +140,7 @@ TEST(VersionTest, ComparesNumbersPartByPart) {
     for (const Case& c : {Case{"1.10", "1.9", 1}, Case{"1.2", "1.2.0", 0}, Case{"0.4.8", "0.5", -1},
                           Case{"2.0", "10.0", -1}, Case{"1.3-beta2", "1.3", -1},
                           Case{"1.3-beta2", "1.3-beta1", 1}, Case{"0.10.0", "0.9.99", 1}}) {
-        EXPECT_EQ(ombryCompareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b)),
-                  c.order)
+        EXPECT_EQ(ombryCompareVersions(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.order)
             << c.a << " vs " << c.b;
     }
     for (const char* bad : {"", "1..2", "v1.2", "1.2-", "1.x", "1.2.3.4.5.6.7.8.9.10000000000"}) {
@@ -198,8 +196,8 @@ TEST_F(UpdateCheckTest, ANewerSignedPackageIsOffered) {
 }
 
 TEST_F(UpdateCheckTest, AnOlderOrEqualReleaseIsUpToDateWithoutDownloading) {
-    for (const QString& version : {QStringLiteral("0.4.8"), QStringLiteral("0.4.7"),
-                                  QStringLiteral("0.4.8.0")}) {
+    for (const QString& version :
+         {QStringLiteral("0.4.8"), QStringLiteral("0.4.7"), QStringLiteral("0.4.8.0")}) {
         offer(version, key, package, QStringLiteral("/old.deb"));
         const OmbryUpdateResult result = runCheck(source());
         EXPECT_EQ(result.kind, OmbryUpdateResult::Kind::upToDate) << version.toStdString();

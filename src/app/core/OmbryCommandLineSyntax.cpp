@@ -12,8 +12,8 @@ constexpr std::array kEntries{
     Entry{"show-menu", nullptr, "Open the panel of the running instance.",
           "The way in on desktops without a system tray.", Action::instanceCommand},
     Entry{"show-settings", nullptr, "Open the settings window of the running instance.",
-          "At the section named, General when none is.", Action::instanceCommand,
-          "[general|appearance|applications|about]"},
+          "SECTION is general (the default), appearance, applications or about.",
+          Action::instanceCommand, "[SECTION]", "general|appearance|applications|about"},
     Entry{"status", nullptr, "Print the backdrop status and the locked window.",
           "The first line is the status; the second the locked window as its id, process id "
           "and name, or \"-\"; then whether the shortcut is available and whether the effect "
@@ -65,9 +65,7 @@ QString label(const Entry& entry) {
 
 /// The values an operand "[a|b|c]" allows.
 QStringList operandValues(const Entry& entry) {
-    QString values = QLatin1String(entry.operand);
-    values.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
-    return values.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+    return QString::fromLatin1(entry.operandValues).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
 /// Escapes text for a roff line: backslashes, hyphens that must stay
@@ -121,9 +119,9 @@ Invocation parse(const QStringList& args) {
     }
     if (args.size() == 2 && invocation.entry->operand != nullptr) {
         if (!operandValues(*invocation.entry).contains(args.at(1))) {
-            invocation.error = QStringLiteral("'%1' takes one of %2 (got '%3')")
-                                   .arg(first, QLatin1String(invocation.entry->operand),
-                                        args.at(1));
+            invocation.error =
+                QStringLiteral("'%1' takes one of %2 (got '%3')")
+                    .arg(first, QLatin1String(invocation.entry->operandValues), args.at(1));
             invocation.entry = nullptr;
             return invocation;
         }
@@ -144,9 +142,29 @@ QString usage() {
     for (const Entry& entry : kEntries) {
         (isOption(entry) ? options : verbs) << QLatin1String(entry.name);
     }
-    return QStringLiteral("Usage: %1 [%2]\n       %1 [%3]\n")
-        .arg(QLatin1String(kProgram), verbs.join(QStringLiteral(" | ")),
-             options.join(QStringLiteral(" | ")));
+    // One "[a | b | …]" group per line, wrapped under its bracket so every
+    // line fits 80 columns.
+    const QString program = QLatin1String(kProgram);
+    auto group = [&](const QString& lead, const QStringList& names) {
+        const QString indent(lead.size() + program.size() + 2, QLatin1Char(' '));
+        QString text = lead + program + QStringLiteral(" [");
+        qsizetype column = text.size();
+        for (qsizetype i = 0; i < names.size(); ++i) {
+            const QString piece =
+                names.at(i) + (i + 1 < names.size() ? QStringLiteral(" |") : QStringLiteral("]"));
+            if (i > 0 && column + 1 + piece.size() > 80) {
+                text += QLatin1Char('\n') + indent;
+                column = indent.size();
+            } else if (i > 0) {
+                text += QLatin1Char(' ');
+                ++column;
+            }
+            text += piece;
+            column += piece.size();
+        }
+        return text + QLatin1Char('\n');
+    };
+    return group(QStringLiteral("Usage: "), verbs) + group(QStringLiteral("       "), options);
 }
 
 QString helpText() {

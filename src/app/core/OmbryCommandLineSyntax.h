@@ -27,9 +27,11 @@ struct Entry {
     const char* summary; // one line, for --help
     const char* details; // more for the manual page, or nullptr
     Action action;
-    /// The one optional argument, as "[a|b|c]" listing the values allowed,
-    /// or nullptr when the entry takes none.
+    /// The one optional argument as --help shows it ("[SECTION]"), or
+    /// nullptr when the entry takes none.
     const char* operand = nullptr;
+    /// The values the operand allows, separated by "|".
+    const char* operandValues = nullptr;
 };
 
 /// Every verb (no leading dash) and option, in the order --help lists them.

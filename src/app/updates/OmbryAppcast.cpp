@@ -39,8 +39,8 @@ std::optional<OmbryAppcastItem> readItem(QXmlStreamReader& reader) {
             item.notes = reader.readElementText().trimmed();
         } else if (reader.namespaceUri().isEmpty() && name == QLatin1String("enclosure")) {
             const QXmlStreamAttributes attributes = reader.attributes();
-            item.packageUrl = QUrl(attributes.value(QLatin1String("url")).toString().trimmed(),
-                                   QUrl::StrictMode);
+            item.packageUrl =
+                QUrl(attributes.value(QLatin1String("url")).toString().trimmed(), QUrl::StrictMode);
             bool ok = false;
             item.length = attributes.value(QLatin1String("length")).toLongLong(&ok);
             if (!ok) {

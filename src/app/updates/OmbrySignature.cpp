@@ -25,9 +25,8 @@ bool ombryVerifyEd25519(const QByteArray& publicKey, const QByteArray& message,
         EVP_DigestVerifyInit(context.get(), nullptr, nullptr, nullptr, key.get()) != 1) {
         return false;
     }
-    return EVP_DigestVerify(context.get(),
-                            reinterpret_cast<const unsigned char*>(signature.constData()),
-                            signatureSize,
-                            reinterpret_cast<const unsigned char*>(message.constData()),
-                            static_cast<size_t>(message.size())) == 1;
+    return EVP_DigestVerify(
+               context.get(), reinterpret_cast<const unsigned char*>(signature.constData()),
+               signatureSize, reinterpret_cast<const unsigned char*>(message.constData()),
+               static_cast<size_t>(message.size())) == 1;
 }

@@ -21,7 +21,8 @@ OmbryUpdateCheck::~OmbryUpdateCheck() {
 }
 
 bool OmbryUpdateCheck::isAllowed(const QUrl& url, const QString& host) {
-    return url.isValid() && url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
+    return url.isValid() &&
+           url.scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0 &&
            !url.host().isEmpty() && url.host().compare(host, Qt::CaseInsensitive) == 0 &&
            url.userInfo().isEmpty();
 }

@@ -140,8 +140,7 @@ QString OmbryAppearancePicker::description(OmbryAppearanceMode mode, bool system
 void OmbryAppearancePicker::refresh() {
     m_refreshing = true;
     const OmbryAppearanceMode mode = OmbryAppearancePreferences::shared().mode();
-    const bool systemIsDark =
-        OmbryAppearancePreferences::systemScheme() == OmbryColorScheme::dark;
+    const bool systemIsDark = OmbryAppearancePreferences::systemScheme() == OmbryColorScheme::dark;
     m_description->setText(description(mode, systemIsDark));
     settingsRecolor(this);
     m_symbol->setPixmap(ombrySymbolPixmap(QStringLiteral("circle.lefthalf.filled"), 13,

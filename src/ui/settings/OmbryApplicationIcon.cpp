@@ -29,8 +29,8 @@ QIcon genericIcon() {
                 return themed;
             }
         }
-        return ombrySymbolIcon(QStringLiteral("macwindow.on.rectangle"),
-                               QColor(0x7A, 0x80, 0x8A), 25);
+        return ombrySymbolIcon(QStringLiteral("macwindow.on.rectangle"), QColor(0x7A, 0x80, 0x8A),
+                               25);
     }();
     return icon;
 }

@@ -50,14 +50,14 @@ void OmbryLanguageMenuButton::paintEvent(QPaintEvent*) {
     painter.drawPath(shape);
 
     const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const QPixmap chevron = ombrySymbolPixmap(QStringLiteral("chevron.up.chevron.down"), 10,
-                                              style.primary, this);
+    const QPixmap chevron =
+        ombrySymbolPixmap(QStringLiteral("chevron.up.chevron.down"), 10, style.primary, this);
     const qreal chevronSide = 10;
     const qreal chevronX = rtl ? kFacePadding : width() - kFacePadding - chevronSide;
     painter.drawPixmap(QRectF(chevronX, (height() - chevronSide) / 2, chevronSide, chevronSide),
                        chevron, QRectF(chevron.rect()));
-    const QRect textArea = rect().adjusted(kFacePadding + (rtl ? 15 : 0), 0,
-                                           -kFacePadding - (rtl ? 0 : 15), 0);
+    const QRect textArea =
+        rect().adjusted(kFacePadding + (rtl ? 15 : 0), 0, -kFacePadding - (rtl ? 0 : 15), 0);
     painter.setPen(style.primary);
     painter.setFont(font());
     painter.drawText(textArea, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
@@ -133,8 +133,8 @@ QString OmbryLanguagePicker::description() {
             break;
         }
     }
-    return language.formatted(
-        QStringLiteral("Follows Mac language automatically · Currently %@"), current);
+    return language.formatted(QStringLiteral("Follows Mac language automatically · Currently %@"),
+                              current);
 }
 
 void OmbryLanguagePicker::rebuildMenu() {

@@ -18,19 +18,17 @@ SettingsAboutSection::SettingsAboutSection(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(17);
-    column->addWidget(settingsHeading(QStringLiteral("ABOUT"),
-                                      QStringLiteral("Designed to disappear."),
-                                      QStringLiteral("Thoughtful software, beautifully quiet."),
-                                      this));
+    column->addWidget(
+        settingsHeading(QStringLiteral("ABOUT"), QStringLiteral("Designed to disappear."),
+                        QStringLiteral("Thoughtful software, beautifully quiet."), this));
 
     auto* card = new OmbryGlassCard(23, this);
     QVBoxLayout* content = card->contentLayout();
     content->setSpacing(14);
     content->addWidget(new OmbryMark(91, card), 0, Qt::AlignLeading);
-    content->addWidget(settingsLabel(
-        QStringLiteral("ULVENOR OMBRY"),
-        ombryFont(20, QFont::DemiBold, OmbryFontDesign::rounded, 1.6), SettingsInk::ink, false,
-        card));
+    content->addWidget(settingsLabel(QStringLiteral("ULVENOR OMBRY"),
+                                     ombryFont(20, QFont::DemiBold, OmbryFontDesign::rounded, 1.6),
+                                     SettingsInk::ink, false, card));
     m_version = settingsLabel(
         language.formatted(QStringLiteral("Version %@ · macOS 13+"),
                            displayVersion(QString::fromUtf8(OmbryBuildInfo::version))),

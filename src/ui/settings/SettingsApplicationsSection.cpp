@@ -44,10 +44,9 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(17);
-    column->addWidget(settingsHeading(QStringLiteral("APPLICATIONS"),
-                                      QStringLiteral("A thoughtful workflow."),
-                                      QStringLiteral("Exclude apps from the background effect."),
-                                      this));
+    column->addWidget(
+        settingsHeading(QStringLiteral("APPLICATIONS"), QStringLiteral("A thoughtful workflow."),
+                        QStringLiteral("Exclude apps from the background effect."), this));
 
     m_shownCompatibility = m_app.compatibilityMode();
     if (m_shownCompatibility) {
@@ -78,11 +77,11 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     infoRow->setSpacing(8);
     infoRow->addWidget(
         new SettingsSymbolIcon(QStringLiteral("info.circle"), 11, SettingsInk::bronze, info));
-    infoRow->addWidget(settingsLabel(
-                           language.localized(QStringLiteral(
-                               "Ignored apps won't trigger the focus backdrop when active.")),
-                           ombryFont(11), SettingsInk::subInk, true, info),
-                       1);
+    infoRow->addWidget(
+        settingsLabel(language.localized(QStringLiteral(
+                          "Ignored apps won't trigger the focus backdrop when active.")),
+                      ombryFont(11), SettingsInk::subInk, true, info),
+        1);
     m_refresh = new QPushButton(language.localized(QStringLiteral("Refresh")), info);
     m_refresh->setObjectName(QStringLiteral("refreshApps"));
     m_refresh->setFont(ombryFont(11));
@@ -99,8 +98,7 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     listCard->contentLayout()->setSpacing(12);
     auto* header = new QHBoxLayout;
     header->setSpacing(0);
-    header->addWidget(
-        new OmbrySectionEyebrow(QStringLiteral("Running applications"), listCard));
+    header->addWidget(new OmbrySectionEyebrow(QStringLiteral("Running applications"), listCard));
     header->addStretch(1);
     if (m_shownCompatibility) {
         m_keepCaption = caption(QStringLiteral("KEEP"), listCard);
@@ -164,8 +162,8 @@ void SettingsApplicationsSection::rebuildRows() {
         icon->setPixmap(ombryApplicationIcon(app.bundleID).pixmap(QSize(25, 25)));
         icon->setScaledContents(true);
         line->addWidget(icon);
-        QLabel* name = settingsLabel(app.name, ombryFont(12), SettingsInk::primary, false,
-                                     row.widget);
+        QLabel* name =
+            settingsLabel(app.name, ombryFont(12), SettingsInk::primary, false, row.widget);
         name->setObjectName(QStringLiteral("appName"));
         name->setMinimumWidth(40);
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);

@@ -34,10 +34,10 @@ void paintButton(QAbstractButton* button) {
     const OmbryStylePalette& style = ombryStyle(light);
     const QColor accent =
         light ? OmbryLightStyle::palette().accent : OmbryTheme::accentDark().resolved(button);
-    const QString fill = prominent.toBool() ? accent.name(QColor::HexArgb)
-                                            : style.softSurface.name(QColor::HexArgb);
-    const QString text = prominent.toBool() ? QStringLiteral("#FFFFFF")
-                                            : style.primary.name(QColor::HexArgb);
+    const QString fill =
+        prominent.toBool() ? accent.name(QColor::HexArgb) : style.softSurface.name(QColor::HexArgb);
+    const QString text =
+        prominent.toBool() ? QStringLiteral("#FFFFFF") : style.primary.name(QColor::HexArgb);
     const QString border = prominent.toBool() ? accent.darker(115).name(QColor::HexArgb)
                                               : style.stroke.name(QColor::HexArgb);
     button->setStyleSheet(
@@ -145,9 +145,8 @@ void settingsRecolor(QWidget* root) {
     root->update();
 }
 
-OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text,
-                                      const QFont& font, SettingsInk ink, int maxLines,
-                                      QWidget* parent) {
+OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text, const QFont& font,
+                                      SettingsInk ink, int maxLines, QWidget* parent) {
     auto* label = new OmbrySymbolLabel(symbol, font, parent);
     label->setMaximumLines(maxLines);
     label->setText(text);
@@ -169,7 +168,8 @@ QSize SettingsSymbolIcon::sizeHint() const {
 
 void SettingsSymbolIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap symbol = ombrySymbolPixmap(m_symbol, m_points, settingsInkColor(m_ink, this), this);
+    const QPixmap symbol =
+        ombrySymbolPixmap(m_symbol, m_points, settingsInkColor(m_ink, this), this);
     const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatioF();
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
                        symbol);
@@ -224,9 +224,9 @@ QWidget* settingsHeading(const QString& indexLabelKey, const QString& titleKey,
     const QString eyebrowText =
         language.locale().toUpper(language.localized(QStringLiteral("OMBRY")) +
                                   QStringLiteral("  /  ") + language.localized(indexLabelKey));
-    QLabel* eyebrow = settingsLabel(
-        eyebrowText, ombryFont(10, QFont::DemiBold, OmbryFontDesign::rounded, 1.6),
-        SettingsInk::subInk, false, heading);
+    QLabel* eyebrow =
+        settingsLabel(eyebrowText, ombryFont(10, QFont::DemiBold, OmbryFontDesign::rounded, 1.6),
+                      SettingsInk::subInk, false, heading);
     eyebrow->setObjectName(QStringLiteral("headingEyebrow"));
     column->addWidget(eyebrow);
     QLabel* title = settingsLabel(language.localized(titleKey),
@@ -234,17 +234,15 @@ QWidget* settingsHeading(const QString& indexLabelKey, const QString& titleKey,
                                   SettingsInk::ink, true, heading);
     title->setObjectName(QStringLiteral("headingTitle"));
     column->addWidget(title);
-    QLabel* subtitle =
-        settingsLabel(language.localized(subtitleKey), ombryFont(12), SettingsInk::subInk, true,
-                      heading);
+    QLabel* subtitle = settingsLabel(language.localized(subtitleKey), ombryFont(12),
+                                     SettingsInk::subInk, true, heading);
     subtitle->setObjectName(QStringLiteral("headingSubtitle"));
     column->addWidget(subtitle);
     return heading;
 }
 
-SettingsPreferenceRow::SettingsPreferenceRow(const QString& titleKey,
-                                             const QString& descriptionKey, const QString& symbol,
-                                             QWidget* parent)
+SettingsPreferenceRow::SettingsPreferenceRow(const QString& titleKey, const QString& descriptionKey,
+                                             const QString& symbol, QWidget* parent)
     : QWidget(parent) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     auto* row = new QHBoxLayout(this);

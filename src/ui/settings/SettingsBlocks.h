@@ -49,9 +49,8 @@ void settingsRecolor(QWidget* root);
 
 /// A symbol followed by a text (already localised) in font and ink, wrapping
 /// onto up to maxLines lines; recoloured by settingsRecolor().
-OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text,
-                                      const QFont& font, SettingsInk ink, int maxLines = 3,
-                                      QWidget* parent = nullptr);
+OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text, const QFont& font,
+                                      SettingsInk ink, int maxLines = 3, QWidget* parent = nullptr);
 
 /// A symbol drawn at points in ink, resolved each time it paints.
 class SettingsSymbolIcon : public QWidget {

@@ -19,10 +19,9 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(17);
-    column->addWidget(settingsHeading(QStringLiteral("GENERAL"),
-                                      QStringLiteral("A quieter workspace."),
-                                      QStringLiteral("Fine-tune how OMBRY creates room for focus."),
-                                      this));
+    column->addWidget(
+        settingsHeading(QStringLiteral("GENERAL"), QStringLiteral("A quieter workspace."),
+                        QStringLiteral("Fine-tune how OMBRY creates room for focus."), this));
 
     // Welcome card.
     auto* welcome = new OmbryGlassCard(17, this);
@@ -32,9 +31,9 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     auto* welcomeTexts = new QVBoxLayout;
     welcomeTexts->setSpacing(5);
     welcomeTexts->addStretch(1);
-    welcomeTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Less noise. More focus.")),
-                                          ombryFont(17, QFont::DemiBold), SettingsInk::ink, true,
-                                          welcome));
+    welcomeTexts->addWidget(
+        settingsLabel(language.localized(QStringLiteral("Less noise. More focus.")),
+                      ombryFont(17, QFont::DemiBold), SettingsInk::ink, true, welcome));
     welcomeTexts->addWidget(settingsLabel(
         language.localized(QStringLiteral("Everything you need, without the distractions.")),
         ombryFont(11), SettingsInk::subInk, true, welcome));
@@ -79,15 +78,16 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     auto* shortcut = new OmbryGlassCard(16, this);
     auto* shortcutRow = new QHBoxLayout;
     shortcutRow->setSpacing(14);
-    shortcutRow->addWidget(new SettingsSymbolIcon(QStringLiteral("keyboard"), 19,
-                                                  SettingsInk::bronze, shortcut));
+    shortcutRow->addWidget(
+        new SettingsSymbolIcon(QStringLiteral("keyboard"), 19, SettingsInk::bronze, shortcut));
     auto* shortcutTexts = new QVBoxLayout;
     shortcutTexts->setSpacing(3);
-    shortcutTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Quick focus shortcut")),
-                                           ombryFont(12.5, QFont::DemiBold), SettingsInk::primary,
-                                           true, shortcut));
-    shortcutTexts->addWidget(settingsLabel(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")),
-                                           ombryFont(11), SettingsInk::subInk, true, shortcut));
+    shortcutTexts->addWidget(
+        settingsLabel(language.localized(QStringLiteral("Quick focus shortcut")),
+                      ombryFont(12.5, QFont::DemiBold), SettingsInk::primary, true, shortcut));
+    shortcutTexts->addWidget(
+        settingsLabel(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")),
+                      ombryFont(11), SettingsInk::subInk, true, shortcut));
     shortcutRow->addLayout(shortcutTexts, 1);
     m_keyChip = settingsChip(QString(), ombryFont(12, QFont::Medium, OmbryFontDesign::monospaced),
                              SettingsInk::bronze, 8, 9, 12, shortcut);

@@ -119,8 +119,8 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*) {
 void SettingsSidebarRow::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
     // The ring shows only for keyboard focus.
-    m_focusVisible = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason;
+    m_focusVisible =
+        event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
 }
 
@@ -141,7 +141,8 @@ const QList<SettingsSidebar::Section>& SettingsSidebar::sections() {
 }
 
 QColor SettingsSidebar::washColor(bool light) {
-    QColor wash = light ? OmbryLightStyle::palette().softSurface : OmbryDarkStyle::palette().surface;
+    QColor wash =
+        light ? OmbryLightStyle::palette().softSurface : OmbryDarkStyle::palette().surface;
     wash.setAlphaF(wash.alphaF() * (light ? 0.27 : 0.37));
     return wash;
 }

@@ -93,7 +93,8 @@ void SettingsView::showSelection() {
 void SettingsView::restyle() {
     const bool light = ombryIsLight(this);
     QPalette palette = this->palette();
-    const QColor text = light ? OmbryLightStyle::palette().primary : OmbryTheme::ink().resolved(this);
+    const QColor text =
+        light ? OmbryLightStyle::palette().primary : OmbryTheme::ink().resolved(this);
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, text);
     }
@@ -102,12 +103,13 @@ void SettingsView::restyle() {
     QColor handle = ombryStyle(light).secondary;
     handle.setAlphaF(0.45);
     m_scroll->verticalScrollBar()->setStyleSheet(
-        QStringLiteral("QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px; }"
-                       "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
-                       "min-height: 30px; }"
-                       "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-                       "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
-                       "background: transparent; }")
+        QStringLiteral(
+            "QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px; }"
+            "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
+            "min-height: 30px; }"
+            "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+            "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { "
+            "background: transparent; }")
             .arg(handle.name(QColor::HexArgb)));
     settingsRecolor(this);
     m_sidebar->restyle();
