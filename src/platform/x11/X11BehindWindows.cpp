@@ -219,6 +219,11 @@ void X11BehindWindows::release(Entry& entry, bool windowGone) {
         xcb_damage_destroy(c, entry.damage);
     }
     entry.damage = 0;
+    dropPicture(entry);
+}
+
+void X11BehindWindows::dropPicture(Entry& entry) {
+    xcb_connection_t* c = connection_.get();
     if (entry.picture != 0) {
         xcb_render_free_picture(c, entry.picture);
         entry.picture = 0;
@@ -329,7 +334,8 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
             const bool mattered = entry->viewable && matters(*entry);
             entry->viewable = false;
-            entry->stale = true;
+            // The server keeps a named pixmap alive as long as we hold it.
+            dropPicture(*entry);
             if (mattered) {
                 changed(entry->rect);
             }
@@ -505,14 +511,7 @@ bool X11BehindWindows::ensurePicture(Entry& entry) {
         return true;
     }
     xcb_connection_t* c = connection_.get();
-    if (entry.picture != 0) {
-        xcb_render_free_picture(c, entry.picture);
-        entry.picture = 0;
-    }
-    if (entry.pixmap != XCB_PIXMAP_NONE) {
-        xcb_free_pixmap(c, entry.pixmap);
-        entry.pixmap = XCB_PIXMAP_NONE;
-    }
+    dropPicture(entry);
     const xcb_render_pictformat_t format = formats_.forVisual(entry.visual);
     if (format == 0) {
         return false;

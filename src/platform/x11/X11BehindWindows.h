@@ -95,6 +95,8 @@ private:
     void resolve(Entry& entry);
     void track(Entry& entry);
     void release(Entry& entry, bool windowGone);
+    /// Lets go of the named pixmap (a new one is named when next needed).
+    void dropPicture(Entry& entry);
     bool ensurePicture(Entry& entry);
     /// The child of the root that holds window (itself or its WM frame).
     xcb_window_t topLevelOf(xcb_window_t window);

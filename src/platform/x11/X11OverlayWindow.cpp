@@ -98,7 +98,7 @@ void X11OverlayWindow::create(const QRect& rootRect) {
                       static_cast<int16_t>(rootRect.y()), static_cast<uint16_t>(rootRect.width()),
                       static_cast<uint16_t>(rootRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       visual, mask, values.data());
-    renderer_ = std::make_unique<X11GlassRenderer>(c, glass_.formats, window_, depth_, size_);
+    renderer_ = std::make_unique<X11GlassRenderer>(c, *glass_.formats, window_, depth_, size_);
     setProperties();
     if (compatibility) {
         // Every click goes to the windows below.
@@ -381,7 +381,7 @@ void X11OverlayWindow::repaint() {
     const QRect painted = renderer_->paint(
         style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
         [this](xcb_render_picture_t target, const QRect& clip) {
-            glass_.behind.compose(*this, target, rootRect_, clip);
+            glass_.behind->compose(*this, target, rootRect_, clip);
         },
         dirty_);
     dirty_ = QRect();
@@ -409,9 +409,9 @@ void X11OverlayWindow::updateWatching() {
     }
     watching_ = wanted;
     if (wanted) {
-        glass_.behind.addWatcher(this);
+        glass_.behind->addWatcher(this);
     } else {
-        glass_.behind.removeWatcher(this);
+        glass_.behind->removeWatcher(this);
         repaintTask_.cancel();
     }
 }

@@ -31,10 +31,11 @@ class X11Coordinates;
 class X11GlassRenderer;
 class X11RenderFormats;
 
-/// What every backdrop window paints its glass with; owned by the factory.
+/// What every backdrop window paints its glass with; shared with the factory,
+/// so a window may outlive it.
 struct X11GlassContext {
-    const X11RenderFormats& formats;
-    X11BehindWindows& behind;
+    std::shared_ptr<const X11RenderFormats> formats;
+    std::shared_ptr<X11BehindWindows> behind;
     SchedulerPort& scheduler;
     OmbryGlassSource source;
 };

@@ -63,8 +63,8 @@ private:
 X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
                                      SchedulerPort& scheduler)
     : connection_(connection), state_(state), scheduler_(scheduler),
-      formats_(std::make_unique<X11RenderFormats>(connection.get())),
-      behind_(std::make_unique<X11BehindWindows>(connection, *formats_)),
+      formats_(std::make_shared<X11RenderFormats>(connection.get())),
+      behind_(std::make_shared<X11BehindWindows>(connection, *formats_)),
       live_(std::make_shared<std::vector<X11OverlayWindow*>>()),
       restack_(std::make_shared<std::function<void(X11OverlayWindow*)>>(
           [this](X11OverlayWindow* showing) { restackFloating(showing); })) {
@@ -113,7 +113,7 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
                              "backdrop is drawn opaque.\n");
     }
     useGlassSource(detectGlassSource(composited));
-    const X11GlassContext glass{*formats_, *behind_, scheduler_, *glassSource_};
+    const X11GlassContext glass{formats_, behind_, scheduler_, *glassSource_};
     behind_->setRedirectAutomatically(*glassSource_ == OmbryGlassSource::snapshot);
     auto window = std::make_unique<X11OverlayWindow>(connection_, state_.coordinates(), kind,
                                                      screenFrame, title, composited, glass);

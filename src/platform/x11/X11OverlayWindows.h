@@ -64,8 +64,8 @@ private:
     X11Connection& connection_;
     const X11SharedState& state_;
     SchedulerPort& scheduler_;
-    std::unique_ptr<X11RenderFormats> formats_;
-    std::unique_ptr<X11BehindWindows> behind_;
+    std::shared_ptr<X11RenderFormats> formats_;
+    std::shared_ptr<X11BehindWindows> behind_;
     std::optional<OmbryGlassSource> glassSource_;
     int handlerKey_ = 0;
     unsigned int compositorAtom_ = 0;
