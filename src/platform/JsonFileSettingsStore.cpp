@@ -124,8 +124,8 @@ void removeStaleTemporaryFiles(const QString& path) {
     const QFileInfo file(path);
     const QString prefix = QStringLiteral(".") + file.fileName() + QStringLiteral(".tmp-");
     const QDir folder = file.absoluteDir();
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(
-        -JsonFileSettingsStore::staleTemporaryAgeSeconds);
+    const QDateTime staleBefore =
+        QDateTime::currentDateTimeUtc().addSecs(-JsonFileSettingsStore::staleTemporaryAgeSeconds);
     const QFileInfoList candidates =
         folder.entryInfoList({prefix + QStringLiteral("??????")},
                              QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);

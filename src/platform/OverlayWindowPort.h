@@ -32,8 +32,7 @@ public:
     /// where its frame stands). This is the order the user sees, whatever
     /// the window manager's list says: a window manager that died leaves a
     /// stale list behind. Nothing when the backend cannot tell. Main thread.
-    virtual std::optional<QList<qint64>>
-    serverStackingOrder(const QList<qint64>& windows) const {
+    virtual std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const {
         Q_UNUSED(windows);
         return std::nullopt;
     }

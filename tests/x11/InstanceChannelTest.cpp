@@ -11,12 +11,12 @@
 
 #include <atomic>
 #include <poll.h>
-#include <vector>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 

@@ -278,10 +278,10 @@ void OmbryInstanceChannel::accept() {
         dropExpiredClients();
         if (clients_->size() >= kMaxClients) {
             // The oldest has had the longest to speak: it makes room.
-            const auto oldest = std::min_element(
-                clients_->begin(), clients_->end(), [](const auto& a, const auto& b) {
-                    return a.second->deadline < b.second->deadline;
-                });
+            const auto oldest = std::min_element(clients_->begin(), clients_->end(),
+                                                 [](const auto& a, const auto& b) {
+                                                     return a.second->deadline < b.second->deadline;
+                                                 });
             dropClient(oldest->first);
         }
         auto client = std::make_unique<Client>();

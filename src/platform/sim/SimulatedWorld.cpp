@@ -600,8 +600,7 @@ void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor, OmbryOrderi
         }
         scheduler_.postDelayed(0.1, [this, number, anchor] {
             Lock later(mutex_);
-            if (windows_.contains(number) && windows_.contains(anchor) &&
-                windows_[number].mapped) {
+            if (windows_.contains(number) && windows_.contains(anchor) && windows_[number].mapped) {
                 placeBelow(number, anchor);
             }
         });

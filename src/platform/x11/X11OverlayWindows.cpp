@@ -4,8 +4,8 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11FloatingLevel.h"
 #include "platform/x11/X11OverlayWindow.h"
-#include "platform/x11/X11ServerStacking.h"
 #include "platform/x11/X11RenderFormats.h"
+#include "platform/x11/X11ServerStacking.h"
 #include "platform/x11/X11SharedState.h"
 
 #include <xcb/xfixes.h>

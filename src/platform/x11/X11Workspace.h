@@ -4,9 +4,9 @@
 // windows (_NET_CLIENT_LIST); the front application owns the active window
 // (_NET_ACTIVE_WINDOW). Launch, termination and activation are learnt from
 // PropertyNotify on the root window; a changed client list is re-read at most
-// once per kReloadInterval however fast clients come and go. Identifiers come from the desktop-entry
-// id a window names (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else
-// WM_CLASS; names from the desktop entry, else the window class.
+// once per kReloadInterval however fast clients come and go. Identifiers come from the
+// desktop-entry id a window names (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else WM_CLASS;
+// names from the desktop entry, else the window class.
 
 #include "platform/OmbryCoalescedTask.h"
 #include "platform/WorkspacePort.h"
