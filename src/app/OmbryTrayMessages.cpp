@@ -1,5 +1,7 @@
 #include "app/OmbryTrayMessages.h"
 
+#include "app/core/OmbryEngineHost.h"
+
 #include <QtGlobal>
 
 #include <cstdio>
@@ -13,8 +15,7 @@ void handle(QtMsgType type, const QMessageLogContext& context, const QString& me
     case OmbryTrayMessageAction::drop:
         return;
     case OmbryTrayMessageAction::lostDisplay:
-        std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
-        std::fflush(stderr);
+        OmbryEngineHost::reportLostDisplay();
         break;
     case OmbryTrayMessageAction::pass:
         break;

@@ -140,6 +140,10 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
         untriedMethods_ = untriedMethods_.mid(0, 1);
     }
     lastAnchorID_ = focusedWindowID;
+    // The first way asked gets a second look before it counts as refused:
+    // a busy window manager may take longer than one check. The other ways
+    // are only tried when it really refused, and are judged at once.
+    rechecked_ = false;
     orderPanels(focusedWindowID, untriedMethods_.takeFirst());
     report(OmbryBackdropStatus::applying);
 }
@@ -150,6 +154,10 @@ void OverlayCoordinator::orderPanels(qint64 windowID, OmbryOrderingMethod method
     for (const auto& panel : panels_) {
         panel->orderBelow(windowID, method);
     }
+    scheduleVerification(windowID);
+}
+
+void OverlayCoordinator::scheduleVerification(qint64 windowID) {
     std::weak_ptr<OverlayCoordinator*> weak = self_;
     pendingVerification_ = scheduler_.postDelayed(verificationDelay, [weak, windowID] {
         const auto self = weak.lock();
@@ -259,6 +267,69 @@ void OverlayCoordinator::verify(qint64 windowID) {
     for (const auto& panel : panels_) {
         panelNumbers.append(panel->windowNumber());
     }
+    const qint32 focusedOwner = rows[anchorIndex].ownerPID;
+    const auto isIntruder = [&](const OmbryWindowInfo& row) {
+        return row.layer == 0 && row.ownerPID != focusedOwner && row.ownerPID != ownPID;
+    };
+
+    std::optional<OmbryBackdropStatus> failure;
+    // The window server's own order is what the user sees; the window
+    // manager's list only says where the window manager believes windows
+    // are, and a dead one leaves its last list behind.
+    QList<qint64> asked = panelNumbers;
+    for (const OmbryWindowInfo& row : rows) {
+        if (row.layer == 0 && !asked.contains(row.number)) {
+            asked.append(row.number);
+        }
+    }
+    if (const std::optional<QList<qint64>> order = overlays_.serverStackingOrder(asked)) {
+        failure = judgeServerOrder(*order, windowID, panelNumbers, rows, isIntruder);
+    } else {
+        failure = judgeWindowList(rows, anchorIndex, ownPID, panelNumbers, isIntruder);
+    }
+
+    if (!failure) {
+        honouredMethod_ = attemptMethod_;
+        untriedMethods_.clear();
+        report(OmbryBackdropStatus::active);
+    } else if (!rechecked_) {
+        rechecked_ = true;
+        scheduleVerification(windowID);
+    } else {
+        reject(windowID, *failure);
+    }
+}
+
+std::optional<OmbryBackdropStatus> OverlayCoordinator::judgeServerOrder(
+    const QList<qint64>& order, qint64 windowID, const QList<qint64>& panelNumbers,
+    const QList<OmbryWindowInfo>& rows,
+    const std::function<bool(const OmbryWindowInfo&)>& isIntruder) const {
+    const qsizetype anchorIndex = order.indexOf(windowID);
+    qsizetype firstPanel = order.size();
+    for (const qint64 number : panelNumbers) {
+        const qsizetype index = order.indexOf(number);
+        if (index < 0) {
+            return OmbryBackdropStatus::unverified;
+        }
+        firstPanel = std::min(firstPanel, index);
+    }
+    if (anchorIndex < 0 || firstPanel < anchorIndex) {
+        return OmbryBackdropStatus::orderingUnavailable;
+    }
+    for (qsizetype i = anchorIndex + 1; i < firstPanel; ++i) {
+        for (const OmbryWindowInfo& row : rows) {
+            if (row.number == order[i] && isIntruder(row)) {
+                return OmbryBackdropStatus::orderingUnavailable;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<OmbryBackdropStatus> OverlayCoordinator::judgeWindowList(
+    const QList<OmbryWindowInfo>& rows, qsizetype anchorIndex, qint32 ownPID,
+    const QList<qint64>& panelNumbers,
+    const std::function<bool(const OmbryWindowInfo&)>& isIntruder) const {
     const auto matchesPanelSize = [this](const OmbryWindowInfo& row) {
         return std::any_of(panels_.begin(), panels_.end(), [&row](const auto& panel) {
             const QRectF frame = panel->frame();
@@ -280,32 +351,21 @@ void OverlayCoordinator::verify(qint64 windowID) {
     }
 
     if (ownIndices.size() != static_cast<qsizetype>(panels_.size())) {
-        reject(windowID, OmbryBackdropStatus::unverified);
-        return;
+        return OmbryBackdropStatus::unverified;
     }
 
     // ownIndices is ascending, so its first entry is the backdrop nearest the
     // front.
     const qsizetype firstOwn = ownIndices.isEmpty() ? rows.size() : ownIndices.first();
-    const qint32 focusedOwner = rows[anchorIndex].ownerPID;
-    bool intruder = false;
-    if (firstOwn > anchorIndex + 1) {
-        for (qsizetype i = anchorIndex + 1; i < firstOwn && i < rows.size(); ++i) {
-            const OmbryWindowInfo& row = rows[i];
-            if (row.layer == 0 && row.ownerPID != focusedOwner && row.ownerPID != ownPID) {
-                intruder = true;
-                break;
-            }
+    for (qsizetype i = anchorIndex + 1; i < firstOwn && i < rows.size(); ++i) {
+        if (isIntruder(rows[i])) {
+            return OmbryBackdropStatus::orderingUnavailable;
         }
     }
-
-    if (firstOwn > anchorIndex && !intruder) {
-        honouredMethod_ = attemptMethod_;
-        untriedMethods_.clear();
-        report(OmbryBackdropStatus::active);
-    } else {
-        reject(windowID, OmbryBackdropStatus::orderingUnavailable);
+    if (firstOwn > anchorIndex) {
+        return std::nullopt;
     }
+    return OmbryBackdropStatus::orderingUnavailable;
 }
 
 void OverlayCoordinator::reject(qint64 windowID, OmbryBackdropStatus status) {

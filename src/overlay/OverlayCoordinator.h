@@ -2,8 +2,10 @@
 
 // The stationary backdrop: one ordinary borderless window per usable screen,
 // ordered directly behind the focused window so that the window server keeps
-// that window above it. Shortly after each placement it checks the window list
-// and reports through onStatus whether the placement took effect. A refused
+// that window above it. Shortly after each placement it checks the window
+// server's stacking order (the window list where the platform cannot tell)
+// and reports through onStatus whether the placement took effect; the first
+// placement's check is made once more before it counts as refused. A refused
 // placement is asked again the other ways the platform offers before it counts
 // as refused; the way that worked is asked first from then on. After a
 // refused placement it backs off for a while. Main thread only.
@@ -14,6 +16,7 @@
 #include "platform/OmbryTime.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SchedulerPort.h"
+#include "tracking/OmbryWindowInfo.h"
 
 #include <QList>
 #include <QRectF>
@@ -36,7 +39,8 @@ public:
 
     /// Prefix of every backdrop window's title; the screen origin follows.
     static inline const QString titlePrefix = QStringLiteral("ULVENOR_OMBRY_BACKDROP_");
-    /// Delay between ordering the windows and checking the window list.
+    /// Delay between ordering the windows and checking the order, and
+    /// between a failed check and the second look.
     static constexpr double verificationDelay = 0.075;
     /// How long a refused placement is not attempted again for the same
     /// window and style.
@@ -120,6 +124,17 @@ private:
     void report(OmbryBackdropStatus status);
     void cancelPendingVerification();
     void verify(qint64 windowID);
+    void scheduleVerification(qint64 windowID);
+    /// Why the placement failed in the server's order, or nothing.
+    std::optional<OmbryBackdropStatus>
+    judgeServerOrder(const QList<qint64>& order, qint64 windowID, const QList<qint64>& panelNumbers,
+                     const QList<OmbryWindowInfo>& rows,
+                     const std::function<bool(const OmbryWindowInfo&)>& isIntruder) const;
+    /// Why the placement failed in the window list, or nothing.
+    std::optional<OmbryBackdropStatus>
+    judgeWindowList(const QList<OmbryWindowInfo>& rows, qsizetype anchorIndex, qint32 ownPID,
+                    const QList<qint64>& panelNumbers,
+                    const std::function<bool(const OmbryWindowInfo&)>& isIntruder) const;
     /// Orders every panel below windowID the way method says and schedules
     /// the check.
     void orderPanels(qint64 windowID, OmbryOrderingMethod method);
@@ -143,6 +158,8 @@ private:
     qint64 rejectedAnchorID_ = 0;
     OmbryTime rejectedUntil_ = kOmbryDistantPast;
     OmbryTaskId pendingVerification_ = 0;
+    /// Whether this placement had its second look already.
+    bool rechecked_ = false;
     OmbryOrderingMethod attemptMethod_ = OmbryOrderingMethod::restackBelow;
     /// Methods still to try for the placement being checked.
     QList<OmbryOrderingMethod> untriedMethods_;

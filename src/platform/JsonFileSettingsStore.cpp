@@ -98,22 +98,51 @@ bool replaceFile(const QString& path, const QByteArray& data, QString* problem) 
     return true;
 }
 
-// The file that writes replace: the target of a symbolic link, else path.
+// The file that writes replace: the final target of a chain of symbolic
+// links, else path. A loop, or a chain longer than the system follows, is
+// written at path (replacing the first link) rather than nowhere.
 QString writeTarget(const QString& path) {
-    const QFileInfo info(path);
-    if (info.isSymLink()) {
-        const QString target = info.symLinkTarget();
-        if (!target.isEmpty()) {
-            return target;
+    QString current = path;
+    for (int hops = 0; hops < 40; ++hops) {
+        const QFileInfo info(current);
+        if (!info.isSymLink()) {
+            return current;
         }
+        const QString target = info.symLinkTarget();
+        if (target.isEmpty()) {
+            return current;
+        }
+        current = target;
     }
     return path;
+}
+
+// Removes the temporary files of path's writes that a kill in the middle of
+// one left behind: ours by name and owner, and old enough that no write in
+// progress (of another instance on another display) can still own them.
+void removeStaleTemporaryFiles(const QString& path) {
+    const QFileInfo file(path);
+    const QString prefix = QStringLiteral(".") + file.fileName() + QStringLiteral(".tmp-");
+    const QDir folder = file.absoluteDir();
+    const QDateTime staleBefore =
+        QDateTime::currentDateTimeUtc().addSecs(-JsonFileSettingsStore::staleTemporaryAgeSeconds);
+    const QFileInfoList candidates =
+        folder.entryInfoList({prefix + QStringLiteral("??????")},
+                             QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates) {
+        if (candidate.ownerId() == ::getuid() && candidate.lastModified().toUTC() < staleBefore) {
+            ::unlink(QFile::encodeName(candidate.absoluteFilePath()).constData());
+        }
+    }
 }
 
 } // namespace
 
 JsonFileSettingsStore::JsonFileSettingsStore(QString filePath, Access access)
     : m_filePath(std::move(filePath)), m_access(access) {
+    if (m_access == Access::readWrite) {
+        removeStaleTemporaryFiles(writeTarget(m_filePath));
+    }
     load();
 }
 

@@ -4,7 +4,9 @@
 // once, at construction; every change rewrites it atomically (a temporary
 // file in the same folder, synced, then renamed over the old one), with mode
 // 0600, creating missing folders with mode 0700. A symbolic link at the path
-// is followed: its target is replaced, the link is kept.
+// is followed to its final target, which is replaced; the links are kept. A
+// writable store removes, when it opens, the temporary files a write killed
+// midway left behind (older than staleTemporaryAgeSeconds).
 //
 // A file that cannot be read, is larger than maxFileSize, is not valid JSON
 // or does not hold an object loads as empty. It is never overwritten: just
@@ -31,6 +33,8 @@ public:
     };
 
     static constexpr qint64 maxFileSize = 8 * 1024 * 1024;
+    /// Temporary files of this age are no write's in progress.
+    static constexpr qint64 staleTemporaryAgeSeconds = 60;
 
     explicit JsonFileSettingsStore(QString filePath, Access access = Access::readWrite);
 
@@ -45,6 +49,8 @@ public:
     const QString& loadProblem() const { return m_loadProblem; }
     /// Where a malformed file was moved, once it has been; empty otherwise.
     const QString& quarantinePath() const { return m_quarantinePath; }
+    /// Whether a malformed file will be moved aside before the first write.
+    bool quarantinePending() const { return m_quarantinePending; }
     /// False when the last attempt to save failed (the values are still held).
     bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
 

@@ -26,4 +26,14 @@ public:
     /// The ordering methods the stationary windows offer, in the order they
     /// are worth trying; never empty.
     virtual QList<OmbryOrderingMethod> orderingMethods() const = 0;
+
+    /// Those of windows that show now, front to back in the window server's
+    /// own stacking order (a window that the window manager framed stands
+    /// where its frame stands). This is the order the user sees, whatever
+    /// the window manager's list says: a window manager that died leaves a
+    /// stale list behind. Nothing when the backend cannot tell. Main thread.
+    virtual std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const {
+        Q_UNUSED(windows);
+        return std::nullopt;
+    }
 };

@@ -15,6 +15,9 @@ namespace {
 
 using Status = OmbryBackdropStatus;
 
+/// Long enough for the check and its second look.
+constexpr double checkTime = 2 * OverlayCoordinator::verificationDelay + 0.01;
+
 BackdropConfiguration frosted(double frost = 0.6) {
     return BackdropConfiguration(BackdropMode::frost, QStringLiteral("#B99F84"), 0.3, frost,
                                  FrostTone::automatic, GlassDepth::frosted);
@@ -52,7 +55,7 @@ protected:
     /// Places the backdrop behind window and runs the order check.
     void placeAndVerify(qint64 window, const BackdropConfiguration& config = frosted()) {
         coordinator->update(window, config);
-        desktop.advance(OverlayCoordinator::verificationDelay);
+        desktop.advance(checkTime);
     }
 
     /// A window of another application, opened in front and then sent behind
@@ -112,8 +115,8 @@ TEST_F(OverlayCoordinatorTest, CheckJudgesTheWindowManagersAnswer) {
          SimulatedOrderingAnswer::lowerToBottom, true, Status::orderingUnavailable},
         {"another application's window slipped in", SimulatedOrderingAnswer::slipInBetween, true,
          Status::orderingUnavailable},
-        {"left out of the window list", SimulatedOrderingAnswer::unlisted, false,
-         Status::unverified},
+        {"left out of the window list, in place on the server", SimulatedOrderingAnswer::unlisted,
+         false, Status::active},
     };
     for (const auto& c : cases) {
         SimulatedDesktop fresh;
@@ -138,7 +141,7 @@ TEST_F(OverlayCoordinatorTest, CheckJudgesTheWindowManagersAnswer) {
         OverlayCoordinator overlay(fresh.platform(), [this] { return appearance; });
         overlay.setOnStatus([&reports](Status s) { reports.append(s); });
         overlay.update(focused, frosted());
-        fresh.advance(OverlayCoordinator::verificationDelay);
+        fresh.advance(checkTime);
 
         EXPECT_EQ(reports, (QList<Status>{Status::applying, c.expected})) << c.name;
         const bool rejected = c.expected != Status::active;
@@ -215,7 +218,7 @@ TEST_F(OverlayCoordinatorTest, RefusedRequestIsAskedTheOtherWaysAndTheHonouredWa
     placeAndVerify(doc);
     EXPECT_EQ(statuses, QList<Status>{Status::applying}) << "the first refusal is not the verdict";
     EXPECT_TRUE(allPanelsVisible());
-    desktop.advance(OverlayCoordinator::verificationDelay);
+    desktop.advance(checkTime);
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
     EXPECT_EQ(world().orderingRequestMethods(),
               (QList<Method>{Method::restackBelow, Method::raiseBackdropThenWindow}));
@@ -236,8 +239,9 @@ TEST_F(OverlayCoordinatorTest, EveryWayRefusedIsRejectedOnceAndRetriedOneWayAfte
     world().setOrderingMethods(ombryAllOrderingMethods());
     world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
 
+    // The first way gets a second look; the others one each.
     coordinator->update(doc, frosted());
-    for (int check = 1; check < 4; ++check) {
+    for (int check = 1; check < 5; ++check) {
         desktop.advance(OverlayCoordinator::verificationDelay);
         EXPECT_EQ(statuses, QList<Status>{Status::applying}) << "check " << check;
     }
@@ -286,7 +290,7 @@ TEST_F(OverlayCoordinatorTest, BackOffEndsAtOnceForAnotherWindowStyleRetryOrScre
         EXPECT_EQ(statuses, QList<Status>{Status::applying}) << e.name;
         EXPECT_EQ(coordinator->rejectedAnchorID(), 0) << e.name;
         EXPECT_TRUE(allPanelsVisible()) << e.name;
-        desktop.advance(OverlayCoordinator::verificationDelay);
+        desktop.advance(checkTime);
         EXPECT_EQ(statuses.last(), Status::active) << e.name;
     }
 }
@@ -324,7 +328,7 @@ TEST_F(OverlayCoordinatorTest, StaleOrCancelledChecksReportNothing) {
 TEST_F(OverlayCoordinatorTest, WindowGoneOrListUnreadableAtTheCheckHidesWithNoWindow) {
     coordinator->update(doc, frosted());
     world().closeWindow(doc);
-    desktop.advance(OverlayCoordinator::verificationDelay);
+    desktop.advance(checkTime);
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::noWindow}));
     EXPECT_FALSE(panels().first()->isVisible());
     EXPECT_EQ(coordinator->lastAnchorID(), 0);
@@ -333,7 +337,7 @@ TEST_F(OverlayCoordinatorTest, WindowGoneOrListUnreadableAtTheCheckHidesWithNoWi
     statuses.clear();
     coordinator->update(other, frosted());
     world().setWindowListFails(true);
-    desktop.advance(OverlayCoordinator::verificationDelay);
+    desktop.advance(checkTime);
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::noWindow}));
     EXPECT_EQ(coordinator->rejectedAnchorID(), 0) << "a vanished window is no refusal";
 }
@@ -465,3 +469,44 @@ TEST_F(OverlayCoordinatorTest, StylesSignatureNamesConfigurationAndAppearance) {
 }
 
 } // namespace
+
+TEST_F(OverlayCoordinatorTest, DeadWindowManagersStaleListNeverPassesABackdropOnTop) {
+    placeAndVerify(doc);
+    ASSERT_EQ(statuses.last(), Status::active);
+    // The window manager dies: its last list stays on the root window, and
+    // a backdrop shown again lands on top of everything.
+    world().setWindowListFrozen(true);
+    world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
+    coordinator->hide();
+    statuses.clear();
+
+    coordinator->update(doc, frosted());
+    desktop.advance(4 * OverlayCoordinator::verificationDelay);
+
+    ASSERT_FALSE(statuses.isEmpty());
+    EXPECT_NE(statuses.last(), Status::active);
+    EXPECT_FALSE(statuses.contains(Status::active));
+    EXPECT_FALSE(allPanelsVisible()) << "the backdrop covers the locked window";
+    EXPECT_EQ(world().serverStackingOrder(world().stackingOrder()).first(), doc);
+}
+
+TEST_F(OverlayCoordinatorTest, ServerOrderDecidesWhereTheListCannotTell) {
+    // Placed below the window but missing from the window manager's list:
+    // the server's order shows it in place.
+    world().setOrderingAnswer(SimulatedOrderingAnswer::unlisted);
+    placeAndVerify(doc);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+}
+
+TEST_F(OverlayCoordinatorTest, BusyWindowManagerIsLookedAtTwiceBeforeARefusal) {
+    // The window manager stacks the backdrop only after a tenth of a
+    // second: the first look finds it on top, the second in place.
+    world().setOrderingAnswer(SimulatedOrderingAnswer::honourLate);
+    coordinator->update(doc, frosted());
+    desktop.advance(OverlayCoordinator::verificationDelay);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying}));
+    desktop.advance(OverlayCoordinator::verificationDelay);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(coordinator->rejectedAnchorID(), 0);
+    EXPECT_EQ(world().orderingRequests().size(), 1) << "waited instead of asking again";
+}

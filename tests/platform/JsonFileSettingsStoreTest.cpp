@@ -2,6 +2,7 @@
 
 #include "platform/JsonFileSettingsStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -171,6 +172,51 @@ TEST_F(JsonFileSettingsStoreTest, SymbolicLinkIsFollowedNotReplaced) {
     store.setString("tintHex", "#546B83");
     EXPECT_TRUE(QFileInfo(path()).isSymLink());
     EXPECT_EQ(fileObject(target), (QJsonObject{{"preset", "Deep"}, {"tintHex", "#546B83"}}));
+}
+
+TEST_F(JsonFileSettingsStoreTest, ChainOfLinksIsWrittenAtItsFinalTarget) {
+    // settings → middle (relative) → dotfiles/ombry.json
+    const QString target = env.configHome() + "/dotfiles/ombry.json";
+    const QString middle = env.configHome() + "/middle.json";
+    Env::writeFile(target, R"({"preset": "Deep"})");
+    QDir().mkpath(env.settingsFolder());
+    ASSERT_EQ(::symlink("dotfiles/ombry.json", QFile::encodeName(middle).constData()), 0);
+    ASSERT_TRUE(QFile::link(middle, path()));
+
+    JsonFileSettingsStore store(path());
+    EXPECT_EQ(store.stringForKey("preset"), "Deep");
+    store.setString("tintHex", "#546B83");
+    EXPECT_TRUE(QFileInfo(path()).isSymLink());
+    EXPECT_TRUE(QFileInfo(middle).isSymLink()) << "the middle link was replaced by a file";
+    EXPECT_EQ(fileObject(target), (QJsonObject{{"preset", "Deep"}, {"tintHex", "#546B83"}}));
+}
+
+TEST_F(JsonFileSettingsStoreTest, StaleTemporaryFilesOfKilledWritesAreRemovedAtOpening) {
+    QDir().mkpath(env.settingsFolder());
+    const QString folder = env.settingsFolder();
+    const QString stale = folder + "/.com.example.test.json.tmp-Ab12Cd";
+    const QString fresh = folder + "/.com.example.test.json.tmp-Zz99Yy";
+    const QString otherFile = folder + "/.com.example.other.json.tmp-Ab12Cd";
+    const QString notOurs = folder + "/.com.example.test.json.tmp-toolongname";
+    for (const QString& file : {stale, fresh, otherFile, notOurs}) {
+        Env::writeFile(file, "{");
+    }
+    const QDateTime old = QDateTime::currentDateTime().addSecs(
+        -JsonFileSettingsStore::staleTemporaryAgeSeconds - 600);
+    for (const QString& file : {stale, otherFile, notOurs}) {
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(old, QFileDevice::FileModificationTime));
+    }
+
+    { JsonFileSettingsStore readOnly(path(), JsonFileSettingsStore::Access::readOnly); }
+    EXPECT_TRUE(QFileInfo::exists(stale)) << "a read-only store removed a file";
+
+    JsonFileSettingsStore store(path());
+    EXPECT_FALSE(QFileInfo::exists(stale));
+    EXPECT_TRUE(QFileInfo::exists(fresh)) << "a write in progress may own it";
+    EXPECT_TRUE(QFileInfo::exists(otherFile));
+    EXPECT_TRUE(QFileInfo::exists(notOurs));
 }
 
 TEST_F(JsonFileSettingsStoreTest, FailedWritesKeepValuesAndReportOnce) {

@@ -1,5 +1,6 @@
 #include "SettingsTestEnvironment.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -91,12 +92,14 @@ TEST_F(PrintSettingsTest, MigratesThePredecessorAndShowsStoredValues) {
     expected["frostStrength"] = 1.0;
     EXPECT_EQ(QJsonDocument::fromJson(run.out).object(), expected);
 
+    // Printing writes nothing: the migration is only announced.
     EXPECT_EQ(Env::readFile(oldFile()), old);
-    const QJsonObject own = QJsonDocument::fromJson(Env::readFile(ownFile())).object();
-    EXPECT_EQ(own.value("preset"), "Deep");
-    EXPECT_EQ(own.value("tintHex"), "#546B83");
-    EXPECT_EQ(own.value("isEnabled"), false);
-    EXPECT_FALSE(own.contains("trackingMode"));
+    EXPECT_EQ(QJsonDocument::fromJson(Env::readFile(ownFile())).object(),
+              (QJsonObject{{"isEnabled", false},
+                           {"ignoredApps", QJsonArray{"b", "a", "b"}},
+                           {"frostStrength", 3}}));
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_TRUE(run.err.contains("preset, tintHex would be written")) << run.err.toStdString();
 }
 
 TEST_F(PrintSettingsTest, CorruptFileGivesDefaultsAndIsLeftAlone) {
@@ -105,4 +108,19 @@ TEST_F(PrintSettingsTest, CorruptFileGivesDefaultsAndIsLeftAlone) {
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(run.out).object(), freshInstall);
     EXPECT_EQ(Env::readFile(ownFile()), "{not json");
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"com.ulvenor.ombry.json"});
+    EXPECT_TRUE(run.err.contains("would be moved aside")) << run.err.toStdString();
+}
+
+TEST_F(PrintSettingsTest, CorruptFileWithAPredecessorIsNeitherMovedNorRewritten) {
+    Env::writeFile(oldFile(), R"({"preset": "Deep"})");
+    Env::writeFile(ownFile(), "[1, 2");
+    const ProbeRun run = printSettings(env);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(run.out).object().value("preset"), "Deep");
+    EXPECT_EQ(Env::readFile(ownFile()), "[1, 2");
+    EXPECT_EQ(QDir(env.settingsFolder()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    EXPECT_TRUE(run.err.contains("would be moved aside")) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains("preset would be written")) << run.err.toStdString();
 }

@@ -10,11 +10,13 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -141,4 +143,43 @@ TEST_F(InstanceChannelTest, OverlongCommandsAreDropped) {
     EXPECT_TRUE(reply.isEmpty());
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(ask("status"), QStringLiteral("ok\n"));
+}
+
+TEST_F(InstanceChannelTest, SilentClientsNeitherLockOutOthersNorStayConnected) {
+    OmbryInstanceChannel channel;
+    ASSERT_TRUE(channel.listen([](const QString& command) {
+        return command == "status" ? QStringLiteral("active\n") : QStringLiteral("ok\n");
+    }));
+    // More silent connections than the channel serves at once.
+    std::vector<int> silent;
+    for (std::size_t i = 0; i < OmbryInstanceChannel::kMaxClients + 4; ++i) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(channel.path()).constData(),
+                 sizeof address.sun_path);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        silent.push_back(fd);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    EXPECT_LE(channel.clientCount(), OmbryInstanceChannel::kMaxClients);
+
+    EXPECT_EQ(ask("status"), QStringLiteral("active\n"));
+    EXPECT_EQ(ask("quit"), QStringLiteral("ok\n"));
+
+    // Past the deadline every silent client has been hung up on.
+    QElapsedTimer timer;
+    timer.start();
+    while (channel.clientCount() > 0 && timer.elapsed() < 15000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    EXPECT_EQ(channel.clientCount(), 0u);
+    for (int fd : silent) {
+        pollfd p{fd, POLLIN, 0};
+        EXPECT_EQ(::poll(&p, 1, 0), 1);
+        char byte = 0;
+        EXPECT_EQ(::read(fd, &byte, 1), 0) << "still open";
+        ::close(fd);
+    }
 }

@@ -2,6 +2,8 @@
 
 #include "OmbryBuildInfo.h"
 #include "engine/OmbryStoredSettings.h"
+#include "platform/JsonFileSettingsStore.h"
+#include "platform/SettingsLocation.h"
 #include "platform/SettingsStore.h"
 
 #include <QJsonDocument>
@@ -82,12 +84,36 @@ std::optional<int> showSettingsSection(const QString& command) {
 }
 
 int printSettings() {
+    // Read only: printing changes nothing on disk. What the application
+    // would do to the files at start-up is said on stderr instead.
+    const QString path =
+        SettingsLocation::fileForDomain(QString::fromLatin1(OmbryBuildInfo::bundleIdentifier));
+    JsonFileSettingsStore store(path, JsonFileSettingsStore::Access::readOnly);
+    const QStringList before = store.keys();
     const std::shared_ptr<const SettingsStore> predecessor = SettingsStore::predecessor();
-    const OmbryStoredSettings settings =
-        OmbryStoredSettings::load(SettingsStore::standard(), predecessor.get());
+    const OmbryStoredSettings settings = OmbryStoredSettings::load(store, predecessor.get());
     const QByteArray json = QJsonDocument(settings.toJson()).toJson(QJsonDocument::Indented);
     std::fwrite(json.constData(), 1, static_cast<size_t>(json.size()), stdout);
     std::fflush(stdout);
+
+    if (store.quarantinePending()) {
+        std::fprintf(stderr,
+                     "[OMBRY] At start-up the settings file %s would be moved aside (%s) and "
+                     "settings would start afresh.\n",
+                     qUtf8Printable(path), qUtf8Printable(store.loadProblem()));
+    }
+    QStringList added;
+    for (const QString& key : store.keys()) {
+        if (!before.contains(key)) {
+            added.append(key);
+        }
+    }
+    if (!added.isEmpty()) {
+        added.sort();
+        std::fprintf(stderr, "[OMBRY] At start-up %s would be written to %s%s.\n",
+                     qUtf8Printable(added.join(QStringLiteral(", "))), qUtf8Printable(path),
+                     predecessor ? " (taken over from the earlier application's settings)" : "");
+    }
     return 0;
 }
 

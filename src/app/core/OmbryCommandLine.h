@@ -35,7 +35,9 @@ std::optional<int> showSettingsSection(const QString& command);
 
 /// Loads the settings exactly as the controller does at start (the
 /// predecessor's keys migrated first) and prints them as one indented JSON
-/// object on stdout. Returns the exit status (0).
+/// object on stdout, changing nothing on disk; says on stderr what the
+/// application would write or move aside at start-up. Returns the exit
+/// status (0).
 int printSettings();
 
 } // namespace OmbryCommandLine

@@ -2,6 +2,7 @@
 
 #include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryInstanceChannel.h"
+#include "app/core/OmbryTerminalText.h"
 #include "app/core/OmbryUpdateManager.h"
 #include "engine/OmbryController.h"
 #include "platform/SettingsStore.h"
@@ -11,6 +12,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -47,17 +49,23 @@ OmbryEngineHost::~OmbryEngineHost() {
 void OmbryEngineHost::atExit() {
     // Another part of the process (the toolkit's own display connection)
     // may end it when the display goes away: say why all the same.
-    if (runningHost != nullptr && runningHost->backend_ && runningHost->backend_->displayLost &&
+    if (runningHost == nullptr) {
+        return;
+    }
+    if (runningHost->backend_ && runningHost->backend_->displayLost &&
         runningHost->backend_->displayLost()) {
-        runningHost->reportLostDisplay();
+        reportLostDisplay();
+    }
+    if (runningHost->channel_) {
+        runningHost->channel_->removeSocketFile();
     }
 }
 
 void OmbryEngineHost::reportLostDisplay() {
-    if (lostReported_) {
+    static std::atomic<bool> reported = false;
+    if (reported.exchange(true)) {
         return;
     }
-    lostReported_ = true;
     std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
     std::fflush(stderr);
 }
@@ -128,6 +136,8 @@ void OmbryEngineHost::installSignalHandlers() {
     action.sa_flags = SA_RESTART;
     ::sigaction(SIGINT, &action, nullptr);
     ::sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal or session: leave as orderly as on `quit`.
+    ::sigaction(SIGHUP, &action, nullptr);
     signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe[0], QSocketNotifier::Read);
     QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, [this]() {
         char buffer[16];
@@ -164,11 +174,11 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
                                     std::optional<OmbryGlassSource> glass) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
-        // One line whatever the title holds.
-        QString name = window->displayName();
-        name.replace(QLatin1Char('\n'), QLatin1Char(' '))
-            .replace(QLatin1Char('\r'), QLatin1Char(' '));
-        text += QStringLiteral("%1 %2 %3\n").arg(window->id).arg(window->pid).arg(name);
+        // One line whatever the title holds, and nothing the terminal obeys.
+        text += QStringLiteral("%1 %2 %3\n")
+                    .arg(window->id)
+                    .arg(window->pid)
+                    .arg(OmbryTerminalText::printable(window->displayName()));
     } else {
         text += QStringLiteral("-\n");
     }
@@ -227,7 +237,9 @@ int OmbryEngineHost::sendCommand(const QString& command) {
         std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
         return 1;
     }
-    std::fputs(reply->toUtf8().constData(), stdout);
+    // The answer comes from another process: it is filtered like any text
+    // from outside before it reaches the terminal.
+    std::fputs(OmbryTerminalText::printableLines(*reply).toUtf8().constData(), stdout);
     return reply->startsWith(QLatin1String("error:")) ? 1 : 0;
 }
 
@@ -242,7 +254,8 @@ int OmbryEngineHost::printWindows(const BackendFactory& factory) {
     const QList<OmbryWindowChoice> choices = FrontWindowLocator(platform).focusChoices();
     for (const OmbryWindowChoice& choice : choices) {
         std::printf("%lld\t%d\t%.0f×%.0f\t%s\n", static_cast<long long>(choice.id), choice.pid,
-                    choice.width, choice.height, qUtf8Printable(choice.displayName()));
+                    choice.width, choice.height,
+                    qUtf8Printable(OmbryTerminalText::printable(choice.displayName())));
     }
     if (choices.isEmpty()) {
         std::fprintf(stderr, "[OMBRY] No window can be locked now: windows must be ordinary "

@@ -87,10 +87,16 @@ public:
     /// backend. Returns the exit status.
     static int printWindows(const BackendFactory& factory);
 
+    /// Says on stderr that the display went away: once per process,
+    /// whichever part of it (the engine, the toolkit) noticed first.
+    static void reportLostDisplay();
+
 private:
+    /// SIGINT, SIGTERM and SIGHUP end the application like `quit`.
     void installSignalHandlers();
+    /// Runs however the process exits: names a lost display and removes the
+    /// socket file, which a toolkit ending the process would leave behind.
     static void atExit();
-    void reportLostDisplay();
 
     BackendFactory factory_;
     std::optional<Backend> backend_;
@@ -101,5 +107,4 @@ private:
     std::function<void()> showMenu_;
     std::function<void(int)> showSettings_;
     bool shutDown_ = false;
-    bool lostReported_ = false;
 };

@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -14,10 +16,12 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <vector>
 
 struct OmbryInstanceChannel::Client {
     int fd = -1;
     QByteArray buffer;
+    std::chrono::steady_clock::time_point deadline;
     std::unique_ptr<QSocketNotifier> notifier;
 };
 
@@ -236,15 +240,27 @@ bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
     handler_ = std::move(handler);
     notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this]() { accept(); });
+    deadlineTimer_ = std::make_unique<QTimer>();
+    deadlineTimer_->setInterval(kClientDeadlineMs / 4);
+    QObject::connect(deadlineTimer_.get(), &QTimer::timeout, [this]() { dropExpiredClients(); });
     return true;
 }
 
 void OmbryInstanceChannel::close() {
-    clients_->clear();
+    while (!clients_->empty()) {
+        dropClient(clients_->begin()->first);
+    }
+    deadlineTimer_.reset();
     notifier_.reset();
     if (listenFd_ >= 0) {
         ::close(listenFd_);
         listenFd_ = -1;
+        ::unlink(QFile::encodeName(path_).constData());
+    }
+}
+
+void OmbryInstanceChannel::removeSocketFile() {
+    if (listenFd_ >= 0) {
         ::unlink(QFile::encodeName(path_).constData());
     }
 }
@@ -255,16 +271,46 @@ void OmbryInstanceChannel::accept() {
         if (fd < 0) {
             return;
         }
-        if (!peerIsSameUser(fd) || clients_->size() >= 16) {
+        if (!peerIsSameUser(fd)) {
             ::close(fd);
             continue;
         }
+        dropExpiredClients();
+        if (clients_->size() >= kMaxClients) {
+            // The oldest has had the longest to speak: it makes room.
+            const auto oldest = std::min_element(clients_->begin(), clients_->end(),
+                                                 [](const auto& a, const auto& b) {
+                                                     return a.second->deadline < b.second->deadline;
+                                                 });
+            dropClient(oldest->first);
+        }
         auto client = std::make_unique<Client>();
         client->fd = fd;
+        client->deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kClientDeadlineMs);
         client->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
         QObject::connect(client->notifier.get(), &QSocketNotifier::activated,
                          [this, fd]() { readClient(fd); });
         (*clients_)[fd] = std::move(client);
+        if (deadlineTimer_ && !deadlineTimer_->isActive()) {
+            deadlineTimer_->start();
+        }
+    }
+}
+
+void OmbryInstanceChannel::dropExpiredClients() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int> expired;
+    for (const auto& [fd, client] : *clients_) {
+        if (client->deadline <= now) {
+            expired.push_back(fd);
+        }
+    }
+    for (int fd : expired) {
+        dropClient(fd);
+    }
+    if (clients_->empty() && deadlineTimer_) {
+        deadlineTimer_->stop();
     }
 }
 

@@ -8,12 +8,14 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 
 class QSocketNotifier;
+class QTimer;
 
 class OmbryInstanceChannel {
 public:
@@ -44,21 +46,36 @@ public:
     /// Stops serving and removes the socket.
     void close();
 
+    /// Removes the socket file only (safe while the process exits).
+    void removeSocketFile();
+
     bool isListening() const { return listenFd_ >= 0; }
     const QString& path() const { return path_; }
 
     /// Longest command line accepted, in bytes.
     static constexpr int kMaxCommandLength = 256;
+    /// Connections served at once. When all are taken, a new client makes
+    /// room by closing the one connected longest ago, so clients that
+    /// connect and say nothing never lock the channel.
+    static constexpr std::size_t kMaxClients = 16;
+    /// How long a client has, from connecting, to send its command line.
+    static constexpr int kClientDeadlineMs = 2000;
+
+    /// Connections open now (for tests).
+    std::size_t clientCount() const { return clients_->size(); }
 
 private:
     struct Client;
     void accept();
     void readClient(int fd);
     void dropClient(int fd);
+    /// Closes every client whose deadline has passed.
+    void dropExpiredClients();
 
     int listenFd_ = -1;
     QString path_;
     Handler handler_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<std::map<int, std::unique_ptr<Client>>> clients_;
+    std::unique_ptr<QTimer> deadlineTimer_;
 };

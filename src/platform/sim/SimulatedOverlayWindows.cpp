@@ -16,3 +16,11 @@ std::unique_ptr<OverlayWindow> SimulatedOverlayWindows::createWindow(OverlayWind
 QList<OmbryOrderingMethod> SimulatedOverlayWindows::orderingMethods() const {
     return world_->orderingMethods();
 }
+
+std::optional<QList<qint64>>
+SimulatedOverlayWindows::serverStackingOrder(const QList<qint64>& windows) const {
+    if (!serverStackingKnown_) {
+        return std::nullopt;
+    }
+    return world_->serverStackingOrder(windows);
+}

@@ -15,6 +15,10 @@ public:
                                                 const QString& title) override;
     /// The methods set with SimulatedWorld::setOrderingMethods.
     QList<OmbryOrderingMethod> orderingMethods() const override;
+    /// SimulatedWorld::serverStackingOrder, unless switched off.
+    std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
+    /// Whether serverStackingOrder answers (on unless switched off).
+    void setServerStackingKnown(bool known) { serverStackingKnown_ = known; }
     int createdCount() const { return created_; }
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
     /// What glassSource() answers from now on.
@@ -23,5 +27,6 @@ public:
 private:
     std::shared_ptr<SimulatedWorld> world_;
     int created_ = 0;
+    bool serverStackingKnown_ = true;
     std::optional<OmbryGlassSource> glassSource_ = OmbryGlassSource::ownBlur;
 };

@@ -337,8 +337,10 @@ QList<OmbryWindowListRow> SimulatedWorld::windowList(WindowListPort::Options opt
     Lock lock(mutex_);
     ++windowListQueries_;
     QList<OmbryWindowListRow> rows;
-    for (const qint64 number : displayOrderLocked()) {
-        const SimulatedWindow& w = windows_[number];
+    const QList<qint64> order = frozenList_ ? frozenList_->first : displayOrderLocked();
+    const QHash<qint64, SimulatedWindow>& windows = frozenList_ ? frozenList_->second : windows_;
+    for (const qint64 number : order) {
+        const SimulatedWindow& w = windows[number];
         if (w.unlisted) {
             continue;
         }
@@ -366,6 +368,26 @@ QList<OmbryWindowListRow> SimulatedWorld::windowList(WindowListPort::Options opt
         rows.append(row);
     }
     return rows;
+}
+
+void SimulatedWorld::setWindowListFrozen(bool frozen) {
+    Lock lock(mutex_);
+    if (!frozen) {
+        frozenList_.reset();
+    } else if (!frozenList_) {
+        frozenList_.emplace(displayOrderLocked(), windows_);
+    }
+}
+
+QList<qint64> SimulatedWorld::serverStackingOrder(const QList<qint64>& windows) const {
+    Lock lock(mutex_);
+    QList<qint64> order;
+    for (const qint64 number : displayOrderLocked()) {
+        if (windows.contains(number) && windows_[number].onScreen()) {
+            order.append(number);
+        }
+    }
+    return order;
 }
 
 void SimulatedWorld::setWindowListFails(bool fails) {
@@ -571,6 +593,17 @@ void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor, OmbryOrderi
     case SimulatedOrderingAnswer::unlisted:
         placeBelow(number, anchor);
         w.unlisted = true;
+        break;
+    case SimulatedOrderingAnswer::honourLate:
+        if (!wasMapped) {
+            moveToTop(number);
+        }
+        scheduler_.postDelayed(0.1, [this, number, anchor] {
+            Lock later(mutex_);
+            if (windows_.contains(number) && windows_.contains(anchor) && windows_[number].mapped) {
+                placeBelow(number, anchor);
+            }
+        });
         break;
     }
 }

@@ -45,6 +45,10 @@ enum class SimulatedOrderingAnswer {
     slipInBetween,
     /// Stacked below the anchor but left out of the window list.
     unlisted,
+    /// A busy window manager: a hidden window shows on top of its layer at
+    /// once and goes directly below the anchor only a tenth of a second
+    /// later.
+    honourLate,
 };
 
 /// One accessibility call as the simulated desktop saw it.
@@ -128,6 +132,13 @@ public:
     QList<OmbryWindowListRow> windowList(WindowListPort::Options options) const;
     /// While set, every window-list query fails.
     void setWindowListFails(bool fails);
+    /// While set, the window list answers what it answered when it was set,
+    /// whatever happens to the windows since: the list a window manager that
+    /// died leaves behind.
+    void setWindowListFrozen(bool frozen);
+    /// Those of windows that show, front to back as the user sees them (the
+    /// window server's order, listed or not, frozen list or not).
+    QList<qint64> serverStackingOrder(const QList<qint64>& windows) const;
     bool windowListFails() const;
     int windowListQueryCount() const;
 
@@ -226,6 +237,8 @@ private:
     QList<SimulatedApplication> apps_;
     std::optional<qint32> frontPID_;
     QHash<qint64, SimulatedWindow> windows_;
+    /// The windows and their order when the list was frozen.
+    std::optional<std::pair<QList<qint64>, QHash<qint64, SimulatedWindow>>> frozenList_;
     QList<qint64> stack_; // front to back, before sorting by layer
     qint64 nextWindowNumber_ = 100;
     qint32 nextPID_ = 500;

@@ -98,7 +98,15 @@ void X11Connection::dispatchEvents(bool readSocket) {
     for (xcb_generic_event_t* event : deferred) {
         dispatchOne(event);
     }
-    for (;;) {
+    // A client flooding the server with changes must not hold the main
+    // thread: after one batch the rest waits for the next turn of the loop.
+    for (int handled = 0;; ++handled) {
+        if (handled == kMaxEventsPerTurn) {
+            if (pumpContext_) {
+                QTimer::singleShot(0, pumpContext_.get(), [this]() { dispatchEvents(true); });
+            }
+            break;
+        }
         xcb_generic_event_t* event =
             readSocket ? xcb_poll_for_event(connection_) : xcb_poll_for_queued_event(connection_);
         if (event == nullptr) {

@@ -22,6 +22,9 @@ class QSocketNotifier;
 
 class X11Connection {
 public:
+    /// The most events handed out in one turn of the event loop.
+    static constexpr int kMaxEventsPerTurn = 256;
+
     using EventHandler = std::function<void(const xcb_generic_event_t* event)>;
 
     /// Opens a connection to display (empty: $DISPLAY). Nothing, with the
@@ -65,7 +68,8 @@ public:
 private:
     X11Connection(xcb_connection_t* connection, xcb_screen_t* screen, int screenNumber);
     void checkLost();
-    /// readSocket false: only the events xcb has already read.
+    /// Hands out queued events (reading the socket when readSocket), at most
+    /// kMaxEventsPerTurn; more wait for the next turn of the event loop.
     void dispatchEvents(bool readSocket);
 
     xcb_connection_t* connection_ = nullptr;

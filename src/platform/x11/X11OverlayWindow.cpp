@@ -4,6 +4,7 @@
 #include "platform/x11/X11Coordinates.h"
 #include "platform/x11/X11GlassRenderer.h"
 #include "platform/x11/X11LayerPainter.h"
+#include "platform/x11/X11ServerStacking.h"
 
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
@@ -55,9 +56,20 @@ X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinat
       title_(kind == OverlayWindowKind::stationary ? title : QString()), frame_(screenFrame),
       composited_(composited), glass_(glass),
       repaintTask_(glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }) {
-    QRect rootRect = coordinates.toRoot(screenFrame);
-    rootRect.setWidth(std::clamp(rootRect.width(), 1, 32767));
-    rootRect.setHeight(std::clamp(rootRect.height(), 1, 32767));
+    // A monitor may claim any size (RandR allows 32767 square on a small
+    // screen): the window covers only what of it lies on the root window,
+    // so nothing larger than the screen is ever made or painted.
+    QRect full = coordinates.toRoot(screenFrame);
+    full.setWidth(std::clamp(full.width(), 1, 32767));
+    full.setHeight(std::clamp(full.height(), 1, 32767));
+    const xcb_screen_t* screen = connection.screen();
+    const QRect root(0, 0, std::max<int>(1, screen->width_in_pixels),
+                     std::max<int>(1, screen->height_in_pixels));
+    QRect rootRect = full & root;
+    if (rootRect.isEmpty()) {
+        rootRect = QRect(0, 0, 1, 1); // a monitor wholly off the root window
+    }
+    fullRect_ = full;
     size_ = rootRect.size();
     rootRect_ = rootRect;
     create(rootRect);
@@ -235,9 +247,21 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
         return;
     }
     // Nothing here waits for the window manager: the coordinator reads the
-    // stacking list a little later and judges the result from it.
+    // stacking order a little later and judges the result from it.
+    const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
+    if (valid && !X11ServerStacking::windowManagerRunning(connection_.get(), connection_.root())) {
+        // Nobody manages the stack (the window manager died): the request
+        // goes to the server itself, before the window shows, so the
+        // backdrop never covers everything. Both are the root's children.
+        const uint32_t values[] = {static_cast<uint32_t>(windowNumber), XCB_STACK_MODE_BELOW};
+        xcb_configure_window(connection_.get(), window_,
+                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+        map();
+        connection_.flush();
+        return;
+    }
     map();
-    if (windowNumber > 0 && windowNumber <= 0xFFFFFFFFll) {
+    if (valid) {
         const auto anchor = static_cast<xcb_window_t>(windowNumber);
         switch (method) {
         case OmbryOrderingMethod::restackBelow:
@@ -349,13 +373,18 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
 void X11OverlayWindow::updateBoundingShape() {
     // The even-odd rule: each hole toggles what is there, so where two holes
     // overlap the backdrop shows again.
+    // Holes come in the screen frame's coordinates (origin bottom left);
+    // the window may be only the part of that frame on the root window.
     const QRect bounds(QPoint(0, 0), size_);
+    const QPoint clipped = rootRect_.topLeft() - fullRect_.topLeft();
     QRegion shape(bounds);
     for (const QRectF& hole : holes_) {
-        const QRect image(static_cast<int>(std::lround(hole.x())),
-                          static_cast<int>(std::lround(size_.height() - hole.y() - hole.height())),
-                          static_cast<int>(std::lround(hole.width())),
-                          static_cast<int>(std::lround(hole.height())));
+        const QRect image =
+            QRect(static_cast<int>(std::lround(hole.x())),
+                  static_cast<int>(std::lround(fullRect_.height() - hole.y() - hole.height())),
+                  static_cast<int>(std::lround(hole.width())),
+                  static_cast<int>(std::lround(hole.height())))
+                .translated(-clipped);
         QRegion rounded;
         for (const QRect& band :
              X11LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {

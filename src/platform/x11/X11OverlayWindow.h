@@ -92,7 +92,10 @@ private:
     QString title_;
     QRectF frame_;
     QSize size_;
+    /// Where the window is on the root window: the part of fullRect_ on it.
     QRect rootRect_;
+    /// The screen's frame in root coordinates, as the holes are given.
+    QRect fullRect_;
     bool composited_;
     X11GlassContext glass_;
     std::unique_ptr<X11GlassRenderer> renderer_;

@@ -5,6 +5,7 @@
 #include "platform/x11/X11FloatingLevel.h"
 #include "platform/x11/X11OverlayWindow.h"
 #include "platform/x11/X11RenderFormats.h"
+#include "platform/x11/X11ServerStacking.h"
 #include "platform/x11/X11SharedState.h"
 
 #include <xcb/xfixes.h>
@@ -122,6 +123,14 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
 
 QList<OmbryOrderingMethod> X11OverlayWindows::orderingMethods() const {
     return ombryAllOrderingMethods();
+}
+
+std::optional<QList<qint64>>
+X11OverlayWindows::serverStackingOrder(const QList<qint64>& windows) const {
+    if (connection_.hasError()) {
+        return std::nullopt;
+    }
+    return X11ServerStacking::order(connection_.get(), connection_.root(), windows);
 }
 
 OmbryGlassSource X11OverlayWindows::detectGlassSource(bool composited) const {

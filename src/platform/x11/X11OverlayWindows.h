@@ -36,6 +36,8 @@ public:
     /// Every method: which one a window manager honours shows only in its
     /// stacking list.
     QList<OmbryOrderingMethod> orderingMethods() const override;
+    /// Read with QueryTree (X11ServerStacking): a few round trips.
+    std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
 
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;

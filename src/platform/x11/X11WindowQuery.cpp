@@ -473,10 +473,10 @@ std::optional<QList<xcb_window_t>> windowListProperty(xcb_connection_t* connecti
         return std::nullopt;
     }
     xcb_generic_error_t* error = nullptr;
-    // Up to 65,536 windows; the reply says when there are more, which are
-    // then ignored.
+    // The reply says when there are more, which are then ignored.
     xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        connection, xcb_get_property(connection, 0, root, property, XCB_ATOM_WINDOW, 0, 65536),
+        connection,
+        xcb_get_property(connection, 0, root, property, XCB_ATOM_WINDOW, 0, kMaxListedWindows),
         &error);
     std::free(error);
     if (reply == nullptr) {

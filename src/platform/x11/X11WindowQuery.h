@@ -31,9 +31,14 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, con
                             const QList<xcb_window_t>& windows, Fields fields,
                             Strategy strategy = Strategy::pipelined);
 
+/// The most entries read of a window-list property: far beyond any real
+/// desktop, small enough that a bogus list cannot hold the main thread.
+constexpr int kMaxListedWindows = 4096;
+
 /// A window-list property of the root window (_NET_CLIENT_LIST or
-/// _NET_CLIENT_LIST_STACKING), bottom to top as the server keeps it; nothing
-/// when the property is missing or malformed.
+/// _NET_CLIENT_LIST_STACKING), bottom to top as the server keeps it, its
+/// first kMaxListedWindows entries; nothing when the property is missing or
+/// malformed.
 std::optional<QList<xcb_window_t>> windowListProperty(xcb_connection_t* connection,
                                                       xcb_window_t root, xcb_atom_t property);
 

@@ -18,6 +18,10 @@ X11Workspace::X11Workspace(X11Connection& connection, X11SharedState& state,
     : connection_(connection), state_(state), scheduler_(scheduler),
       entries_(XdgDesktopEntries::environmentDataFolders(),
                XdgDesktopEntries::environmentLocale()) {
+    reloadTask_ = std::make_unique<OmbryCoalescedTask>(scheduler_, kReloadInterval, [this] {
+        reload();
+        readActiveWindow(true);
+    });
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
     reload();
@@ -76,6 +80,7 @@ OmbryRunningApplication X11Workspace::describe(qint32 pid, const QList<X11Window
 }
 
 void X11Workspace::reload() {
+    ++reloads_;
     xcb_connection_t* c = connection_.get();
     const X11Atoms& atoms = connection_.atoms();
     const QList<xcb_window_t> clients =
@@ -173,8 +178,9 @@ void X11Workspace::handleEvent(const xcb_generic_event_t* event) {
     }
     const X11Atoms& atoms = connection_.atoms();
     if (property->atom == atoms[X11Atom::_NET_CLIENT_LIST]) {
-        reload();
-        readActiveWindow(true);
+        // Never inside the event drain: a client that makes and destroys
+        // windows hundreds of times a second would hold the main thread.
+        reloadTask_->request();
     } else if (property->atom == atoms[X11Atom::_NET_ACTIVE_WINDOW]) {
         readActiveWindow(true);
     }

@@ -3,10 +3,12 @@
 // The workspace on X11. An application is a process owning managed client
 // windows (_NET_CLIENT_LIST); the front application owns the active window
 // (_NET_ACTIVE_WINDOW). Launch, termination and activation are learnt from
-// PropertyNotify on the root window. Identifiers come from the desktop-entry
-// id a window names (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else
-// WM_CLASS; names from the desktop entry, else the window class.
+// PropertyNotify on the root window; a changed client list is re-read at most
+// once per kReloadInterval however fast clients come and go. Identifiers come from the
+// desktop-entry id a window names (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else WM_CLASS;
+// names from the desktop entry, else the window class.
 
+#include "platform/OmbryCoalescedTask.h"
 #include "platform/WorkspacePort.h"
 #include "platform/x11/X11WindowFacts.h"
 #include "platform/x11/XdgDesktopEntries.h"
@@ -14,6 +16,7 @@
 #include <QHash>
 
 #include <map>
+#include <memory>
 #include <mutex>
 
 #include <xcb/xcb.h>
@@ -25,6 +28,9 @@ class X11SharedState;
 
 class X11Workspace final : public WorkspacePort {
 public:
+    /// The shortest time between two re-reads of a changing client list.
+    static constexpr double kReloadInterval = 0.1;
+
     X11Workspace(X11Connection& connection, X11SharedState& state, SchedulerPort& scheduler);
     ~X11Workspace() override;
 
@@ -51,6 +57,9 @@ public:
     /// Re-reads the client list and the applications now.
     void reload();
 
+    /// How many times the client list was read (statistics, tests).
+    quint64 reloadCount() const { return reloads_; }
+
     /// An application's snapshot built from the facts of its windows (pure;
     /// exposed for tests).
     static OmbryRunningApplication describe(qint32 pid, const QList<X11WindowFacts>& windows,
@@ -71,6 +80,8 @@ private:
     SchedulerPort& scheduler_;
     XdgDesktopEntries entries_;
     int handlerKey_ = 0;
+    std::unique_ptr<OmbryCoalescedTask> reloadTask_;
+    quint64 reloads_ = 0;
 
     QList<qint32> launchOrder_;
     QHash<qint32, Application> applications_;

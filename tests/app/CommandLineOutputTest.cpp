@@ -1,0 +1,75 @@
+// What the command-line verbs print of other programs' text: nothing a
+// terminal obeys, never a second line.
+#include "app/core/OmbryEngineHost.h"
+#include "app/core/OmbryTerminalText.h"
+#include "engine/OmbryController.h"
+#include "support/ControllerHarness.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+struct Case {
+    const char* what;
+    QString input;
+    QString printed;
+};
+
+} // namespace
+
+TEST(TerminalTextTest, EscapesControlAndDirectionCharacters) {
+    const Case cases[] = {
+        {"plain", QStringLiteral("Notes — draft.txt"), QStringLiteral("Notes — draft.txt")},
+        {"arabic and backslash kept", QStringLiteral("ملف \\ C:\\x"),
+         QStringLiteral("ملف \\ C:\\x")},
+        {"line breaks", QStringLiteral("a\nb\r\nc"), QStringLiteral("a\\nb\\r\\nc")},
+        {"tab", QStringLiteral("a\tb"), QStringLiteral("a\\tb")},
+        {"colour escape", QStringLiteral("\x1b[31mred\x1b[0m"), QStringLiteral("\\e[31mred\\e[0m")},
+        {"title escape with BEL", QStringLiteral("\x1b]0;pwned\x07"),
+         QStringLiteral("\\e]0;pwned\\x07")},
+        {"NUL and DEL", QString::fromUcs4(U"a\u0000b\u007f", 4), QStringLiteral("a\\x00b\\x7f")},
+        {"C1 CSI", QString::fromUcs4(U"\u009b2J", 3), QStringLiteral("\\x9b2J")},
+        {"right-to-left override", QString::fromUcs4(U"abc\u202Etxt.exe", 11),
+         QStringLiteral("abc\\u{202e}txt.exe")},
+        {"isolates and marks", QString::fromUcs4(U"\u2066x\u2069\u200F\u061C", 5),
+         QStringLiteral("\\u{2066}x\\u{2069}\\u{200f}\\u{061c}")},
+        {"line separator", QString::fromUcs4(U"a\u2028b", 3), QStringLiteral("a\\u{2028}b")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(OmbryTerminalText::printable(c.input), c.printed) << c.what;
+    }
+    EXPECT_EQ(OmbryTerminalText::printableLines(QStringLiteral("active\n1 2 \x1b[2J\n")),
+              QStringLiteral("active\n1 2 \\e[2J\n"));
+}
+
+TEST(TerminalTextTest, StatusKeepsAHostileTitleOnOneHarmlessLine) {
+    ControllerHarness h;
+    const qint32 editor = h.launch("org.example.Editor", "Editor");
+    const QString title = QStringLiteral("evil\nenabled=false\n\x1b]0;x\x07");
+    const qint64 window = h.openWindow(editor, {100, 100, 800, 600}, title);
+    h.start();
+    ASSERT_TRUE(h.controller().pinnedWindow());
+    ASSERT_EQ(h.controller().pinnedWindow()->id, window);
+
+    const QStringList lines =
+        OmbryEngineHost::statusText(h.controller(), std::nullopt).split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 4);
+    EXPECT_TRUE(lines[1].contains(QStringLiteral("evil\\nenabled=false\\n\\e]0;x\\x07")))
+        << lines[1].toStdString();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const QString& line) { return line.startsWith("enabled="); }),
+              1);
+    for (const QString& line : lines) {
+        EXPECT_FALSE(line.contains(QChar(0x1b)));
+    }
+}
+
+TEST(EngineHostTest, LostDisplayIsReportedOncePerProcess) {
+    testing::internal::CaptureStderr();
+    OmbryEngineHost::reportLostDisplay();
+    OmbryEngineHost::reportLostDisplay();
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err, "[OMBRY] Lost the connection to the X display.\n");
+}
