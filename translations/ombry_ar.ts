@@ -240,6 +240,74 @@
         <translation>يبحث OMBRY عن الإصدارات الجديدة تلقائيًا بعد أن تسمح بذلك.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>البحث عن تحديثات مرة يوميًا</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>يتوفر إصدار جديد من OMBRY.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>الإصدار %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>لاحقًا</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>تثبيت</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>تعذّر حفظ التحديث في %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>حُفظ التحديث في %@. افتحه باستخدام مثبّت الحزم.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>لديك أحدث إصدار.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>عنوان التحديث غير مسموح به: لا تأتي التحديثات إلا عبر https من خادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>تعذّر الوصول إلى خادم التحديثات. تحقّق من اتصالك بالشبكة.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>تعذّر التحقق من شهادة خادم التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>ردّ خادم التحديثات بخطأ.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>مصدر التحديثات كبير جدًا.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>تعذّرت قراءة مصدر التحديثات.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>حزمة التحديث أكبر من الحجم المسموح به.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>لم يكتمل تنزيل التحديث.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>توقيع حزمة التحديث غير صالح. لم يُثبَّت أي شيء.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>تلقائي (النظام)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>يقرأ OMBRY بيانات النوافذ الوصفية العامة في الوضع الثابت. يمكن لوضع التوافق قراءة مواضع النوافذ بإذن تسهيلات الاستخدام. لا يسجّل OMBRY شاشتك ولا يلتقط ضغطات المفاتيح.</translation>
+        <translation>يقرأ OMBRY بيانات النوافذ الوصفية العامة في الوضع الثابت. يقرأ وضع التوافق مواضع النوافذ من نظام النوافذ X11. لا يسجّل OMBRY شاشتك ولا يلتقط ضغطات المفاتيح.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

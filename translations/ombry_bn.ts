@@ -240,6 +240,74 @@
         <translation>আপনি অনুমতি দিলে OMBRY স্বয়ংক্রিয়ভাবে নতুন সংস্করণ খোঁজে।</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>দিনে একবার আপডেট খুঁজুন</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>OMBRY-এর নতুন সংস্করণ পাওয়া যাচ্ছে।</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>সংস্করণ %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>পরে</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>ইনস্টল করুন</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>আপডেটটি %@ ফোল্ডারে সংরক্ষণ করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>আপডেটটি এখানে সংরক্ষিত হয়েছে: %@। আপনার প্যাকেজ ইনস্টলার দিয়ে এটি খুলুন।</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>আপনি সর্বশেষ সংস্করণ ব্যবহার করছেন।</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>এই আপডেট ঠিকানা অনুমোদিত নয়: আপডেট শুধু আপডেট সার্ভার থেকে https-এর মাধ্যমে আসে।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>আপডেট সার্ভারের সঙ্গে যোগাযোগ করা যায়নি। আপনার নেটওয়ার্ক সংযোগ পরীক্ষা করুন।</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>আপডেট সার্ভারের সার্টিফিকেট যাচাই করা যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>আপডেট সার্ভার একটি ত্রুটি জানিয়েছে।</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>আপডেট ফিড খুব বড়।</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>আপডেট ফিড পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>আপডেট প্যাকেজ অনুমোদিত আকারের চেয়ে বড়।</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>আপডেট ডাউনলোড সম্পূর্ণ হয়নি।</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>আপডেট প্যাকেজের স্বাক্ষর বৈধ নয়। কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>স্বয়ংক্রিয় (সিস্টেম)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>স্থির মোডে OMBRY উইন্ডোর প্রকাশ্য মেটাডেটা পড়ে। অ্যাক্সেসিবিলিটি অনুমতি থাকলে সামঞ্জস্য মোড উইন্ডোর অবস্থান পড়তে পারে। OMBRY আপনার স্ক্রিন রেকর্ড করে না, কীস্ট্রোকও সংগ্রহ করে না।</translation>
+        <translation>স্থির মোডে OMBRY উইন্ডোর প্রকাশ্য মেটাডেটা পড়ে। সামঞ্জস্য মোড X11 উইন্ডো সিস্টেম থেকে উইন্ডোর অবস্থান পড়ে। OMBRY আপনার স্ক্রিন রেকর্ড করে না, কীস্ট্রোকও সংগ্রহ করে না।</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

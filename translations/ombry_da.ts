@@ -240,6 +240,74 @@
         <translation>OMBRY søger automatisk efter nye versioner, når du har givet tilladelse til det.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>Søg efter opdateringer én gang om dagen</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>En ny version af OMBRY er tilgængelig.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Senere</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>Opdateringen kunne ikke gemmes i %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>Opdateringen blev gemt i %@. Åbn den med dit pakkeinstallationsprogram.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>Du har den nyeste version.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>Opdateringsadressen er ikke tilladt: opdateringer kommer kun via https fra opdateringsserveren.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>Opdateringsserveren kunne ikke nås. Tjek din netværksforbindelse.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>Opdateringsserverens certifikat kunne ikke bekræftes.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>Opdateringsserveren svarede med en fejl.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Opdateringskilden er for stor.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Opdateringskilden kunne ikke læses.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>Opdateringspakken er større end tilladt.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>Opdateringen blev ikke hentet helt.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>Opdateringspakkens signatur er ugyldig. Intet blev installeret.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>Automatisk (system)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>I fast tilstand læser OMBRY offentlige vinduesmetadata. Kompatibilitetstilstand kan læse vinduernes positioner med tilladelse til tilgængelighed. OMBRY optager ikke din skærm og opfanger ikke tastetryk.</translation>
+        <translation>I fast tilstand læser OMBRY offentlige vinduesmetadata. Kompatibilitetstilstand læser vinduernes positioner fra X11-vinduessystemet. OMBRY optager ikke din skærm og opfanger ikke tastetryk.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

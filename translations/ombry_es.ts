@@ -240,6 +240,74 @@
         <translation>OMBRY busca nuevas versiones automáticamente en cuanto lo permitas.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>Buscar actualizaciones una vez al día</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>Hay una nueva versión de OMBRY disponible.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versión %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>No se pudo guardar la actualización en %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>La actualización se guardó en %@. Ábrela con tu instalador de paquetes.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>Ya tienes la última versión.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>La dirección de actualización no está permitida: las actualizaciones solo llegan por https desde el servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>No se pudo conectar con el servidor de actualizaciones. Comprueba tu conexión de red.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>No se pudo verificar el certificado del servidor de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>El servidor de actualizaciones respondió con un error.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>La fuente de actualizaciones es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>No se pudo leer la fuente de actualizaciones.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>El paquete de actualización supera el tamaño permitido.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>La descarga de la actualización quedó incompleta.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>La firma del paquete de actualización no es válida. No se instaló nada.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>Automático (sistema)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>OMBRY lee metadatos públicos de las ventanas en modo fijo. El modo de compatibilidad puede leer las posiciones de las ventanas con permiso de accesibilidad. OMBRY no graba tu pantalla ni captura pulsaciones de teclas.</translation>
+        <translation>OMBRY lee metadatos públicos de las ventanas en modo fijo. El modo de compatibilidad lee las posiciones de las ventanas del sistema de ventanas X11. OMBRY no graba tu pantalla ni captura pulsaciones de teclas.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

@@ -240,6 +240,74 @@
         <translation>OMBRY recherche automatiquement les nouvelles versions dès que vous l’y autorisez.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>Rechercher les mises à jour une fois par jour</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>Une nouvelle version d’OMBRY est disponible.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Version %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Plus tard</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Installer</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>La mise à jour n’a pas pu être enregistrée dans %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>La mise à jour a été enregistrée dans %@. Ouvrez-la avec votre installateur de paquets.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>Vous utilisez la dernière version.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>Adresse de mise à jour non autorisée : les mises à jour viennent uniquement du serveur de mises à jour, via https.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>Impossible de joindre le serveur de mises à jour. Vérifiez votre connexion réseau.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>Le certificat du serveur de mises à jour n’a pas pu être vérifié.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>Le serveur de mises à jour a répondu par une erreur.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Le flux de mises à jour est trop volumineux.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Le flux de mises à jour n’a pas pu être lu.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>Le paquet de mise à jour dépasse la taille autorisée.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>Le téléchargement de la mise à jour est incomplet.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>La signature du paquet de mise à jour n’est pas valide. Rien n’a été installé.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>Automatique (système)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>OMBRY lit les métadonnées publiques des fenêtres en mode fixe. Le mode Compatibilité peut lire la position des fenêtres avec l’autorisation d’accessibilité. OMBRY n’enregistre pas votre écran et ne capture pas vos frappes.</translation>
+        <translation>OMBRY lit les métadonnées publiques des fenêtres en mode fixe. Le mode Compatibilité lit la position des fenêtres auprès du système de fenêtrage X11. OMBRY n’enregistre pas votre écran et ne capture pas vos frappes.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

@@ -240,6 +240,74 @@
         <translation>आपकी अनुमति मिलने के बाद OMBRY नए संस्करणों की जाँच अपने आप करता है।</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>दिन में एक बार अपडेट की जाँच करें</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>OMBRY का नया संस्करण उपलब्ध है।</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>संस्करण %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>बाद में</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>इंस्टॉल करें</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>अपडेट %@ में सहेजा नहीं जा सका।</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>अपडेट यहाँ सहेजा गया: %@। इसे अपने पैकेज इंस्टॉलर से खोलें।</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>आपके पास नवीनतम संस्करण है।</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>यह अपडेट पता अनुमत नहीं है: अपडेट केवल अपडेट सर्वर से https के ज़रिए आते हैं।</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>अपडेट सर्वर से संपर्क नहीं हो सका। अपना नेटवर्क कनेक्शन जाँचें।</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>अपडेट सर्वर के प्रमाणपत्र का सत्यापन नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>अपडेट सर्वर ने त्रुटि लौटाई।</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>अपडेट फ़ीड बहुत बड़ी है।</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>अपडेट फ़ीड पढ़ी नहीं जा सकी।</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>अपडेट पैकेज अनुमत आकार से बड़ा है।</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>अपडेट का डाउनलोड अधूरा रहा।</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>अपडेट पैकेज का हस्ताक्षर मान्य नहीं है। कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>स्वचालित (सिस्टम)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>स्थिर मोड में OMBRY विंडो का सार्वजनिक मेटाडेटा पढ़ता है। सुलभता अनुमति के साथ संगतता मोड विंडो की स्थिति पढ़ सकता है। OMBRY आपकी स्क्रीन रिकॉर्ड नहीं करता और न ही कीस्ट्रोक कैप्चर करता है।</translation>
+        <translation>स्थिर मोड में OMBRY विंडो का सार्वजनिक मेटाडेटा पढ़ता है। संगतता मोड X11 विंडो सिस्टम से विंडो की स्थिति पढ़ता है। OMBRY आपकी स्क्रीन रिकॉर्ड नहीं करता और न ही कीस्ट्रोक कैप्चर करता है।</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

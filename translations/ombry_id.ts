@@ -240,6 +240,74 @@
         <translation>OMBRY memeriksa versi baru secara otomatis setelah Anda mengizinkannya.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>Periksa pembaruan sekali sehari</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>Versi baru OMBRY tersedia.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versi %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Nanti</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instal</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>Pembaruan tidak dapat disimpan ke %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>Pembaruan telah disimpan ke %@. Buka dengan penginstal paket Anda.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>Anda sudah menggunakan versi terbaru.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>Alamat pembaruan tidak diizinkan: pembaruan hanya datang melalui https dari server pembaruan.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>Server pembaruan tidak dapat dihubungi. Periksa koneksi jaringan Anda.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>Sertifikat server pembaruan tidak dapat diverifikasi.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>Server pembaruan merespons dengan kesalahan.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>Sumber pembaruan terlalu besar.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Sumber pembaruan tidak dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>Paket pembaruan melebihi ukuran yang diizinkan.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>Unduhan pembaruan tidak lengkap.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>Tanda tangan paket pembaruan tidak valid. Tidak ada yang diinstal.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>Otomatis (sistem)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>Dalam mode tetap, OMBRY membaca metadata jendela yang bersifat publik. Mode Kompatibilitas dapat membaca posisi jendela dengan izin Aksesibilitas. OMBRY tidak merekam layar Anda dan tidak merekam ketikan Anda.</translation>
+        <translation>Dalam mode tetap, OMBRY membaca metadata jendela yang bersifat publik. Mode Kompatibilitas membaca posisi jendela dari sistem jendela X11. OMBRY tidak merekam layar Anda dan tidak merekam ketikan Anda.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

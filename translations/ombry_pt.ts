@@ -240,6 +240,74 @@
         <translation>O OMBRY procura novas versões automaticamente assim que você permitir.</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>Procurar atualizações uma vez por dia</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>Está disponível uma nova versão do OMBRY.</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>Versão %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>Mais tarde</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>Instalar</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>Não foi possível guardar a atualização em %@.</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>A atualização foi guardada em %@. Abra-a com o instalador de pacotes.</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>Tem a versão mais recente.</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>O endereço de atualização não é permitido: as atualizações chegam apenas por https a partir do servidor de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>Não foi possível contactar o servidor de atualizações. Verifique a ligação à rede.</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>Não foi possível verificar o certificado do servidor de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>O servidor de atualizações respondeu com um erro.</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>A fonte de atualizações é demasiado grande.</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>Não foi possível ler a fonte de atualizações.</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>O pacote de atualização é maior do que o permitido.</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>A transferência da atualização ficou incompleta.</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>A assinatura do pacote de atualização não é válida. Nada foi instalado.</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>Automático (sistema)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>No modo fixo, o OMBRY lê metadados públicos das janelas. O modo de compatibilidade pode ler a posição das janelas com a permissão de Acessibilidade. O OMBRY não grava sua tela nem captura o que você digita.</translation>
+        <translation>No modo fixo, o OMBRY lê metadados públicos das janelas. O modo de compatibilidade lê a posição das janelas a partir do sistema de janelas X11. O OMBRY não grava o seu ecrã nem regista o que escreve.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

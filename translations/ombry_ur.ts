@@ -240,6 +240,74 @@
         <translation>آپ کی اجازت ملنے پر OMBRY نئے ورژن خودکار طور پر چیک کرتا ہے۔</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>دن میں ایک بار اپ ڈیٹس چیک کریں</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>OMBRY کا نیا ورژن دستیاب ہے۔</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>ورژن %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>بعد میں</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>انسٹال کریں</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>اپ ڈیٹ %@ میں محفوظ نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>اپ ڈیٹ یہاں محفوظ ہو گئی: %@۔ اسے اپنے پیکیج انسٹالر سے کھولیں۔</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>آپ کے پاس تازہ ترین ورژن ہے۔</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>اس اپ ڈیٹ پتے کی اجازت نہیں: اپ ڈیٹس صرف اپ ڈیٹ سرور سے https کے ذریعے آتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>اپ ڈیٹ سرور سے رابطہ نہیں ہو سکا۔ اپنا نیٹ ورک کنکشن چیک کریں۔</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>اپ ڈیٹ سرور کے سرٹیفکیٹ کی تصدیق نہیں ہو سکی۔</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>اپ ڈیٹ سرور نے خرابی کا جواب دیا۔</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>اپ ڈیٹ فیڈ بہت بڑی ہے۔</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>اپ ڈیٹ فیڈ پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>اپ ڈیٹ پیکیج اجازت سے بڑا ہے۔</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>اپ ڈیٹ کا ڈاؤن لوڈ نامکمل رہا۔</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>اپ ڈیٹ پیکیج کے دستخط درست نہیں۔ کچھ بھی انسٹال نہیں کیا گیا۔</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>خودکار (سسٹم)</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>ساکن موڈ میں OMBRY ونڈوز کا عوامی میٹا ڈیٹا پڑھتا ہے۔ مطابقت موڈ قابلِ رسائی کی اجازت سے ونڈوز کی جگہیں پڑھ سکتا ہے۔ OMBRY نہ آپ کی اسکرین ریکارڈ کرتا ہے اور نہ ہی کی اسٹروکس محفوظ کرتا ہے۔</translation>
+        <translation>ساکن موڈ میں OMBRY ونڈوز کا عوامی میٹا ڈیٹا پڑھتا ہے۔ مطابقت موڈ X11 ونڈو سسٹم سے ونڈوز کی جگہیں پڑھتا ہے۔ OMBRY نہ آپ کی اسکرین ریکارڈ کرتا ہے اور نہ ہی کی اسٹروکس محفوظ کرتا ہے۔</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

@@ -240,6 +240,74 @@
         <translation>在你允许后，OMBRY 会自动检查新版本。</translation>
     </message>
     <message>
+        <source>Check for updates once a day</source>
+        <translation>每天检查一次更新</translation>
+    </message>
+    <message>
+        <source>A new version of OMBRY is available.</source>
+        <translation>OMBRY 有新版本可用。</translation>
+    </message>
+    <message>
+        <source>Version %@</source>
+        <translation>版本 %@</translation>
+    </message>
+    <message>
+        <source>Later</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Install</source>
+        <translation>安装</translation>
+    </message>
+    <message>
+        <source>The update could not be saved to %@.</source>
+        <translation>无法将更新保存到 %@。</translation>
+    </message>
+    <message>
+        <source>The update was saved to %@. Open it with your package installer.</source>
+        <translation>更新已保存到 %@。请用软件包安装程序打开它。</translation>
+    </message>
+    <message>
+        <source>You're up to date.</source>
+        <translation>已是最新版本。</translation>
+    </message>
+    <message>
+        <source>The update address is not allowed: updates come only over https from the update server.</source>
+        <translation>不允许使用此更新地址：更新只能通过 https 从更新服务器获取。</translation>
+    </message>
+    <message>
+        <source>The update server could not be reached. Check your network connection.</source>
+        <translation>无法连接更新服务器。请检查网络连接。</translation>
+    </message>
+    <message>
+        <source>The update server's certificate could not be verified.</source>
+        <translation>无法验证更新服务器的证书。</translation>
+    </message>
+    <message>
+        <source>The update server answered with an error.</source>
+        <translation>更新服务器返回了错误。</translation>
+    </message>
+    <message>
+        <source>The update feed is too large.</source>
+        <translation>更新源过大。</translation>
+    </message>
+    <message>
+        <source>The update feed could not be read.</source>
+        <translation>无法读取更新源。</translation>
+    </message>
+    <message>
+        <source>The update package is larger than allowed.</source>
+        <translation>更新包超出允许的大小。</translation>
+    </message>
+    <message>
+        <source>The update download was incomplete.</source>
+        <translation>更新下载不完整。</translation>
+    </message>
+    <message>
+        <source>The update package's signature is not valid. Nothing was installed.</source>
+        <translation>更新包的签名无效。未安装任何内容。</translation>
+    </message>
+    <message>
         <source>Automatic (macOS)</source>
         <translation>自动（系统）</translation>
     </message>
@@ -581,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>OMBRY 在固定模式下读取公开的窗口元数据。兼容模式在获得辅助功能权限后可读取窗口位置。OMBRY 不会录制你的屏幕，也不会捕获按键。</translation>
+        <translation>OMBRY 在固定模式下读取公开的窗口元数据。兼容模式从 X11 窗口系统读取窗口位置。OMBRY 不会录制你的屏幕，也不会捕获按键。</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

@@ -4,6 +4,7 @@
 #include "preferences/OmbryCatalogues.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -89,6 +91,156 @@ bool speaksOfThePermission(const QString& text) {
     return permission.match(text).hasMatch();
 }
 
+// The source without its comments; string and character literals stay whole.
+QString withoutComments(const QString& source) {
+    QString result;
+    result.reserve(source.size());
+    for (qsizetype i = 0; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype start = i;
+            for (++i; i < source.size() && source[i] != c; ++i) {
+                if (source[i] == u'\\') {
+                    ++i;
+                }
+            }
+            result += source.mid(start, i - start + 1);
+        } else if (source.mid(i, 2) == QLatin1String("//")) {
+            while (i < source.size() && source[i] != u'\n') {
+                ++i;
+            }
+            result += u'\n';
+        } else if (source.mid(i, 2) == QLatin1String("/*")) {
+            i = source.indexOf(QLatin1String("*/"), i + 2);
+            if (i < 0) {
+                break;
+            }
+            ++i;
+            result += u' ';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+// The top-level arguments of the call whose "(" is at open, as source text.
+QStringList callArguments(const QString& source, qsizetype open) {
+    QStringList arguments;
+    QString current;
+    int depth = 0;
+    for (qsizetype i = open; i < source.size(); ++i) {
+        const QChar c = source[i];
+        if (c == u'"' || c == u'\'') {
+            const qsizetype start = i;
+            for (++i; i < source.size() && source[i] != c; ++i) {
+                if (source[i] == u'\\') {
+                    ++i;
+                }
+            }
+            current += source.mid(start, i - start + 1);
+            continue;
+        }
+        if (c == u'(' || c == u'[' || c == u'{') {
+            if (depth++ == 0) {
+                continue;
+            }
+        } else if (c == u')' || c == u']' || c == u'}') {
+            if (--depth == 0) {
+                arguments << current;
+                return arguments;
+            }
+        } else if (c == u',' && depth == 1) {
+            arguments << current;
+            current.clear();
+            continue;
+        }
+        current += c;
+    }
+    return arguments;
+}
+
+// The texts an expression writes out as string literals, adjacent literals
+// joined as the compiler joins them.
+QStringList literalTexts(const QString& expression) {
+    static const QRegularExpression run(
+        QStringLiteral(R"re("(?:[^"\\]|\\.)*"(?:\s*"(?:[^"\\]|\\.)*")*)re"));
+    static const QRegularExpression piece(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
+    static const QRegularExpression escape(QStringLiteral(R"re(\\(u[0-9A-Fa-f]{4}|.))re"));
+    QStringList texts;
+    for (const QRegularExpressionMatch& group : run.globalMatch(expression)) {
+        QString text;
+        for (const QRegularExpressionMatch& part : piece.globalMatch(group.captured())) {
+            const QString raw = part.captured(1);
+            qsizetype last = 0;
+            for (const QRegularExpressionMatch& e : escape.globalMatch(raw)) {
+                text += raw.mid(last, e.capturedStart() - last);
+                const QString what = e.captured(1);
+                text += what.size() > 1              ? QChar(what.mid(1).toUShort(nullptr, 16))
+                        : what == QLatin1String("n") ? QChar(u'\n')
+                        : what == QLatin1String("t") ? QChar(u'\t')
+                                                     : what[0];
+                last = e.capturedEnd();
+            }
+            text += raw.mid(last);
+        }
+        texts << text;
+    }
+    return texts;
+}
+
+// Calls whose arguments at these positions are interface keys.
+struct KeyTakingCall {
+    const char* name;
+    std::vector<int> keyArguments;
+};
+
+const KeyTakingCall kKeyTakingCalls[] = {
+    {"localized", {0}},
+    {"formatted", {0}},
+    {"formattedCount", {0}},
+    {"settingsHeading", {0, 1, 2}},
+    {"SettingsPreferenceRow", {0, 1}},
+    {"OmbrySectionEyebrow", {0}},
+};
+
+// Every key the interface's source writes out at a lookup, with the file it
+// is in.
+std::map<QString, QString> keysLookedUpInTheSource() {
+    std::map<QString, QString> found;
+    std::vector<std::pair<const KeyTakingCall*, QRegularExpression>> calls;
+    for (const KeyTakingCall& call : kKeyTakingCalls) {
+        calls.emplace_back(
+            &call,
+            QRegularExpression(QStringLiteral("\\b%1\\s*\\(").arg(QString::fromLatin1(call.name))));
+    }
+    for (const QString& folder : {QStringLiteral("src/ui"), QStringLiteral("src/app")}) {
+        QDirIterator files(QStringLiteral(OMBRY_SOURCE_DIR "/") + folder,
+                           {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                           QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly)) {
+                ADD_FAILURE() << "cannot read " << path.toStdString();
+                continue;
+            }
+            const QString source = withoutComments(QString::fromUtf8(file.readAll()));
+            for (const auto& [call, at] : calls) {
+                for (const QRegularExpressionMatch& m : at.globalMatch(source)) {
+                    const QStringList arguments = callArguments(source, m.capturedEnd() - 1);
+                    for (const int index : call->keyArguments) {
+                        for (const QString& key : literalTexts(arguments.value(index))) {
+                            found.emplace(key, path.mid(qsizetype(sizeof(OMBRY_SOURCE_DIR))));
+                        }
+                    }
+                }
+            }
+        }
+    }
+    return found;
+}
+
 TEST(CatalogueTest, TheKeyListIsClean) {
     const QStringList keys = interfaceKeys();
     ASSERT_FALSE(keys.isEmpty());
@@ -98,6 +250,46 @@ TEST(CatalogueTest, TheKeyListIsClean) {
         EXPECT_EQ(key, key.trimmed()) << "surrounding blanks: " << key.toStdString();
         EXPECT_FALSE(seen.contains(key)) << "listed twice: " << key.toStdString();
         seen.insert(key);
+    }
+}
+
+// A text the interface looks up but the key list lacks would go untranslated
+// without any walk above noticing.
+TEST(CatalogueTest, EveryKeyTheInterfaceLooksUpIsListed) {
+    const QStringList keyList = interfaceKeys();
+    const QSet<QString> keys(keyList.begin(), keyList.end());
+    const std::map<QString, QString> lookedUp = keysLookedUpInTheSource();
+    ASSERT_GT(lookedUp.size(), 100U) << "the scan of the source found too few lookups";
+    for (const auto& [key, file] : lookedUp) {
+        EXPECT_TRUE(keys.contains(key))
+            << file.toStdString() << " looks up \"" << key.toStdString()
+            << "\", which translations/interface-keys.txt does not list";
+    }
+}
+
+// The scan behind the test above reads calls as the compiler does: one text
+// per literal run, split only at the call's own commas, comments left out.
+TEST(CatalogueTest, TheSourceScanReadsKeysAsWritten) {
+    const struct {
+        const char* source;
+        QList<QStringList> literalsPerArgument;
+    } cases[] = {
+        {R"src(f(a, "x"))src", {{}, {"x"}}},
+        {R"src(g(on ? L("A (b)") : L("C, d"), s(L("e"))))src", {{"A (b)", "C, d"}, {"e"}}},
+        {R"src(k(QStringLiteral("Joined "
+                                "text \"quoted\" \u2014 done"), ',', list{1, 2}))src",
+         {{"Joined text \"quoted\" \u2014 done"}, {}, {}}},
+        {R"src(m(QStringLiteral("x") /* "not" */) // "nor this")src", {{"x"}}},
+        {R"src(n(QStringLiteral("http://a//b"), /* ) */ QStringLiteral("c")))src",
+         {{"http://a//b"}, {"c"}}},
+    };
+    for (const auto& c : cases) {
+        const QString source = withoutComments(QString::fromUtf8(c.source));
+        QList<QStringList> found;
+        for (const QString& argument : callArguments(source, source.indexOf(u'('))) {
+            found << literalTexts(argument);
+        }
+        EXPECT_EQ(found, c.literalsPerArgument) << c.source;
     }
 }
 

@@ -1,11 +1,16 @@
 #include "InterfaceFixture.h"
 
+#include "app/OmbryUpdateOfferWindow.h"
 #include "app/core/OmbryUpdateManager.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
 #include <QDeadlineTimer>
+#include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 
 #include <atomic>
 
@@ -31,6 +36,30 @@ OmbryUpdateManager::Configuration configured() {
 }
 
 class UpdateViewsTest : public InterfaceFixture {};
+
+const OmbryLanguage kTranslated[] = {OmbryLanguage::chinese,    OmbryLanguage::hindi,
+                                     OmbryLanguage::spanish,    OmbryLanguage::arabic,
+                                     OmbryLanguage::french,     OmbryLanguage::bengali,
+                                     OmbryLanguage::portuguese, OmbryLanguage::indonesian,
+                                     OmbryLanguage::urdu,       OmbryLanguage::danish};
+
+void choose(OmbryLanguage language) {
+    OmbryLanguagePreferences::shared().setSelection(language);
+    QApplication::processEvents();
+}
+
+/// The message boxes present() left open, closed and returned as (title,
+/// text) pairs.
+QList<std::pair<QString, QString>> takeMessageBoxes() {
+    QList<std::pair<QString, QString>> shown;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (auto* box = qobject_cast<QMessageBox*>(widget)) {
+            shown.append({box->windowTitle(), box->text()});
+            delete box;
+        }
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -77,5 +106,109 @@ TEST_F(UpdateViewsTest, SharedManagerOfThisBuild) {
     if (!OmbryUpdateManager::shared().configurationIsValid()) {
         EXPECT_FALSE(button->isEnabled());
         EXPECT_EQ(button->toolTip(), "Update feed not configured.");
+    }
+}
+
+// What a check the user started ends with is said in the interface language:
+// the failure keys the check reports are interface texts like any other.
+TEST_F(UpdateViewsTest, OutcomesOfACheckReadInEveryLanguage) {
+    const struct {
+        OmbryUpdateResult::Kind kind;
+        QString key;
+    } outcomes[] = {
+        {OmbryUpdateResult::Kind::upToDate, QStringLiteral("You're up to date.")},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::addressNotAllowed},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::unreachable},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::badCertificate},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::serverError},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::feedTooLarge},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::feedMalformed},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::packageTooLarge},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::downloadIncomplete},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::badSignature},
+    };
+    for (const auto& outcome : outcomes) {
+        SCOPED_TRACE(outcome.key.toStdString());
+        OmbryUpdateResult result;
+        result.kind = outcome.kind;
+        if (outcome.kind == OmbryUpdateResult::Kind::failed) {
+            result.errorKey = outcome.key;
+        }
+        choose(OmbryLanguage::english);
+        OmbryUpdateOfferWindow::present(result, true);
+        const auto english = takeMessageBoxes();
+        ASSERT_EQ(english.size(), 1);
+        EXPECT_EQ(english.first().second, outcome.key);
+        for (const OmbryLanguage language : kTranslated) {
+            SCOPED_TRACE(rawValue(language).toStdString());
+            choose(language);
+            OmbryUpdateOfferWindow::present(result, true);
+            const auto shown = takeMessageBoxes();
+            ASSERT_EQ(shown.size(), 1);
+            EXPECT_NE(shown.first().first, english.first().first);
+            EXPECT_FALSE(shown.first().second.trimmed().isEmpty());
+            EXPECT_NE(shown.first().second, outcome.key);
+        }
+    }
+    // A check that ran by itself says nothing unless it has something to offer.
+    OmbryUpdateResult upToDate;
+    upToDate.kind = OmbryUpdateResult::Kind::upToDate;
+    OmbryUpdateOfferWindow::present(upToDate, false);
+    EXPECT_TRUE(takeMessageBoxes().isEmpty());
+}
+
+// The offer reads in every language, with the version and the folder it
+// could not save to kept whole inside the translated sentences.
+TEST_F(UpdateViewsTest, OfferReadsInEveryLanguage) {
+    QTemporaryDir scratch;
+    ASSERT_TRUE(scratch.isValid());
+    // A folder below a plain file can be neither made nor written.
+    const QString blocker = scratch.filePath(QStringLiteral("not-a-folder"));
+    QFile file(blocker);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    const QString folder = blocker + QStringLiteral("/Downloads");
+
+    OmbryUpdateResult offer;
+    offer.kind = OmbryUpdateResult::Kind::available;
+    offer.item.version = QStringLiteral("2.4.1");
+    offer.item.packageUrl = QUrl(QStringLiteral("https://updates.ulvenor.com/ombry-2.4.1.deb"));
+    offer.package = QByteArray("package");
+
+    const auto texts = [&](OmbryUpdateOfferWindow& window) {
+        QStringList all{window.windowTitle()};
+        for (const QLabel* label : window.findChildren<QLabel*>()) {
+            all << label->text();
+        }
+        for (const QPushButton* button : window.findChildren<QPushButton*>()) {
+            all << button->text();
+        }
+        return all;
+    };
+    const auto unopened = [](const QString&) { return false; };
+    choose(OmbryLanguage::english);
+    OmbryUpdateOfferWindow englishWindow(offer, folder, unopened);
+    EXPECT_EQ(englishWindow.install(), QString());
+    const QStringList english = texts(englishWindow);
+    ASSERT_TRUE(english.contains(QStringLiteral("Version 2.4.1")));
+    ASSERT_TRUE(
+        english.contains(QStringLiteral("The update could not be saved to %1.").arg(folder)));
+
+    for (const OmbryLanguage language : kTranslated) {
+        SCOPED_TRACE(rawValue(language).toStdString());
+        choose(language);
+        OmbryUpdateOfferWindow window(offer, folder, unopened);
+        EXPECT_EQ(window.install(), QString());
+        EXPECT_TRUE(window.messageLabel()->text().contains(folder));
+        EXPECT_FALSE(window.messageLabel()->text().contains(QStringLiteral("%@")));
+        const QStringList shown = texts(window);
+        EXPECT_EQ(shown.filter(QStringLiteral("2.4.1")).size(), 1)
+            << shown.join(u'|').toStdString();
+        for (const QString& text : english) {
+            // "Version %@" reads the same in a few languages.
+            if (!text.contains(QStringLiteral("2.4.1"))) {
+                EXPECT_FALSE(shown.contains(text)) << "untranslated: " << text.toStdString();
+            }
+        }
     }
 }
