@@ -3,9 +3,13 @@
 // without arguments the engine starts.
 #include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryEngineHost.h"
+#include "engine/OmbryController.h"
 #if HAVE_OMBRY_X11
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Desktop.h"
+#endif
+#if HAVE_OMBRY_WAYLAND
+#include "platform/wayland/SwayDesktop.h"
 #endif
 #if HAVE_OMBRY_UI
 #include "app/OmbryTrayApplication.h"
@@ -24,8 +28,45 @@
 
 namespace {
 
+/// Set once the sway backend was chosen: the backdrop can only float there.
+bool swayChosen = false;
+
+/// Whether this session is Wayland (the sway backend is then tried first).
+bool waylandSession() {
+#if HAVE_OMBRY_WAYLAND
+    return SwayDesktop::environmentOffersSway();
+#else
+    return false;
+#endif
+}
+
 OmbryEngineHost::BackendFactory platformFactory() {
     return [](QString* error) -> std::optional<OmbryEngineHost::Backend> {
+#if HAVE_OMBRY_WAYLAND
+        if (SwayDesktop::environmentOffersSway()) {
+            QString why;
+            if (std::unique_ptr<SwayDesktop> desktop = makeSwayPlatform(&why)) {
+                SwayDesktop* raw = desktop.get();
+                OmbryEngineHost::Backend backend;
+                backend.startEvents = [raw](std::function<void()> onLost) {
+                    raw->startEvents(std::move(onLost));
+                };
+                backend.displayLost = [raw]() { return raw->displayLost(); };
+                backend.backend = std::move(desktop);
+                swayChosen = true;
+                return backend;
+            }
+            std::fprintf(stderr, "[OMBRY] Wayland backend unavailable: %s\n", qUtf8Printable(why));
+            if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+                if (error != nullptr) {
+                    *error = why;
+                }
+                return std::nullopt;
+            }
+            std::fprintf(stderr, "[OMBRY] Falling back to X11 through DISPLAY=%s\n",
+                         qgetenv("DISPLAY").constData());
+        }
+#endif
 #if HAVE_OMBRY_X11
         std::unique_ptr<X11Desktop> desktop = makeX11Platform(error);
         if (!desktop) {
@@ -64,6 +105,16 @@ bool displayReachable() {
 }
 #endif
 
+/// On Wayland no client may stack a window below another client's, so the
+/// stationary backdrop cannot exist: the floating one is the only mode.
+void forceCompatibilityOnWayland(OmbryEngineHost& host) {
+    if (swayChosen && host.controller() != nullptr && !host.controller()->compatibilityMode()) {
+        std::fprintf(stderr, "[OMBRY] Wayland: the backdrop floats above the windows "
+                             "(compatibility mode); the stationary mode is not available.\n");
+        host.controller()->setCompatibilityMode(true);
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -89,17 +140,26 @@ int main(int argc, char* argv[]) {
 
 #if HAVE_OMBRY_UI
     // The tray application: the engine plus the tray icon and the panel.
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr, "[OMBRY] No X display: DISPLAY is not set.\n");
-        return 1;
-    }
+    if (waylandSession()) {
+        // The interface on the compositor itself (X11 through Xwayland only
+        // when Qt's Wayland plugin is missing).
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            qputenv("QT_QPA_PLATFORM", "wayland;xcb");
+        }
+    } else {
+        if (qEnvironmentVariableIsEmpty("DISPLAY") &&
+            qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+            std::fprintf(stderr, "[OMBRY] No X display: DISPLAY is not set.\n");
+            return 1;
+        }
 #if HAVE_OMBRY_X11
-    // Qt's X11 plugin aborts the process when the display cannot be
-    // reached; say so plainly instead.
-    if (!displayReachable()) {
-        return 1;
-    }
+        // Qt's X11 plugin aborts the process when the display cannot be
+        // reached; say so plainly instead.
+        if (!displayReachable()) {
+            return 1;
+        }
 #endif
+    }
     ombryInstallTrayMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
@@ -112,6 +172,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = host.start()) {
         return *status;
     }
+    forceCompatibilityOnWayland(host);
     auto tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
     host.setShowMenuHandler([&tray] {
         if (tray) {
@@ -132,6 +193,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = host.start()) {
         return *status;
     }
+    forceCompatibilityOnWayland(host);
     const int status = app.exec();
     host.shutdown();
     return status;

@@ -1,7 +1,7 @@
 #include "platform/x11/X11Desktop.h"
 
 #include "platform/QtScheduler.h"
-#include "platform/x11/SyslogLog.h"
+#include "platform/desktop/SyslogLog.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Bell.h"
 #include "platform/x11/X11Connection.h"
@@ -12,7 +12,7 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
-#include "platform/x11/XdgAutostartLoginItem.h"
+#include "platform/desktop/XdgAutostartLoginItem.h"
 
 #include <QSocketNotifier>
 

@@ -1,35 +1,20 @@
 #include "platform/x11/X11GlassRenderer.h"
 
-#include "platform/x11/X11LayerPainter.h"
+#include "platform/desktop/LayerPainter.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstring>
 
+using LayerPainter::clamp01;
+using LayerPainter::shows;
+using LayerPainter::toQColor;
+
 namespace {
 
 constexpr char kConvolution[] = "convolution";
 constexpr char kBilinear[] = "bilinear";
-
-double clamp01(double value) {
-    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
-}
-
-bool shows(const OmbryLayerStyle::Layer& layer) {
-    return !layer.hidden && clamp01(layer.alpha) > 0;
-}
-
-QColor toQColor(const OmbryRgbColor& color) {
-    if (!color.hasRgb) {
-        return QColor(0, 0, 0, 0);
-    }
-    QColor result;
-    result.setRgbF(static_cast<float>(clamp01(color.red)), static_cast<float>(clamp01(color.green)),
-                   static_cast<float>(clamp01(color.blue)),
-                   static_cast<float>(clamp01(color.alpha)));
-    return result;
-}
 
 xcb_render_fixed_t fixed(double value) {
     return static_cast<xcb_render_fixed_t>(std::lround(value * 65536.0));
@@ -197,7 +182,7 @@ xcb_render_picture_t X11GlassRenderer::grainPicture() {
     if (grain_ != 0) {
         return grain_;
     }
-    const QImage& tile = X11LayerPainter::grainTile();
+    const QImage& tile = LayerPainter::grainTile();
     grainPixmap_ = xcb_generate_id(c_);
     xcb_create_pixmap(c_, 32, grainPixmap_, window_, static_cast<uint16_t>(tile.width()),
                       static_cast<uint16_t>(tile.height()));
@@ -222,7 +207,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
     if (changed.isEmpty()) {
         return QRect();
     }
-    const bool dark = X11LayerPainter::glassIsDark(style);
+    const bool dark = LayerPainter::glassIsDark(style);
     const bool glass = shows(style.glass);
     const double glassAlpha = clamp01(style.glass.alpha);
     const bool behind = needsBehind(style, source, translucent) && composeBehind;
@@ -233,8 +218,8 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
     // far (in).
     QRect out = changed;
     QRect in = changed;
-    const X11LayerPainter::BlurStrength strength =
-        X11LayerPainter::blurStrength(style.glassMaterial);
+    const LayerPainter::BlurStrength strength =
+        LayerPainter::blurStrength(style.glassMaterial);
     if (blurred) {
         const int unit = 1 << strength.halvings;
         const int reach = unit * (4 * strength.passes + 4);
@@ -260,7 +245,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
         X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, result_, QColor(0, 0, 0, 0), out);
     } else {
         X11Render::fill(c_, XCB_RENDER_PICT_OP_SRC, result_,
-                        X11LayerPainter::glassColor(style.glassMaterial, dark), out);
+                        LayerPainter::glassColor(style.glassMaterial, dark), out);
     }
 
     if (glass) {
@@ -277,7 +262,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
         }
         if (source != OmbryGlassSource::flat) {
             X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, result_,
-                            X11LayerPainter::materialTint(style.glassMaterial, dark), out,
+                            LayerPainter::materialTint(style.glassMaterial, dark), out,
                             glassAlpha);
         }
     }

@@ -3,7 +3,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Coordinates.h"
 #include "platform/x11/X11GlassRenderer.h"
-#include "platform/x11/X11LayerPainter.h"
+#include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11ServerStacking.h"
 
 #include <xcb/shape.h>
@@ -349,7 +349,7 @@ void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
     const xcb_atom_t blur = connection_.atoms()[X11Atom::_KDE_NET_WM_BLUR_BEHIND_REGION];
     if (blur != XCB_ATOM_NONE) {
         if (composited_ && glass_.source == OmbryGlassSource::compositorBlur &&
-            X11LayerPainter::glassVisible(style)) {
+            LayerPainter::glassVisible(style)) {
             xcb_change_property(connection_.get(), XCB_PROP_MODE_REPLACE, window_, blur,
                                 XCB_ATOM_CARDINAL, 32, 0, nullptr);
         } else {
@@ -387,7 +387,7 @@ void X11OverlayWindow::updateBoundingShape() {
                 .translated(-clipped);
         QRegion rounded;
         for (const QRect& band :
-             X11LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
+             LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
             rounded += band;
         }
         shape ^= rounded.intersected(bounds);

@@ -11,7 +11,7 @@
 #include "platform/OmbryCoalescedTask.h"
 #include "platform/WorkspacePort.h"
 #include "platform/x11/X11WindowFacts.h"
-#include "platform/x11/XdgDesktopEntries.h"
+#include "platform/desktop/XdgDesktopEntries.h"
 
 #include <QHash>
 

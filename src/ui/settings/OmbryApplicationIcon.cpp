@@ -1,7 +1,7 @@
 #include "ui/settings/OmbryApplicationIcon.h"
 
 #include "OmbryBuildInfo.h"
-#include "platform/x11/XdgDesktopEntries.h"
+#include "platform/desktop/XdgDesktopEntries.h"
 #include "ui/theme/OmbrySymbols.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
 // Painting the four layers and cutting the even-odd holes.
-#include "platform/x11/X11LayerPainter.h"
+#include "platform/desktop/LayerPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,7 @@ OmbryLayerStyle hiddenStyle() {
 
 } // namespace
 
-TEST(X11LayerPainter, GlassFollowsItsAppearanceAndTheSystemWhenInherited) {
+TEST(LayerPainter, GlassFollowsItsAppearanceAndTheSystemWhenInherited) {
     struct Case {
         OmbryGlassAppearance appearance;
         bool systemDark;
@@ -32,35 +32,35 @@ TEST(X11LayerPainter, GlassFollowsItsAppearanceAndTheSystemWhenInherited) {
         OmbryLayerStyle style = hiddenStyle();
         style.glassAppearance = c.appearance;
         style.inheritedAppearanceIsDark = c.systemDark;
-        EXPECT_EQ(X11LayerPainter::glassIsDark(style), c.dark)
+        EXPECT_EQ(LayerPainter::glassIsDark(style), c.dark)
             << static_cast<int>(c.appearance) << " on a " << (c.systemDark ? "dark" : "light")
             << " system";
     }
     // Dark glass is dark: the material colours differ by far more than a shade.
     for (OmbryGlassMaterial m : {OmbryGlassMaterial::underWindowBackground,
                                  OmbryGlassMaterial::popover, OmbryGlassMaterial::hudWindow}) {
-        EXPECT_LT(X11LayerPainter::glassColor(m, true).lightness(), 60);
-        EXPECT_GT(X11LayerPainter::glassColor(m, false).lightness(), 200);
+        EXPECT_LT(LayerPainter::glassColor(m, true).lightness(), 60);
+        EXPECT_GT(LayerPainter::glassColor(m, false).lightness(), 200);
     }
 }
 
-TEST(X11LayerPainter, HeavierMaterialsBlurMoreAndWashMore) {
+TEST(LayerPainter, HeavierMaterialsBlurMoreAndWashMore) {
     using M = OmbryGlassMaterial;
     const M order[] = {M::underWindowBackground, M::popover, M::hudWindow};
     for (int i = 1; i < 3; ++i) {
-        const auto lighter = X11LayerPainter::blurStrength(order[i - 1]);
-        const auto heavier = X11LayerPainter::blurStrength(order[i]);
+        const auto lighter = LayerPainter::blurStrength(order[i - 1]);
+        const auto heavier = LayerPainter::blurStrength(order[i]);
         EXPECT_GT(heavier.halvings * 10 + heavier.passes, lighter.halvings * 10 + lighter.passes);
-        EXPECT_GT(X11LayerPainter::materialTint(order[i], false).alphaF(),
-                  X11LayerPainter::materialTint(order[i - 1], false).alphaF());
+        EXPECT_GT(LayerPainter::materialTint(order[i], false).alphaF(),
+                  LayerPainter::materialTint(order[i - 1], false).alphaF());
     }
     // Never so opaque that the blurred image disappears under the wash.
-    EXPECT_LE(X11LayerPainter::materialTint(M::hudWindow, true).alphaF(), 0.6);
+    EXPECT_LE(LayerPainter::materialTint(M::hudWindow, true).alphaF(), 0.6);
 }
 
-TEST(X11LayerPainter, RoundedBandsAreDisjointAndRounded) {
+TEST(LayerPainter, RoundedBandsAreDisjointAndRounded) {
     const QRect rect(10, 20, 50, 30);
-    const QList<QRect> bands = X11LayerPainter::roundedBands(rect, 8);
+    const QList<QRect> bands = LayerPainter::roundedBands(rect, 8);
     int area = 0;
     for (int i = 0; i < bands.size(); ++i) {
         EXPECT_TRUE(rect.contains(bands[i]));
@@ -78,11 +78,11 @@ TEST(X11LayerPainter, RoundedBandsAreDisjointAndRounded) {
     EXPECT_TRUE(covered(rect.center()));
     EXPECT_TRUE(covered(QPoint(rect.left(), rect.center().y())));
     EXPECT_LT(area, rect.width() * rect.height());
-    EXPECT_TRUE(X11LayerPainter::roundedBands(QRect(0, 0, 0, 10), 8).isEmpty());
+    EXPECT_TRUE(LayerPainter::roundedBands(QRect(0, 0, 0, 10), 8).isEmpty());
 }
 
-TEST(X11LayerPainter, GrainTileIsMostlyTransparentAndStable) {
-    const QImage& tile = X11LayerPainter::grainTile();
+TEST(LayerPainter, GrainTileIsMostlyTransparentAndStable) {
+    const QImage& tile = LayerPainter::grainTile();
     int specks = 0;
     for (int y = 0; y < tile.height(); ++y) {
         for (int x = 0; x < tile.width(); ++x) {
@@ -91,5 +91,5 @@ TEST(X11LayerPainter, GrainTileIsMostlyTransparentAndStable) {
     }
     EXPECT_GT(specks, 0);
     EXPECT_LT(specks, tile.width() * tile.height() / 2);
-    EXPECT_EQ(&tile, &X11LayerPainter::grainTile());
+    EXPECT_EQ(&tile, &LayerPainter::grainTile());
 }

@@ -1,5 +1,5 @@
 // The login item as an XDG autostart entry.
-#include "platform/x11/XdgAutostartLoginItem.h"
+#include "platform/desktop/XdgAutostartLoginItem.h"
 
 #include <QDir>
 #include <QFile>

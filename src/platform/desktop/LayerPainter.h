@@ -1,8 +1,9 @@
 #pragma once
 
-// The look of the glass materials and the grain on X11, and the rounded
-// holes of the compatibility overlay as bands for a window shape. Pure;
-// X11GlassRenderer paints with these on the server.
+// The look of the glass materials and the grain, and the rounded holes of
+// the compatibility overlay as bands for a window shape. Pure; the X11 glass
+// renderer paints with these on the server, the Wayland backdrop into its
+// shared-memory buffers.
 
 #include "platform/OmbryLayerStyle.h"
 
@@ -11,7 +12,7 @@
 #include <QList>
 #include <QRect>
 
-namespace X11LayerPainter {
+namespace LayerPainter {
 
 /// Whether the glass is drawn dark: a dark appearance, or an inherited one
 /// on a dark system.
@@ -41,9 +42,19 @@ const QImage& grainTile();
 /// bounding shape); the union approximates the rounded rectangle.
 QList<QRect> roundedBands(const QRect& rect, int radius);
 
+/// value limited to 0…1; a non-finite value counts as 0.
+double clamp01(double value);
+
+/// Whether a layer draws anything: not hidden, with some opacity.
+bool shows(const OmbryLayerStyle::Layer& layer);
+
+/// A layer colour for painting, components limited to 0…1; a colour
+/// without an RGB form paints nothing (transparent).
+QColor toQColor(const OmbryRgbColor& color);
+
 /// Whether the glass layer shows (for the blur-behind request).
 inline bool glassVisible(const OmbryLayerStyle& style) {
     return !style.glass.hidden && style.glass.alpha > 0;
 }
 
-} // namespace X11LayerPainter
+} // namespace LayerPainter

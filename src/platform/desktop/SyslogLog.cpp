@@ -1,4 +1,4 @@
-#include "platform/x11/SyslogLog.h"
+#include "platform/desktop/SyslogLog.h"
 
 #include <syslog.h>
 

@@ -1,4 +1,4 @@
-#include "platform/x11/XdgDesktopEntries.h"
+#include "platform/desktop/XdgDesktopEntries.h"
 
 #include <QDir>
 #include <QDirIterator>

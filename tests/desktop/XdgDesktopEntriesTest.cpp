@@ -1,5 +1,5 @@
 // Finding an application's desktop entry and its name in the user's language.
-#include "platform/x11/XdgDesktopEntries.h"
+#include "platform/desktop/XdgDesktopEntries.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,28 @@
-#include "platform/x11/X11LayerPainter.h"
+#include "platform/desktop/LayerPainter.h"
 
 #include <algorithm>
 #include <cmath>
 
-namespace X11LayerPainter {
+namespace LayerPainter {
+
+double clamp01(double value) {
+    return std::isfinite(value) ? std::clamp(value, 0.0, 1.0) : 0.0;
+}
+
+bool shows(const OmbryLayerStyle::Layer& layer) {
+    return !layer.hidden && clamp01(layer.alpha) > 0;
+}
+
+QColor toQColor(const OmbryRgbColor& color) {
+    if (!color.hasRgb) {
+        return QColor(0, 0, 0, 0);
+    }
+    QColor result;
+    result.setRgbF(static_cast<float>(clamp01(color.red)), static_cast<float>(clamp01(color.green)),
+                   static_cast<float>(clamp01(color.blue)),
+                   static_cast<float>(clamp01(color.alpha)));
+    return result;
+}
 
 bool glassIsDark(const OmbryLayerStyle& style) {
     switch (style.glassAppearance) {
@@ -106,4 +125,4 @@ QList<QRect> roundedBands(const QRect& rect, int radius) {
     return bands;
 }
 
-} // namespace X11LayerPainter
+} // namespace LayerPainter

@@ -1,0 +1,49 @@
+#include "platform/wayland/BackdropPainter.h"
+
+#include "platform/desktop/LayerPainter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+
+using LayerPainter::clamp01;
+using LayerPainter::shows;
+using LayerPainter::toQColor;
+
+namespace BackdropPainter {
+
+void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
+           double cornerRadius) {
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath area;
+    area.setFillRule(Qt::OddEvenFill);
+    area.addRect(QRectF(image.rect()));
+    for (const QRectF& hole : holes) {
+        area.addRoundedRect(hole, cornerRadius, cornerRadius);
+    }
+    painter.setClipPath(area);
+    const QRect all = image.rect();
+
+    if (shows(style.glass)) {
+        painter.setOpacity(clamp01(style.glass.alpha));
+        painter.fillRect(all, LayerPainter::glassColor(style.glassMaterial,
+                                                       LayerPainter::glassIsDark(style)));
+    }
+    for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
+        if (shows(*layer) && layer->background) {
+            painter.setOpacity(clamp01(layer->alpha));
+            painter.fillRect(all, toQColor(*layer->background));
+        }
+    }
+    if (shows(style.sandGrain)) {
+        painter.setOpacity(clamp01(style.sandGrain.alpha));
+        painter.fillRect(all, QBrush(LayerPainter::grainTile()));
+        if (style.sandGrain.background) {
+            painter.fillRect(all, toQColor(*style.sandGrain.background));
+        }
+    }
+}
+
+} // namespace BackdropPainter

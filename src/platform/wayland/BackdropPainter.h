@@ -1,0 +1,22 @@
+#pragma once
+
+// Paints the backdrop's four layers into an image for a surface that cannot
+// see what lies behind it: the glass as a flat sheet of its material's
+// colour at the glass opacity, then the frost mist, the tint and the grain,
+// all outside the holes. Pure.
+
+#include "platform/OmbryLayerStyle.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+
+namespace BackdropPainter {
+
+/// Paints image whole: transparent inside the holes (image coordinates,
+/// origin top-left, y down; rounded with cornerRadius; where two holes
+/// overlap the backdrop shows again), the layers of style everywhere else.
+void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
+           double cornerRadius);
+
+} // namespace BackdropPainter

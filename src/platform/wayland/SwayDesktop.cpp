@@ -1,0 +1,101 @@
+#include "platform/wayland/SwayDesktop.h"
+
+#include "platform/QtScheduler.h"
+#include "platform/desktop/SyslogLog.h"
+#include "platform/desktop/XdgAutostartLoginItem.h"
+#include "platform/wayland/CompositorHotKey.h"
+#include "platform/wayland/SwayAccessibility.h"
+#include "platform/wayland/SwayEventStream.h"
+#include "platform/wayland/SwayIpcClient.h"
+#include "platform/wayland/SwayLayoutCache.h"
+#include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayWindowList.h"
+#include "platform/wayland/SwayWorkspace.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandOverlayWindows.h"
+
+SwayDesktop::~SwayDesktop() {
+    // Surfaces before the connection they live on; the event stream before
+    // the cache it refreshes.
+    overlays_.reset();
+    events_.reset();
+    workspace_.reset();
+    layout_.reset();
+    wayland_.reset();
+}
+
+OmbryPlatform SwayDesktop::platform() {
+    return OmbryPlatform{*windowList_, *screens_,   *workspace_, *accessibility_, *overlays_,
+                         *hotKey_,     *loginItem_, *bell_,      *log_,           *scheduler_};
+}
+
+bool SwayDesktop::environmentOffersSway() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           !qEnvironmentVariableIsEmpty("SWAYSOCK");
+}
+
+bool SwayDesktop::displayLost() const {
+    return lost_ || wayland_->hasError();
+}
+
+void SwayDesktop::startEvents(std::function<void()> onLost) {
+    onLost_ = std::move(onLost);
+    auto lose = [this]() {
+        if (!lost_) {
+            lost_ = true;
+            if (onLost_) {
+                onLost_();
+            }
+        }
+    };
+    events_ = std::make_unique<SwayEventStream>(
+        [this](quint32, const QByteArray&) { layout_->refresh(); }, lose);
+    QString error;
+    if (!events_->start(ipc_->socketPath(), &error)) {
+        log_->log(QStringLiteral("[OMBRY] %1").arg(error));
+        scheduler_->post(lose);
+    }
+    wayland_->startEvents(lose);
+    // Whatever changed between the first read and the subscription.
+    layout_->refresh();
+}
+
+std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
+    if (!SwayDesktop::environmentOffersSway()) {
+        if (error != nullptr) {
+            *error = QStringLiteral("No sway session: WAYLAND_DISPLAY or SWAYSOCK is not set.");
+        }
+        return nullptr;
+    }
+    std::unique_ptr<SwayDesktop> desktop(new SwayDesktop());
+    desktop->scheduler_ = std::make_unique<QtScheduler>();
+    desktop->log_ = std::make_unique<SyslogLog>();
+    desktop->ipc_ = std::make_unique<SwayIpcClient>(qEnvironmentVariable("SWAYSOCK"));
+    desktop->layout_ = std::make_unique<SwayLayoutCache>(*desktop->ipc_, *desktop->scheduler_);
+    if (!desktop->layout_->loadNow()) {
+        if (error != nullptr) {
+            *error = QStringLiteral("The compositor's IPC at %1 does not answer get_tree.")
+                         .arg(desktop->ipc_->socketPath());
+        }
+        return nullptr;
+    }
+    desktop->wayland_ = WaylandConnection::open(error);
+    if (!desktop->wayland_) {
+        return nullptr;
+    }
+    desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
+    desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
+    desktop->workspace_ =
+        std::make_unique<SwayWorkspace>(*desktop->layout_, *desktop->ipc_, *desktop->scheduler_);
+    desktop->layout_->setChangeHandler(
+        [workspace = desktop->workspace_.get()](const SwayLayout& before, const SwayLayout& after) {
+            workspace->layoutChanged(before, after);
+        });
+    desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *desktop->ipc_);
+    desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(
+        *desktop->wayland_, *desktop->layout_, *desktop->log_);
+    desktop->hotKey_ = std::make_unique<CompositorHotKey>(*desktop->log_);
+    desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
+    desktop->bell_ = std::make_unique<SilentBell>();
+    return desktop;
+}

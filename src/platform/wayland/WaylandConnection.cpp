@@ -1,0 +1,175 @@
+#include "platform/wayland/WaylandConnection.h"
+
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+
+#include <QSocketNotifier>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <wayland-client.h>
+
+namespace {
+
+void outputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
+                    const char*, int32_t) {}
+void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
+void outputDone(void*, wl_output*) {}
+void outputScale(void*, wl_output*, int32_t) {}
+void outputName(void* data, wl_output*, const char* name) {
+    static_cast<WaylandConnection::Output*>(data)->name = QString::fromUtf8(name);
+}
+void outputDescription(void*, wl_output*, const char*) {}
+
+const wl_output_listener kOutputListener{outputGeometry, outputMode,  outputDone,
+                                         outputScale,    outputName,  outputDescription};
+
+} // namespace
+
+WaylandConnection::~WaylandConnection() {
+    notifier_.reset();
+    for (const auto& o : outputs_) {
+        if (wl_output_get_version(o->output) >= WL_OUTPUT_RELEASE_SINCE_VERSION) {
+            wl_output_release(o->output);
+        } else {
+            wl_output_destroy(o->output);
+        }
+    }
+    if (layerShell_ != nullptr) {
+        if (zwlr_layer_shell_v1_get_version(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
+            zwlr_layer_shell_v1_destroy(layerShell_);
+        } else {
+            wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
+        }
+    }
+    if (shm_ != nullptr) {
+        wl_shm_destroy(shm_);
+    }
+    if (compositor_ != nullptr) {
+        wl_compositor_destroy(compositor_);
+    }
+    if (registry_ != nullptr) {
+        wl_registry_destroy(registry_);
+    }
+    if (display_ != nullptr) {
+        wl_display_flush(display_);
+        wl_display_disconnect(display_);
+    }
+}
+
+void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32_t name,
+                                       const char* interface, uint32_t version) {
+    auto* self = static_cast<WaylandConnection*>(data);
+    const auto bind = [&](const wl_interface* kind, uint32_t highest) {
+        return wl_registry_bind(registry, name, kind, std::min(version, highest));
+    };
+    if (std::strcmp(interface, wl_compositor_interface.name) == 0 && self->compositor_ == nullptr) {
+        self->compositor_ = static_cast<wl_compositor*>(bind(&wl_compositor_interface, 4));
+    } else if (std::strcmp(interface, wl_shm_interface.name) == 0 && self->shm_ == nullptr) {
+        self->shm_ = static_cast<wl_shm*>(bind(&wl_shm_interface, 1));
+    } else if (std::strcmp(interface, zwlr_layer_shell_v1_interface.name) == 0 &&
+               self->layerShell_ == nullptr) {
+        self->layerShell_ =
+            static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 4));
+    } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
+        auto output = std::make_unique<Output>();
+        output->globalName = name;
+        output->output = static_cast<wl_output*>(bind(&wl_output_interface, 4));
+        wl_output_add_listener(output->output, &kOutputListener, output.get());
+        self->outputs_.push_back(std::move(output));
+    } else if (std::strcmp(interface, "org_kde_kwin_blur_manager") == 0) {
+        self->offersBlur_ = true;
+    }
+}
+
+void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t name) {
+    auto* self = static_cast<WaylandConnection*>(data);
+    auto& outputs = self->outputs_;
+    for (auto it = outputs.begin(); it != outputs.end(); ++it) {
+        if ((*it)->globalName == name) {
+            wl_output_destroy((*it)->output);
+            outputs.erase(it);
+            return;
+        }
+    }
+}
+
+std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return nullptr;
+    };
+    std::unique_ptr<WaylandConnection> c(new WaylandConnection());
+    c->display_ = wl_display_connect(nullptr);
+    if (c->display_ == nullptr) {
+        return fail(QStringLiteral("Cannot connect to the Wayland compositor (WAYLAND_DISPLAY=%1).")
+                        .arg(qEnvironmentVariable("WAYLAND_DISPLAY")));
+    }
+    static const wl_registry_listener listener{&WaylandConnection::registryGlobal,
+                                               &WaylandConnection::registryGlobalRemove};
+    c->registry_ = wl_display_get_registry(c->display_);
+    wl_registry_add_listener(c->registry_, &listener, c.get());
+    // The globals, then the outputs' names.
+    if (wl_display_roundtrip(c->display_) < 0 || wl_display_roundtrip(c->display_) < 0) {
+        return fail(QStringLiteral("The Wayland compositor did not answer."));
+    }
+    if (c->compositor_ == nullptr || c->shm_ == nullptr) {
+        return fail(QStringLiteral("The Wayland compositor offers no surfaces or shared memory."));
+    }
+    if (c->layerShell_ == nullptr) {
+        return fail(QStringLiteral(
+            "The Wayland compositor offers no layer shell (zwlr_layer_shell_v1), so the backdrop "
+            "cannot float above windows."));
+    }
+    return c;
+}
+
+wl_output* WaylandConnection::output(const QString& name) const {
+    for (const auto& o : outputs_) {
+        if (!name.isEmpty() && o->name == name) {
+            return o->output;
+        }
+    }
+    return nullptr;
+}
+
+void WaylandConnection::startEvents(std::function<void()> onLost) {
+    onLost_ = std::move(onLost);
+    notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_),
+                                                  QSocketNotifier::Read);
+    QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
+                     [this]() { dispatch(); });
+    // Events already read during the round trips.
+    wl_display_dispatch_pending(display_);
+    flush();
+}
+
+void WaylandConnection::dispatch() {
+    if (lost_) {
+        return;
+    }
+    // Readable now, so this reads without waiting.
+    if (wl_display_dispatch(display_) < 0) {
+        lost_ = true;
+        notifier_->setEnabled(false);
+        if (onLost_) {
+            onLost_();
+        }
+        return;
+    }
+    flush();
+}
+
+void WaylandConnection::flush() {
+    if (!lost_) {
+        // A full socket (EAGAIN) is flushed after the next event; a broken
+        // one is reported by the next dispatch.
+        wl_display_flush(display_);
+    }
+}
+
+bool WaylandConnection::hasError() const {
+    return lost_ || wl_display_get_error(display_) != 0;
+}

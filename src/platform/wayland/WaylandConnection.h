@@ -1,0 +1,76 @@
+#pragma once
+
+// Our own connection to the Wayland compositor, beside the toolkit's: the
+// globals the backdrop needs (compositor, shared memory, layer shell, the
+// outputs by name), read on the Qt event loop without blocking. Main thread.
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+struct wl_compositor;
+struct wl_display;
+struct wl_output;
+struct wl_registry;
+struct wl_shm;
+struct zwlr_layer_shell_v1;
+class QSocketNotifier;
+
+class WaylandConnection {
+public:
+    ~WaylandConnection();
+    WaylandConnection(const WaylandConnection&) = delete;
+    WaylandConnection& operator=(const WaylandConnection&) = delete;
+
+    /// Connects to $WAYLAND_DISPLAY and reads the globals (two round trips,
+    /// at start-up). Nothing, with the reason in error, when there is no
+    /// compositor or it lacks the layer shell.
+    static std::unique_ptr<WaylandConnection> open(QString* error);
+
+    wl_display* display() const { return display_; }
+    wl_compositor* compositor() const { return compositor_; }
+    wl_shm* shm() const { return shm_; }
+    zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
+    /// Whether the compositor offers the KDE blur request.
+    bool offersBlur() const { return offersBlur_; }
+
+    /// The output with this name, or null (the compositor then chooses).
+    wl_output* output(const QString& name) const;
+
+    /// Dispatches events as they arrive; onLost runs once when the
+    /// connection breaks (the compositor went away).
+    void startEvents(std::function<void()> onLost);
+
+    /// Sends what is queued. A full socket is retried on the next event.
+    void flush();
+
+    /// Whether the connection has failed.
+    bool hasError() const;
+
+    struct Output {
+        wl_output* output = nullptr;
+        quint32 globalName = 0;
+        QString name;
+    };
+
+private:
+    WaylandConnection() = default;
+    void dispatch();
+
+    static void registryGlobal(void* data, wl_registry* registry, uint32_t name,
+                               const char* interface, uint32_t version);
+    static void registryGlobalRemove(void* data, wl_registry* registry, uint32_t name);
+
+    wl_display* display_ = nullptr;
+    wl_registry* registry_ = nullptr;
+    wl_compositor* compositor_ = nullptr;
+    wl_shm* shm_ = nullptr;
+    zwlr_layer_shell_v1* layerShell_ = nullptr;
+    bool offersBlur_ = false;
+    std::vector<std::unique_ptr<Output>> outputs_;
+    std::unique_ptr<QSocketNotifier> notifier_;
+    std::function<void()> onLost_;
+    bool lost_ = false;
+};

@@ -1,0 +1,169 @@
+#include "platform/wayland/WaylandOverlayWindow.h"
+
+#include "platform/wayland/BackdropPainter.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandShmBuffer.h"
+#include "wlr-layer-shell-unstable-v1-client-protocol.h"
+
+#include <wayland-client.h>
+
+WaylandOverlayWindow::WaylandOverlayWindow(WaylandConnection& connection, wl_output* output,
+                                           OverlayWindowKind kind, const QRectF& screenFrame,
+                                           const QString& title, qint64 number)
+    : connection_(connection), output_(output), kind_(kind), frame_(screenFrame),
+      title_(kind == OverlayWindowKind::stationary ? title : QString()), number_(number) {}
+
+WaylandOverlayWindow::~WaylandOverlayWindow() {
+    destroySurface();
+    connection_.flush();
+}
+
+void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface,
+                                      uint32_t serial, uint32_t width, uint32_t height) {
+    auto* self = static_cast<WaylandOverlayWindow*>(data);
+    zwlr_layer_surface_v1_ack_configure(surface, serial);
+    const QSize size(static_cast<int>(width), static_cast<int>(height));
+    if (size != self->size_) {
+        self->size_ = size;
+        self->buffers_[0].reset();
+        self->buffers_[1].reset();
+    }
+    self->paint();
+}
+
+void WaylandOverlayWindow::closedByCompositor(void* data, zwlr_layer_surface_v1*) {
+    // Its output went away: the surface is gone for good. Shown again, the
+    // window makes a new one.
+    auto* self = static_cast<WaylandOverlayWindow*>(data);
+    self->destroySurface();
+    self->visible_ = false;
+}
+
+void WaylandOverlayWindow::show() {
+    if (closed_ || kind_ == OverlayWindowKind::stationary) {
+        return;
+    }
+    visible_ = true;
+    if (surface_ != nullptr) {
+        return;
+    }
+    surface_ = wl_compositor_create_surface(connection_.compositor());
+    // No input region: pointer and touch go to whatever lies below.
+    wl_region* none = wl_compositor_create_region(connection_.compositor());
+    wl_surface_set_input_region(surface_, none);
+    wl_region_destroy(none);
+    layer_ = zwlr_layer_shell_v1_get_layer_surface(connection_.layerShell(), surface_, output_,
+                                                   ZWLR_LAYER_SHELL_V1_LAYER_TOP,
+                                                   "ulvenor-ombry-backdrop");
+    static const zwlr_layer_surface_v1_listener listener{&WaylandOverlayWindow::configured,
+                                                         &WaylandOverlayWindow::closedByCompositor};
+    zwlr_layer_surface_v1_add_listener(layer_, &listener, this);
+    zwlr_layer_surface_v1_set_anchor(
+        layer_, ZWLR_LAYER_SURFACE_V1_ANCHOR_TOP | ZWLR_LAYER_SURFACE_V1_ANCHOR_BOTTOM |
+                    ZWLR_LAYER_SURFACE_V1_ANCHOR_LEFT | ZWLR_LAYER_SURFACE_V1_ANCHOR_RIGHT);
+    zwlr_layer_surface_v1_set_size(layer_, 0, 0);
+    zwlr_layer_surface_v1_set_exclusive_zone(layer_, -1);
+    zwlr_layer_surface_v1_set_keyboard_interactivity(
+        layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
+    // The first commit carries no buffer; the configure event answers it.
+    wl_surface_commit(surface_);
+    connection_.flush();
+}
+
+void WaylandOverlayWindow::destroySurface() {
+    if (layer_ != nullptr) {
+        zwlr_layer_surface_v1_destroy(layer_);
+        layer_ = nullptr;
+    }
+    if (surface_ != nullptr) {
+        wl_surface_destroy(surface_);
+        surface_ = nullptr;
+    }
+    // A destroyed surface releases nothing: start with fresh buffers.
+    buffers_[0].reset();
+    buffers_[1].reset();
+    size_ = QSize();
+    painted_ = false;
+    pending_ = false;
+}
+
+void WaylandOverlayWindow::paint() {
+    if (surface_ == nullptr || size_.isEmpty() || !style_) {
+        return;
+    }
+    WaylandShmBuffer* free = nullptr;
+    for (auto& buffer : buffers_) {
+        if (!buffer) {
+            buffer = WaylandShmBuffer::create(connection_.shm(), size_, [this]() {
+                if (pending_) {
+                    pending_ = false;
+                    paint();
+                }
+            });
+        }
+        if (buffer && !buffer->busy()) {
+            free = buffer.get();
+            break;
+        }
+    }
+    if (free == nullptr) {
+        pending_ = true;
+        return;
+    }
+    // Holes arrive in window coordinates, y up; the surface's y runs down.
+    const double sx = frame_.width() > 0 ? size_.width() / frame_.width() : 1.0;
+    const double sy = frame_.height() > 0 ? size_.height() / frame_.height() : 1.0;
+    QList<QRectF> holes;
+    holes.reserve(holes_.size());
+    for (const QRectF& h : holes_) {
+        holes.append(QRectF(h.x() * sx, (frame_.height() - h.y() - h.height()) * sy,
+                            h.width() * sx, h.height() * sy));
+    }
+    BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy));
+    wl_surface_attach(surface_, free->buffer(), 0, 0);
+    wl_surface_damage(surface_, 0, 0, size_.width(), size_.height());
+    wl_surface_commit(surface_);
+    free->setBusy();
+    painted_ = true;
+    connection_.flush();
+}
+
+void WaylandOverlayWindow::orderBelow(qint64, OmbryOrderingMethod) {
+    // Not possible on Wayland: see the class comment.
+}
+
+void WaylandOverlayWindow::orderFrontRegardless() {
+    show();
+}
+
+void WaylandOverlayWindow::orderOut() {
+    visible_ = false;
+    destroySurface();
+    connection_.flush();
+}
+
+void WaylandOverlayWindow::close() {
+    orderOut();
+    closed_ = true;
+}
+
+void WaylandOverlayWindow::applyStyle(const OmbryLayerStyle& style) {
+    if (closed_ || (style_ && *style_ == style)) {
+        return;
+    }
+    style_ = style;
+    paint();
+}
+
+void WaylandOverlayWindow::setClearRegions(const QList<QRectF>& holes, double cornerRadius) {
+    if (closed_ || (holes == holes_ && cornerRadius == cornerRadius_)) {
+        return;
+    }
+    holes_ = holes;
+    cornerRadius_ = cornerRadius;
+    paint();
+}
+
+void WaylandOverlayWindow::setClickHandler(std::function<void()>) {
+    // The backdrop never takes clicks here.
+}

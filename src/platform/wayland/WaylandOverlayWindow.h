@@ -1,0 +1,74 @@
+#pragma once
+
+// A compatibility backdrop on Wayland: a layer surface in the top layer of
+// one output, anchored to every edge, covering panels too (exclusive zone
+// -1), with an empty input region so that every click reaches the windows
+// below. The holes are painted transparent. Shown, the surface exists;
+// hidden, it is destroyed (a new one is made when shown again).
+//
+// A stationary backdrop cannot exist here (no client may stack itself below
+// another client's window): such a window stays hidden whatever is asked.
+// Main thread only.
+
+#include "platform/OverlayWindow.h"
+
+#include <memory>
+#include <optional>
+
+class WaylandConnection;
+class WaylandShmBuffer;
+struct wl_output;
+struct wl_surface;
+struct zwlr_layer_surface_v1;
+
+class WaylandOverlayWindow final : public OverlayWindow {
+public:
+    /// output may be null (the compositor chooses one).
+    WaylandOverlayWindow(WaylandConnection& connection, wl_output* output, OverlayWindowKind kind,
+                         const QRectF& screenFrame, const QString& title, qint64 number);
+    ~WaylandOverlayWindow() override;
+
+    qint64 windowNumber() const override { return number_; }
+    QString title() const override { return title_; }
+    QRectF frame() const override { return frame_; }
+    bool isVisible() const override { return visible_; }
+    void orderBelow(qint64 windowNumber, OmbryOrderingMethod method) override;
+    void orderFrontRegardless() override;
+    void orderOut() override;
+    void close() override;
+    void applyStyle(const OmbryLayerStyle& style) override;
+    void setClearRegions(const QList<QRectF>& holes, double cornerRadius) override;
+    void setClickHandler(std::function<void()> handler) override;
+
+    /// Whether the compositor has sized the surface and a frame is shown.
+    bool hasPainted() const { return painted_; }
+
+private:
+    static void configured(void* data, zwlr_layer_surface_v1* surface, uint32_t serial,
+                           uint32_t width, uint32_t height);
+    static void closedByCompositor(void* data, zwlr_layer_surface_v1* surface);
+
+    void show();
+    void destroySurface();
+    void paint();
+
+    WaylandConnection& connection_;
+    wl_output* output_;
+    const OverlayWindowKind kind_;
+    const QRectF frame_;
+    const QString title_;
+    const qint64 number_;
+
+    wl_surface* surface_ = nullptr;
+    zwlr_layer_surface_v1* layer_ = nullptr;
+    QSize size_;
+    bool visible_ = false;
+    bool closed_ = false;
+    bool painted_ = false;
+    /// A paint waits for a buffer the compositor still reads.
+    bool pending_ = false;
+    std::unique_ptr<WaylandShmBuffer> buffers_[2];
+    std::optional<OmbryLayerStyle> style_;
+    QList<QRectF> holes_;
+    double cornerRadius_ = 0;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+// Makes the backdrop windows on Wayland: layer surfaces on the output whose
+// rectangle is the screen's. A layer surface cannot read what lies behind
+// it, so the glass is a flat sheet of the material (glass=flat) unless the
+// compositor blurs behind surfaces on request. Main thread.
+
+#include "platform/OverlayWindowPort.h"
+
+class SystemLogPort;
+class SwayLayoutCache;
+class WaylandConnection;
+
+class WaylandOverlayWindows final : public OverlayWindowPort {
+public:
+    WaylandOverlayWindows(WaylandConnection& connection, const SwayLayoutCache& layout,
+                          SystemLogPort& log);
+
+    std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
+                                                const QString& title) override;
+    std::optional<OmbryGlassSource> glassSource() const override;
+    /// Every method is offered, and none can work: stationary windows stay
+    /// hidden, which the stationary backdrop reports as ordering being
+    /// unavailable.
+    QList<OmbryOrderingMethod> orderingMethods() const override;
+
+private:
+    WaylandConnection& connection_;
+    const SwayLayoutCache& layout_;
+    SystemLogPort& log_;
+    qint64 nextNumber_;
+    bool glassLogged_ = false;
+};
