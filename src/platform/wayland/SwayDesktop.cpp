@@ -40,8 +40,9 @@ bool SwayDesktop::displayLost() const {
 
 void SwayDesktop::startEvents(std::function<void()> onLost) {
     onLost_ = std::move(onLost);
-    auto lose = [this]() {
+    auto lose = [this](const QString& reason) {
         if (!lost_) {
+            log_->log(QStringLiteral("[OMBRY] Wayland session ended: %1").arg(reason));
             lost_ = true;
             if (onLost_) {
                 onLost_();
@@ -53,9 +54,9 @@ void SwayDesktop::startEvents(std::function<void()> onLost) {
     QString error;
     if (!events_->start(ipc_->socketPath(), &error)) {
         log_->log(QStringLiteral("[OMBRY] %1").arg(error));
-        scheduler_->post(lose);
+        scheduler_->post([lose, error]() { lose(error); });
     }
-    wayland_->startEvents(lose);
+    wayland_->startEvents([lose]() { lose(QStringLiteral("the Wayland connection broke")); });
     // Whatever changed between the first read and the subscription.
     layout_->refresh();
 }

@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 SwayEventStream::SwayEventStream(std::function<void(quint32, const QByteArray&)> onEvent,
-                                 std::function<void()> onLost)
+                                 std::function<void(const QString&)> onLost)
     : onEvent_(std::move(onEvent)), onLost_(std::move(onLost)) {}
 
 SwayEventStream::~SwayEventStream() {
@@ -35,7 +35,7 @@ bool SwayEventStream::start(const QString& socketPath, QString* error) {
     // The subscription is small enough for an empty socket buffer; the
     // socket turns non-blocking for the reads.
     const QByteArray subscribe = SwayIpc::encode(SwayIpc::MessageType::subscribe,
-                                                 R"(["window","workspace","output","shutdown"])");
+                                                 R"(["window","workspace","shutdown"])");
     if (::send(fd_, subscribe.constData(), static_cast<size_t>(subscribe.size()), MSG_NOSIGNAL) !=
         subscribe.size()) {
         if (error != nullptr) {
@@ -65,21 +65,21 @@ void SwayEventStream::readAvailable() {
             break;
         }
         // End of stream or a broken socket: the compositor is gone.
-        lose();
+        lose(QStringLiteral("the compositor closed its IPC connection"));
         return;
     }
     while (!lost_) {
         bool malformed = false;
         const std::optional<SwayIpc::Message> message = SwayIpc::takeMessage(buffer_, &malformed);
         if (malformed) {
-            lose();
+            lose(QStringLiteral("the compositor's IPC stream is malformed"));
             return;
         }
         if (!message) {
             return;
         }
         if (message->type == static_cast<quint32>(SwayIpc::EventType::shutdown)) {
-            lose();
+            lose(QStringLiteral("the compositor is shutting down"));
             return;
         }
         if (message->type == static_cast<quint32>(SwayIpc::MessageType::subscribe)) {
@@ -88,7 +88,8 @@ void SwayEventStream::readAvailable() {
                                 .value(QLatin1String("success"))
                                 .toBool();
             if (!ok) {
-                lose();
+                lose(QStringLiteral("the compositor refused the event subscription: ") +
+                     QString::fromUtf8(message->payload));
                 return;
             }
             continue;
@@ -99,7 +100,7 @@ void SwayEventStream::readAvailable() {
     }
 }
 
-void SwayEventStream::lose() {
+void SwayEventStream::lose(const QString& reason) {
     if (lost_) {
         return;
     }
@@ -108,6 +109,6 @@ void SwayEventStream::lose() {
         notifier_->setEnabled(false);
     }
     if (onLost_) {
-        onLost_();
+        onLost_(reason);
     }
 }

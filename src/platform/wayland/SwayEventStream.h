@@ -1,7 +1,8 @@
 #pragma once
 
 // The compositor's IPC events, read on the Qt event loop: a second IPC
-// connection subscribed to window, workspace, output and shutdown events.
+// connection subscribed to window, workspace and shutdown events (output
+// changes show as workspace events).
 // Never blocks: the socket is read when Qt says it is readable. Main thread.
 
 #include "platform/wayland/SwayIpcMessage.h"
@@ -17,9 +18,10 @@ class QSocketNotifier;
 class SwayEventStream {
 public:
     /// onEvent runs for every event (its type and JSON payload); onLost runs
-    /// once when the connection ends or the compositor announces shutdown.
+    /// once, with the reason, when the connection ends or the compositor
+    /// announces shutdown.
     SwayEventStream(std::function<void(quint32 type, const QByteArray& payload)> onEvent,
-                    std::function<void()> onLost);
+                    std::function<void(const QString& reason)> onLost);
     ~SwayEventStream();
     SwayEventStream(const SwayEventStream&) = delete;
     SwayEventStream& operator=(const SwayEventStream&) = delete;
@@ -31,10 +33,10 @@ public:
 
 private:
     void readAvailable();
-    void lose();
+    void lose(const QString& reason);
 
     std::function<void(quint32, const QByteArray&)> onEvent_;
-    std::function<void()> onLost_;
+    std::function<void(const QString&)> onLost_;
     int fd_ = -1;
     std::unique_ptr<QSocketNotifier> notifier_;
     QByteArray buffer_;
