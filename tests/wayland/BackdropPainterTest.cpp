@@ -17,8 +17,8 @@ OmbryLayerStyle opaqueGlass() {
 
 TEST(BackdropPainterTest, holesAreTransparentAndTheRestCovered) {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
-    BackdropPainter::paint(image, opaqueGlass(),
-                           {QRectF(10, 10, 50, 50), QRectF(40, 40, 50, 50)}, 4.0);
+    BackdropPainter::paint(image, opaqueGlass(), {QRectF(10, 10, 50, 50), QRectF(40, 40, 50, 50)},
+                           4.0);
     EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);   // first hole
     EXPECT_EQ(qAlpha(image.pixel(80, 80)), 0);   // second hole
     EXPECT_EQ(qAlpha(image.pixel(50, 50)), 255); // both: the backdrop again

@@ -5,7 +5,6 @@
 #include <QPainter>
 #include <QPainterPath>
 
-
 using LayerPainter::clamp01;
 using LayerPainter::shows;
 using LayerPainter::toQColor;
@@ -13,7 +12,7 @@ using LayerPainter::toQColor;
 namespace BackdropPainter {
 
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius) {
+           double cornerRadius, const QList<QRectF>& clear) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -28,8 +27,8 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
 
     if (shows(style.glass)) {
         painter.setOpacity(clamp01(style.glass.alpha));
-        painter.fillRect(all, LayerPainter::glassColor(style.glassMaterial,
-                                                       LayerPainter::glassIsDark(style)));
+        painter.fillRect(
+            all, LayerPainter::glassColor(style.glassMaterial, LayerPainter::glassIsDark(style)));
     }
     for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
         if (shows(*layer) && layer->background) {
@@ -42,6 +41,14 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
         painter.fillRect(all, QBrush(LayerPainter::grainTile()));
         if (style.sandGrain.background) {
             painter.fillRect(all, toQColor(*style.sandGrain.background));
+        }
+    }
+    if (!clear.isEmpty()) {
+        painter.setClipping(false);
+        painter.setOpacity(1.0);
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        for (const QRectF& rect : clear) {
+            painter.fillRect(rect, Qt::transparent);
         }
     }
 }

@@ -15,8 +15,10 @@ namespace BackdropPainter {
 
 /// Paints image whole: transparent inside the holes (image coordinates,
 /// origin top-left, y down; rounded with cornerRadius; where two holes
-/// overlap the backdrop shows again), the layers of style everywhere else.
+/// overlap the backdrop shows again), the layers of style everywhere else;
+/// then clears the rectangles of clear whatever lies there (windows that
+/// must never be covered).
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius);
+           double cornerRadius, const QList<QRectF>& clear = {});
 
 } // namespace BackdropPainter

@@ -74,8 +74,8 @@ OmbryAXResult SwayAccessibility::copyAttribute(const OmbryAXElement& element,
     return {OmbryAXError::attributeUnsupported, {}};
 }
 
-OmbryAXError SwayAccessibility::performAction(const OmbryAXElement& element,
-                                              const QString& action, double timeoutSeconds) {
+OmbryAXError SwayAccessibility::performAction(const OmbryAXElement& element, const QString& action,
+                                              double timeoutSeconds) {
     if (action != OmbryAX::raise) {
         return OmbryAXError::actionUnsupported;
     }

@@ -61,6 +61,21 @@ void SwayDesktop::startEvents(std::function<void()> onLost) {
     layout_->refresh();
 }
 
+void SwayDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
+    workspace_->layoutChanged(before, after);
+    // Our panel and settings window float: tiled, the compositor would
+    // squeeze the locked window to make room for them.
+    const qint32 self = workspace_->currentProcessIdentifier();
+    for (const SwayWindow& w : after.windows) {
+        if (w.pid == self && !w.floating && !w.scratchpad && !before.window(w.id)) {
+            workspace_->runCommand(QStringLiteral("[con_id=%1] floating enable").arg(w.id));
+        }
+    }
+    if (overlays_) {
+        overlays_->layoutChanged();
+    }
+}
+
 std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     if (!SwayDesktop::environmentOffersSway()) {
         if (error != nullptr) {
@@ -89,12 +104,13 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     desktop->workspace_ =
         std::make_unique<SwayWorkspace>(*desktop->layout_, *desktop->ipc_, *desktop->scheduler_);
     desktop->layout_->setChangeHandler(
-        [workspace = desktop->workspace_.get()](const SwayLayout& before, const SwayLayout& after) {
-            workspace->layoutChanged(before, after);
+        [raw = desktop.get()](const SwayLayout& before, const SwayLayout& after) {
+            raw->layoutChanged(before, after);
         });
-    desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *desktop->ipc_);
-    desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(
-        *desktop->wayland_, *desktop->layout_, *desktop->log_);
+    desktop->accessibility_ =
+        std::make_unique<SwayAccessibility>(*desktop->layout_, *desktop->ipc_);
+    desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(*desktop->wayland_,
+                                                                 *desktop->layout_, *desktop->log_);
     desktop->hotKey_ = std::make_unique<CompositorHotKey>(*desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<SilentBell>();

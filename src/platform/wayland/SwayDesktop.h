@@ -19,6 +19,7 @@ class SwayAccessibility;
 class SwayEventStream;
 class SwayIpcClient;
 class SwayLayoutCache;
+struct SwayLayout;
 class SwayScreens;
 class SwayWindowList;
 class SwayWorkspace;
@@ -54,6 +55,7 @@ public:
 private:
     friend std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error);
     SwayDesktop() = default;
+    void layoutChanged(const SwayLayout& before, const SwayLayout& after);
 
     std::unique_ptr<QtScheduler> scheduler_;
     std::unique_ptr<SyslogLog> log_;

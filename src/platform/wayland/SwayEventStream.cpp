@@ -34,8 +34,8 @@ bool SwayEventStream::start(const QString& socketPath, QString* error) {
     }
     // The subscription is small enough for an empty socket buffer; the
     // socket turns non-blocking for the reads.
-    const QByteArray subscribe = SwayIpc::encode(SwayIpc::MessageType::subscribe,
-                                                 R"(["window","workspace","shutdown"])");
+    const QByteArray subscribe =
+        SwayIpc::encode(SwayIpc::MessageType::subscribe, R"(["window","workspace","shutdown"])");
     if (::send(fd_, subscribe.constData(), static_cast<size_t>(subscribe.size()), MSG_NOSIGNAL) !=
         subscribe.size()) {
         if (error != nullptr) {

@@ -96,8 +96,8 @@ std::optional<SwayLayout> SwayLayoutCache::current() const {
 QRectF SwayLayoutCache::toScreen(const SwayLayout& layout, const QRect& rect) {
     const QRect primary = layout.primaryOutput() ? layout.primaryOutput()->rect : QRect();
     const double baseline = static_cast<double>(primary.y()) + primary.height();
-    return QRectF(static_cast<double>(rect.x()) - primary.x(),
-                  baseline - rect.y() - rect.height(), rect.width(), rect.height());
+    return QRectF(static_cast<double>(rect.x()) - primary.x(), baseline - rect.y() - rect.height(),
+                  rect.width(), rect.height());
 }
 
 QPointF SwayLayoutCache::toAccessibility(const SwayLayout& layout, const QPoint& point) {

@@ -103,12 +103,15 @@ bool SwayWorkspace::activate(qint32 pid) {
     // scratchpad (raising never brings back a minimised window).
     for (const SwayWindow& w : layout->windows) {
         if (w.pid == pid && !w.scratchpad) {
-            const QString command = QStringLiteral("[con_id=%1] focus").arg(w.id);
-            commandQueue_.async([this, command]() { commands_.runCommand(command); });
+            runCommand(QStringLiteral("[con_id=%1] focus").arg(w.id));
             return true;
         }
     }
     return false;
+}
+
+void SwayWorkspace::runCommand(const QString& command) {
+    commandQueue_.async([this, command]() { commands_.runCommand(command); });
 }
 
 bool SwayWorkspace::openUrl(const QUrl& url) {

@@ -40,6 +40,9 @@ public:
     /// (launch) or lost their last (termination), outputs (screens).
     void layoutChanged(const SwayLayout& before, const SwayLayout& after);
 
+    /// Sends command to the compositor from the serial queue; returns at once.
+    void runCommand(const QString& command);
+
     /// Announces event to its observers (on a later turn of the main loop).
     void notify(Event event);
 

@@ -21,8 +21,8 @@ void outputName(void* data, wl_output*, const char* name) {
 }
 void outputDescription(void*, wl_output*, const char*) {}
 
-const wl_output_listener kOutputListener{outputGeometry, outputMode,  outputDone,
-                                         outputScale,    outputName,  outputDescription};
+const wl_output_listener kOutputListener{outputGeometry, outputMode, outputDone,
+                                         outputScale,    outputName, outputDescription};
 
 } // namespace
 
@@ -36,7 +36,8 @@ WaylandConnection::~WaylandConnection() {
         }
     }
     if (layerShell_ != nullptr) {
-        if (zwlr_layer_shell_v1_get_version(layerShell_) >= ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
+        if (zwlr_layer_shell_v1_get_version(layerShell_) >=
+            ZWLR_LAYER_SHELL_V1_DESTROY_SINCE_VERSION) {
             zwlr_layer_shell_v1_destroy(layerShell_);
         } else {
             wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
@@ -137,8 +138,8 @@ wl_output* WaylandConnection::output(const QString& name) const {
 
 void WaylandConnection::startEvents(std::function<void()> onLost) {
     onLost_ = std::move(onLost);
-    notifier_ = std::make_unique<QSocketNotifier>(wl_display_get_fd(display_),
-                                                  QSocketNotifier::Read);
+    notifier_ =
+        std::make_unique<QSocketNotifier>(wl_display_get_fd(display_), QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(),
                      [this]() { dispatch(); });
     // Events already read during the round trips.

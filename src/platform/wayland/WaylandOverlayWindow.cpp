@@ -9,17 +9,19 @@
 
 WaylandOverlayWindow::WaylandOverlayWindow(WaylandConnection& connection, wl_output* output,
                                            OverlayWindowKind kind, const QRectF& screenFrame,
-                                           const QString& title, qint64 number)
+                                           const QString& title, qint64 number,
+                                           OwnWindows ownWindows)
     : connection_(connection), output_(output), kind_(kind), frame_(screenFrame),
-      title_(kind == OverlayWindowKind::stationary ? title : QString()), number_(number) {}
+      title_(kind == OverlayWindowKind::stationary ? title : QString()), number_(number),
+      ownWindows_(std::move(ownWindows)) {}
 
 WaylandOverlayWindow::~WaylandOverlayWindow() {
     destroySurface();
     connection_.flush();
 }
 
-void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface,
-                                      uint32_t serial, uint32_t width, uint32_t height) {
+void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface, uint32_t serial,
+                                      uint32_t width, uint32_t height) {
     auto* self = static_cast<WaylandOverlayWindow*>(data);
     zwlr_layer_surface_v1_ack_configure(surface, serial);
     const QSize size(static_cast<int>(width), static_cast<int>(height));
@@ -83,7 +85,6 @@ void WaylandOverlayWindow::destroySurface() {
     buffers_[0].reset();
     buffers_[1].reset();
     size_ = QSize();
-    painted_ = false;
     pending_ = false;
 }
 
@@ -116,15 +117,21 @@ void WaylandOverlayWindow::paint() {
     QList<QRectF> holes;
     holes.reserve(holes_.size());
     for (const QRectF& h : holes_) {
-        holes.append(QRectF(h.x() * sx, (frame_.height() - h.y() - h.height()) * sy,
-                            h.width() * sx, h.height() * sy));
+        holes.append(QRectF(h.x() * sx, (frame_.height() - h.y() - h.height()) * sy, h.width() * sx,
+                            h.height() * sy));
     }
-    BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy));
+    QList<QRectF> clear;
+    if (ownWindows_) {
+        lastOwn_ = ownWindows_();
+        for (const QRect& own : std::as_const(lastOwn_)) {
+            clear.append(QRectF(own));
+        }
+    }
+    BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy), clear);
     wl_surface_attach(surface_, free->buffer(), 0, 0);
     wl_surface_damage(surface_, 0, 0, size_.width(), size_.height());
     wl_surface_commit(surface_);
     free->setBusy();
-    painted_ = true;
     connection_.flush();
 }
 

@@ -21,11 +21,16 @@ struct wl_output;
 struct wl_surface;
 struct zwlr_layer_surface_v1;
 
-class WaylandOverlayWindow final : public OverlayWindow {
+class WaylandOverlayWindow : public OverlayWindow {
 public:
+    /// Our own windows (the panel, the settings) in surface coordinates:
+    /// they stay clear of the backdrop, which would otherwise cover them.
+    using OwnWindows = std::function<QList<QRect>()>;
+
     /// output may be null (the compositor chooses one).
     WaylandOverlayWindow(WaylandConnection& connection, wl_output* output, OverlayWindowKind kind,
-                         const QRectF& screenFrame, const QString& title, qint64 number);
+                         const QRectF& screenFrame, const QString& title, qint64 number,
+                         OwnWindows ownWindows = {});
     ~WaylandOverlayWindow() override;
 
     qint64 windowNumber() const override { return number_; }
@@ -40,8 +45,12 @@ public:
     void setClearRegions(const QList<QRectF>& holes, double cornerRadius) override;
     void setClickHandler(std::function<void()> handler) override;
 
-    /// Whether the compositor has sized the surface and a frame is shown.
-    bool hasPainted() const { return painted_; }
+    /// Paints again when our own windows moved, opened or closed.
+    void ownWindowsChanged() {
+        if (ownWindows_ && ownWindows_() != lastOwn_) {
+            paint();
+        }
+    }
 
 private:
     static void configured(void* data, zwlr_layer_surface_v1* surface, uint32_t serial,
@@ -58,17 +67,18 @@ private:
     const QRectF frame_;
     const QString title_;
     const qint64 number_;
+    const OwnWindows ownWindows_;
 
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
     QSize size_;
     bool visible_ = false;
     bool closed_ = false;
-    bool painted_ = false;
     /// A paint waits for a buffer the compositor still reads.
     bool pending_ = false;
     std::unique_ptr<WaylandShmBuffer> buffers_[2];
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
+    QList<QRect> lastOwn_;
     double cornerRadius_ = 0;
 };

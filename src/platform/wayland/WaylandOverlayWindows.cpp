@@ -5,6 +5,8 @@
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandOverlayWindow.h"
 
+#include <unistd.h>
+
 namespace {
 /// Backdrop numbers start far above the compositor's container ids, so that
 /// they never name a client's window.
@@ -33,8 +35,50 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
             }
         }
     }
-    return std::make_unique<WaylandOverlayWindow>(connection_, connection_.output(outputName),
-                                                  kind, screenFrame, title, nextNumber_++);
+    // Our own windows on this output, in the surface's coordinates.
+    const qint32 self = static_cast<qint32>(::getpid());
+    auto ownWindows = [this, outputName, self]() {
+        QList<QRect> rects;
+        const std::optional<SwayLayout> layout = layout_.snapshot();
+        if (!layout) {
+            return rects;
+        }
+        QRect output;
+        for (const SwayOutput& o : layout->outputs) {
+            if (o.name == outputName || (outputName.isEmpty() && output.isNull())) {
+                output = o.rect;
+            }
+        }
+        for (const SwayWindow& w : layout->windows) {
+            if (w.pid == self && w.visible) {
+                rects.append(w.rect.translated(-output.topLeft()));
+            }
+        }
+        return rects;
+    };
+    /// Leaves the live list with the window.
+    class Tracked final : public WaylandOverlayWindow {
+    public:
+        Tracked(std::shared_ptr<QList<WaylandOverlayWindow*>> live, WaylandConnection& c,
+                wl_output* output, OverlayWindowKind kind, const QRectF& frame,
+                const QString& title, qint64 number, OwnWindows own)
+            : WaylandOverlayWindow(c, output, kind, frame, title, number, std::move(own)),
+              live_(std::move(live)) {
+            live_->append(this);
+        }
+        ~Tracked() override { live_->removeAll(this); }
+
+    private:
+        std::shared_ptr<QList<WaylandOverlayWindow*>> live_;
+    };
+    return std::make_unique<Tracked>(live_, connection_, connection_.output(outputName), kind,
+                                     screenFrame, title, nextNumber_++, ownWindows);
+}
+
+void WaylandOverlayWindows::layoutChanged() {
+    for (WaylandOverlayWindow* window : std::as_const(*live_)) {
+        window->ownWindowsChanged();
+    }
 }
 
 std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {

@@ -10,6 +10,7 @@
 class SystemLogPort;
 class SwayLayoutCache;
 class WaylandConnection;
+class WaylandOverlayWindow;
 
 class WaylandOverlayWindows final : public OverlayWindowPort {
 public:
@@ -24,10 +25,17 @@ public:
     /// unavailable.
     QList<OmbryOrderingMethod> orderingMethods() const override;
 
+    /// Repaints every backdrop around our own windows after the layout
+    /// changed (the panel opened, moved or closed).
+    void layoutChanged();
+
 private:
     WaylandConnection& connection_;
     const SwayLayoutCache& layout_;
     SystemLogPort& log_;
     qint64 nextNumber_;
     bool glassLogged_ = false;
+    /// The windows alive now, to repaint them; entries leave with them.
+    std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
+        std::make_shared<QList<WaylandOverlayWindow*>>();
 };

@@ -2,6 +2,7 @@
 
 #include "platform/QtScheduler.h"
 #include "platform/desktop/SyslogLog.h"
+#include "platform/desktop/XdgAutostartLoginItem.h"
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Bell.h"
 #include "platform/x11/X11Connection.h"
@@ -12,7 +13,6 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
-#include "platform/desktop/XdgAutostartLoginItem.h"
 
 #include <QSocketNotifier>
 

@@ -218,8 +218,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
     // far (in).
     QRect out = changed;
     QRect in = changed;
-    const LayerPainter::BlurStrength strength =
-        LayerPainter::blurStrength(style.glassMaterial);
+    const LayerPainter::BlurStrength strength = LayerPainter::blurStrength(style.glassMaterial);
     if (blurred) {
         const int unit = 1 << strength.halvings;
         const int reach = unit * (4 * strength.passes + 4);
@@ -262,8 +261,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
         }
         if (source != OmbryGlassSource::flat) {
             X11Render::fill(c_, XCB_RENDER_PICT_OP_OVER, result_,
-                            LayerPainter::materialTint(style.glassMaterial, dark), out,
-                            glassAlpha);
+                            LayerPainter::materialTint(style.glassMaterial, dark), out, glassAlpha);
         }
     }
 

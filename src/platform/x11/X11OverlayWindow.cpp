@@ -1,9 +1,9 @@
 #include "platform/x11/X11OverlayWindow.h"
 
+#include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Coordinates.h"
 #include "platform/x11/X11GlassRenderer.h"
-#include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11ServerStacking.h"
 
 #include <xcb/shape.h>

@@ -10,8 +10,8 @@
 
 #include "platform/OmbryCoalescedTask.h"
 #include "platform/WorkspacePort.h"
-#include "platform/x11/X11WindowFacts.h"
 #include "platform/desktop/XdgDesktopEntries.h"
+#include "platform/x11/X11WindowFacts.h"
 
 #include <QHash>
 
