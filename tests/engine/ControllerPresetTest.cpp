@@ -189,8 +189,12 @@ TEST_F(ControllerApplyTest, WithoutALockOnlyTheFeedbackChangesAndOneRefreshRuns)
 
 TEST_F(ControllerApplyTest, ApplyingEndsABackOffAndPlacesTheBackdropAgain) {
     h.world().setOrderingAnswer(SimulatedOrderingAnswer::unlisted);
+    h.desktop().overlayFactory().setServerStackingKnown(false);
     h.start();
-    h.advance(0.1);
+    // The check, and its second look.
+    for (int i = 0; i < 40 && h.controller().backdropStatus() == Status::applying; ++i) {
+        h.advance(0.01);
+    }
     ASSERT_EQ(h.controller().backdropStatus(), Status::unverified);
     h.world().setOrderingAnswer(SimulatedOrderingAnswer::honour);
     h.advance(0.5);

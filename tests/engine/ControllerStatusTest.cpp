@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 using Status = OmbryBackdropStatus;
@@ -26,6 +28,9 @@ struct OrderingCase {
     const char* name;
     SimulatedOrderingAnswer answer;
     Status verified;
+    /// Whether the server's own stacking order can be read (else only the
+    /// window manager's list tells).
+    bool serverStackingKnown = true;
 };
 
 void PrintTo(const OrderingCase& c, std::ostream* out) {
@@ -38,17 +43,26 @@ TEST_P(ControllerOrderingTest, TheWindowManagersAnswerBecomesTheStatus) {
     ControllerHarness h;
     Scene scene(h);
     h.world().setOrderingAnswer(GetParam().answer);
+    h.desktop().overlayFactory().setServerStackingKnown(GetParam().serverStackingKnown);
     h.start();
     EXPECT_EQ(h.controller().backdropStatus(), Status::applying);
-    h.advance(0.1);
-    EXPECT_EQ(h.controller().backdropStatus(), GetParam().verified);
+    // Every way of asking is tried and looked at again before the verdict.
+    h.advance(1.0);
+    const QList<Status> history = h.statusHistory();
+    const auto verdict = std::find_if(history.begin(), history.end(),
+                                      [](Status s) { return s != Status::applying; });
+    ASSERT_NE(verdict, history.end());
+    EXPECT_EQ(*verdict, GetParam().verified);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, ControllerOrderingTest,
     ::testing::Values(
         OrderingCase{"Honoured", SimulatedOrderingAnswer::honour, Status::active},
-        OrderingCase{"LeftOutOfTheList", SimulatedOrderingAnswer::unlisted, Status::unverified},
+        // The server's own order shows the backdrop in place.
+        OrderingCase{"LeftOutOfTheList", SimulatedOrderingAnswer::unlisted, Status::active},
+        OrderingCase{"LeftOutOfTheListAndUnreadable", SimulatedOrderingAnswer::unlisted,
+                     Status::unverified, false},
         OrderingCase{"Ignored", SimulatedOrderingAnswer::ignore, Status::orderingUnavailable},
         OrderingCase{"LoweredToTheBottom", SimulatedOrderingAnswer::lowerToBottom,
                      Status::orderingUnavailable},
@@ -60,8 +74,12 @@ TEST(ControllerStatusTest, ARefusedPlacementBacksOffThenTriesAgain) {
     ControllerHarness h;
     Scene scene(h);
     h.world().setOrderingAnswer(SimulatedOrderingAnswer::unlisted);
+    h.desktop().overlayFactory().setServerStackingKnown(false);
     h.start();
-    h.advance(0.1);
+    // The check, and its second look.
+    for (int i = 0; i < 40 && h.controller().backdropStatus() == Status::applying; ++i) {
+        h.advance(0.01);
+    }
     ASSERT_EQ(h.controller().backdropStatus(), Status::unverified);
     EXPECT_FALSE(h.anyOverlayVisible(OverlayWindowKind::stationary));
 
@@ -91,8 +109,9 @@ TEST(ControllerStatusTest, EveryStatusIsReachable) {
     OmbryController& c = h.controller();
 
     h.world().setOrderingAnswer(SimulatedOrderingAnswer::unlisted);
+    h.desktop().overlayFactory().setServerStackingKnown(false);
     h.start();      // applying
-    h.advance(0.1); // unverified
+    h.advance(0.2); // unverified
     h.advance(0.5); // orderingUnavailable (back-off)
     h.world().setOrderingAnswer(SimulatedOrderingAnswer::honour);
     c.applySettings();
