@@ -1,5 +1,6 @@
 #include "app/SettingsWindowManager.h"
 
+#include "platform/x11/X11ToolkitWindow.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -14,73 +15,16 @@
 #include <QScreen>
 #include <QStackedLayout>
 
-#include <xcb/xcb.h>
-
 #include <optional>
 
 namespace {
 
-std::optional<quint32> cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    if (reply == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<quint32> value;
-    if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-        value = *static_cast<const quint32*>(xcb_get_property_value(reply));
-    }
-    free(reply);
-    return value;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(qstrlen(name)), name), nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    free(reply);
-    return atom;
-}
-
-/// Asks the window manager to move window to the desktop the user is on,
-/// when it sits on another one (X11 with EWMH desktops only).
+/// Brings window to the desktop the user is on, when it sits on another one.
 void moveToCurrentDesktop(QWidget* window) {
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 == nullptr || x11->connection() == nullptr ||
-        !window->testAttribute(Qt::WA_WState_Created)) {
+    if (!window->testAttribute(Qt::WA_WState_Created)) {
         return;
     }
-    xcb_connection_t* c = x11->connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    if (screen == nullptr) {
-        return;
-    }
-    const xcb_atom_t currentAtom = internAtom(c, "_NET_CURRENT_DESKTOP");
-    const xcb_atom_t desktopAtom = internAtom(c, "_NET_WM_DESKTOP");
-    if (currentAtom == XCB_ATOM_NONE || desktopAtom == XCB_ATOM_NONE) {
-        return;
-    }
-    const std::optional<quint32> current = cardinalProperty(c, screen->root, currentAtom);
-    const auto id = static_cast<xcb_window_t>(window->winId());
-    const std::optional<quint32> desktop = cardinalProperty(c, id, desktopAtom);
-    constexpr quint32 allDesktops = 0xFFFFFFFF;
-    if (!current || !desktop || *desktop == *current || *desktop == allDesktops) {
-        return;
-    }
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = desktopAtom;
-    event.data.data32[0] = *current;
-    event.data.data32[1] = 1; // a normal application
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
-    xcb_flush(c);
+    X11ToolkitWindow::moveToCurrentDesktop(static_cast<quintptr>(window->winId()));
 }
 
 } // namespace

@@ -1,13 +1,9 @@
 #include "ui/theme/OmbryWindowMaterial.h"
 
-#include <QGuiApplication>
+#include "platform/x11/X11ToolkitWindow.h"
+
 #include <QWidget>
 #include <QWindow>
-
-#include <xcb/xcb.h>
-
-#include <cstdlib>
-#include <cstring>
 
 QColor ombryWindowMaterialColor(OmbryWindowMaterialKind kind, bool light) {
     switch (kind) {
@@ -27,41 +23,8 @@ QColor ombryWindowMaterialColor(OmbryWindowMaterialKind kind, bool light) {
     return {};
 }
 
-namespace {
-
-xcb_connection_t* x11Connection() {
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name);
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-} // namespace
-
 bool ombryCompositorRunning() {
-    xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) {
-        return true;
-    }
-    const xcb_atom_t selection = internAtom(connection, "_NET_WM_CM_S0");
-    if (selection == XCB_ATOM_NONE) {
-        return false;
-    }
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection, xcb_get_selection_owner(connection, selection), nullptr);
-    const bool owned = reply != nullptr && reply->owner != XCB_NONE;
-    std::free(reply);
-    return owned;
+    return X11ToolkitWindow::compositorRunning();
 }
 
 bool ombryRequestBlurBehind(QWidget* window) {
@@ -72,17 +35,5 @@ bool ombryRequestBlurBehind(QWidget* window) {
     if (top->windowHandle() == nullptr || top->winId() == 0) {
         return false;
     }
-    xcb_connection_t* connection = x11Connection();
-    if (connection == nullptr) {
-        return false;
-    }
-    const xcb_atom_t atom = internAtom(connection, "_KDE_NET_WM_BLUR_BEHIND_REGION");
-    if (atom == XCB_ATOM_NONE) {
-        return false;
-    }
-    // An empty region means the whole window.
-    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(top->winId()),
-                        atom, XCB_ATOM_CARDINAL, 32, 0, nullptr);
-    xcb_flush(connection);
-    return true;
+    return X11ToolkitWindow::requestBlurBehind(static_cast<quintptr>(top->winId()));
 }
