@@ -1,4 +1,5 @@
 #include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11RootMessage.h"
 
 #include "platform/x11/X11QueryConnection.h"
 #include "platform/x11/X11SharedState.h"
@@ -141,16 +142,9 @@ OmbryAXError X11Accessibility::performAction(const OmbryAXElement& element, cons
     if (facts->hasState(x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN])) {
         return OmbryAXError::cannotComplete;
     }
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = static_cast<xcb_window_t>(element.window);
-    message.type = x->atoms()[X11Atom::_NET_ACTIVE_WINDOW];
-    message.data.data32[0] = 2;
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(x->get(), 0, x->root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    // Source 2 (pager): honoured without focus-stealing checks.
+    x11SendRootMessage(x->get(), x->root(), static_cast<xcb_window_t>(element.window),
+                       x->atoms()[X11Atom::_NET_ACTIVE_WINDOW], {2, XCB_CURRENT_TIME, 0, 0, 0});
     x->flush();
     return OmbryAXError::success;
 }

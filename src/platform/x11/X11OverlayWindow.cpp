@@ -1,4 +1,5 @@
 #include "platform/x11/X11OverlayWindow.h"
+#include "platform/x11/X11RootMessage.h"
 
 #include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11Connection.h"
@@ -111,6 +112,9 @@ void X11OverlayWindow::create(const QRect& rootRect) {
                       static_cast<uint16_t>(rootRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
                       visual, mask, values.data());
     renderer_ = std::make_unique<X11GlassRenderer>(c, *glass_.formats, window_, depth_, size_);
+    // The server repaints exposures from it; repaints only clear the area.
+    const xcb_pixmap_t background = renderer_->pixmap();
+    xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &background);
     setProperties();
     if (compatibility) {
         // Every click goes to the windows below.
@@ -199,30 +203,16 @@ void X11OverlayWindow::map() {
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = connection_.atoms()[X11Atom::_NET_RESTACK_WINDOW];
-    message.data.data32[0] = 2; // source: pager
-    message.data.data32[1] = sibling;
-    message.data.data32[2] = detail;
-    xcb_send_event(connection_.get(), 0, connection_.root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    // Source 2: a pager.
+    x11SendRootMessage(connection_.get(), connection_.root(), window,
+                       connection_.atoms()[X11Atom::_NET_RESTACK_WINDOW],
+                       {2, sibling, detail, 0, 0});
 }
 
 void X11OverlayWindow::sendActivate(xcb_window_t window) {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW];
-    message.data.data32[0] = 2; // source: pager
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection_.get(), 0, connection_.root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    x11SendRootMessage(connection_.get(), connection_.root(), window,
+                       connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW],
+                       {2, XCB_CURRENT_TIME, 0, 0, 0});
 }
 
 void X11OverlayWindow::sendConfigureBelow(xcb_window_t sibling) {
@@ -414,8 +404,6 @@ void X11OverlayWindow::repaint() {
         },
         dirty_);
     dirty_ = QRect();
-    const xcb_pixmap_t background = renderer_->pixmap();
-    xcb_change_window_attributes(c, window_, XCB_CW_BACK_PIXMAP, &background);
     if (!painted.isEmpty()) {
         xcb_clear_area(c, 0, window_, static_cast<int16_t>(painted.x()),
                        static_cast<int16_t>(painted.y()), static_cast<uint16_t>(painted.width()),
@@ -451,10 +439,7 @@ void X11OverlayWindow::behindChanged(const QRect& rootArea) {
     if (area.isEmpty()) {
         return;
     }
-    // A pending repaint of everything stays one.
-    if (!(repaintTask_.isPending() && dirty_.isNull())) {
-        dirty_ = repaintTask_.isPending() ? dirty_.united(area) : area;
-    }
+    dirty_ = repaintTask_.isPending() ? dirty_.united(area) : area;
     repaintTask_.request();
 }
 

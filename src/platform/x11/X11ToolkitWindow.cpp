@@ -1,11 +1,14 @@
 #include "platform/x11/X11ToolkitWindow.h"
 
+#include "platform/x11/X11Atoms.h"
+#include "platform/x11/X11RootMessage.h"
+#include "platform/x11/X11WindowQuery.h"
+
 #include <QGuiApplication>
 
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -13,31 +16,6 @@ namespace {
 xcb_connection_t* toolkitConnection() {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     return x11 != nullptr ? x11->connection() : nullptr;
-}
-
-xcb_atom_t internAtom(xcb_connection_t* c, const char* name) {
-    xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-        c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(name)), name), nullptr);
-    if (reply == nullptr) {
-        return XCB_ATOM_NONE;
-    }
-    const xcb_atom_t atom = reply->atom;
-    std::free(reply);
-    return atom;
-}
-
-std::optional<quint32> cardinalProperty(xcb_connection_t* c, xcb_window_t window, xcb_atom_t atom) {
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, window, atom, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-    if (reply == nullptr) {
-        return std::nullopt;
-    }
-    std::optional<quint32> value;
-    if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-        value = *static_cast<const quint32*>(xcb_get_property_value(reply));
-    }
-    std::free(reply);
-    return value;
 }
 
 } // namespace
@@ -49,7 +27,7 @@ bool compositorRunning() {
     if (c == nullptr) {
         return true;
     }
-    const xcb_atom_t selection = internAtom(c, "_NET_WM_CM_S0");
+    const xcb_atom_t selection = X11Atoms::internOne(c, "_NET_WM_CM_S0");
     if (selection == XCB_ATOM_NONE) {
         return false;
     }
@@ -65,7 +43,7 @@ bool requestBlurBehind(quintptr windowId) {
     if (c == nullptr || windowId == 0) {
         return false;
     }
-    const xcb_atom_t atom = internAtom(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
+    const xcb_atom_t atom = X11Atoms::internOne(c, "_KDE_NET_WM_BLUR_BEHIND_REGION");
     if (atom == XCB_ATOM_NONE) {
         return false;
     }
@@ -85,28 +63,22 @@ void moveToCurrentDesktop(quintptr windowId) {
     if (screen == nullptr) {
         return;
     }
-    const xcb_atom_t currentAtom = internAtom(c, "_NET_CURRENT_DESKTOP");
-    const xcb_atom_t desktopAtom = internAtom(c, "_NET_WM_DESKTOP");
+    const xcb_atom_t currentAtom = X11Atoms::internOne(c, "_NET_CURRENT_DESKTOP");
+    const xcb_atom_t desktopAtom = X11Atoms::internOne(c, "_NET_WM_DESKTOP");
     if (currentAtom == XCB_ATOM_NONE || desktopAtom == XCB_ATOM_NONE) {
         return;
     }
     const auto id = static_cast<xcb_window_t>(windowId);
-    const std::optional<quint32> current = cardinalProperty(c, screen->root, currentAtom);
-    const std::optional<quint32> desktop = cardinalProperty(c, id, desktopAtom);
+    const std::optional<quint32> current =
+        X11WindowQuery::cardinal(c, screen->root, currentAtom, XCB_ATOM_CARDINAL);
+    const std::optional<quint32> desktop =
+        X11WindowQuery::cardinal(c, id, desktopAtom, XCB_ATOM_CARDINAL);
     constexpr quint32 allDesktops = 0xFFFFFFFF;
     if (!current || !desktop || *desktop == *current || *desktop == allDesktops) {
         return;
     }
-    xcb_client_message_event_t event{};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = id;
-    event.type = desktopAtom;
-    event.data.data32[0] = *current;
-    event.data.data32[1] = 1; // a normal application
-    xcb_send_event(c, 0, screen->root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&event));
+    // Source 1: a normal application.
+    x11SendRootMessage(c, screen->root, id, desktopAtom, {*current, 1, 0, 0, 0});
     xcb_flush(c);
 }
 

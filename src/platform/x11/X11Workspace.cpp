@@ -1,4 +1,5 @@
 #include "platform/x11/X11Workspace.h"
+#include "platform/x11/X11RootMessage.h"
 
 #include "platform/SchedulerPort.h"
 #include "platform/x11/X11Connection.h"
@@ -267,17 +268,10 @@ std::optional<xcb_window_t> X11Workspace::preferredWindow(qint32 pid) const {
 }
 
 void X11Workspace::requestActivation(xcb_window_t window) const {
-    xcb_client_message_event_t message{};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = window;
-    message.type = connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW];
-    message.data.data32[0] = 2; // source: pager, honoured without focus-stealing checks
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    message.data.data32[2] = activeWindow_;
-    xcb_send_event(connection_.get(), 0, connection_.root(),
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char*>(&message));
+    // Source 2 (pager): honoured without focus-stealing checks.
+    x11SendRootMessage(connection_.get(), connection_.root(), window,
+                       connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW],
+                       {2, XCB_CURRENT_TIME, activeWindow_, 0, 0});
     connection_.flush();
 }
 
