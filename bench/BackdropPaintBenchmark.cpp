@@ -5,12 +5,12 @@
 // a 7680 × 4320 Xvfb. Every layer is painted on the server, so the main
 // thread's share must stay far below a frame (16 ms) whatever the size.
 
-#include "engine/BackdropConfiguration.h"
 #include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11OverlayWindows.h"
 #include "platform/x11/X11SharedState.h"
+#include "values/BackdropConfiguration.h"
 
 #include <QCoreApplication>
 
@@ -37,11 +37,10 @@ struct Desktop {
         xcb_connection_t* c = connection->get();
         behind = xcb_generate_id(c);
         const uint32_t white = screen->white_pixel;
-        xcb_create_window(c, XCB_COPY_FROM_PARENT, behind, connection->root(), 100, 100,
-                          static_cast<uint16_t>(size.width() / 2),
-                          static_cast<uint16_t>(size.height() / 2), 0,
-                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL,
-                          &white);
+        xcb_create_window(
+            c, XCB_COPY_FROM_PARENT, behind, connection->root(), 100, 100,
+            static_cast<uint16_t>(size.width() / 2), static_cast<uint16_t>(size.height() / 2), 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL, &white);
         xcb_map_window(c, behind);
         overlays = std::make_unique<X11OverlayWindows>(*connection, state, scheduler);
         window = overlays->createWindow(OverlayWindowKind::stationary, QRectF(size),

@@ -4,7 +4,7 @@
 #include "engine/OmbryController.h"
 
 #include "OmbryBuildInfo.h"
-#include "app/core/GlobalHotkey.h"
+#include "engine/GlobalHotkey.h"
 #include "engine/OmbryStoredSettings.h"
 #include "overlay/CompatibilityOverlayCoordinator.h"
 #include "overlay/OverlayCoordinator.h"

@@ -12,22 +12,22 @@
 // assignment emits objectWillChange() before the value is stored and
 // objectDidChange() after, also when the value is unchanged.
 
-#include "engine/AppChoice.h"
-#include "engine/BackdropConfiguration.h"
-#include "engine/BackdropMode.h"
-#include "engine/FrostTone.h"
-#include "engine/GlassDepth.h"
-#include "engine/OmbryBackdropStatus.h"
-#include "engine/OmbryGeometrySample.h"
 #include "engine/OmbryPreset.h"
-#include "engine/OmbryWindowChoice.h"
-#include "engine/WindowTrackingMode.h"
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OmbryPlatform.h"
 #include "platform/OmbryRunningApplication.h"
 #include "platform/OmbryTime.h"
 #include "platform/SchedulerPort.h"
 #include "platform/WorkspacePort.h"
+#include "values/AppChoice.h"
+#include "values/BackdropConfiguration.h"
+#include "values/BackdropMode.h"
+#include "values/FrostTone.h"
+#include "values/GlassDepth.h"
+#include "values/OmbryBackdropStatus.h"
+#include "values/OmbryGeometrySample.h"
+#include "values/OmbryWindowChoice.h"
+#include "values/WindowTrackingMode.h"
 
 #include <QList>
 #include <QObject>

@@ -2,11 +2,11 @@
 // applying settings.
 #include "engine/OmbryController.h"
 
-#include "engine/OmbryColor.h"
-#include "engine/OmbrySettingsKeys.h"
 #include "overlay/CompatibilityOverlayCoordinator.h"
 #include "overlay/OverlayCoordinator.h"
 #include "platform/SettingsStore.h"
+#include "values/OmbryColor.h"
+#include "values/OmbrySettingsKeys.h"
 
 #include <QStringList>
 

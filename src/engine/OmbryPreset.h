@@ -2,7 +2,7 @@
 
 // A named starting point for the backdrop strengths.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 #include <QString>

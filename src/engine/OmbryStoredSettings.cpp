@@ -1,7 +1,7 @@
 #include "engine/OmbryStoredSettings.h"
 
-#include "engine/OmbrySettingsKeys.h"
 #include "platform/SettingsStore.h"
+#include "values/OmbrySettingsKeys.h"
 
 #include <QJsonArray>
 

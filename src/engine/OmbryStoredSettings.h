@@ -4,12 +4,12 @@
 // the predecessor's settings were migrated. Every missing, wrong-typed or
 // invalid value is replaced by its default.
 
-#include "engine/BackdropMode.h"
-#include "engine/FrostTone.h"
-#include "engine/GlassDepth.h"
-#include "engine/OmbryColor.h"
 #include "engine/OmbryPreset.h"
-#include "engine/WindowTrackingMode.h"
+#include "values/BackdropMode.h"
+#include "values/FrostTone.h"
+#include "values/GlassDepth.h"
+#include "values/OmbryColor.h"
+#include "values/WindowTrackingMode.h"
 
 #include <QJsonObject>
 #include <QSet>

@@ -5,9 +5,9 @@
 // holes follow the rectangles the controller hands over on every geometry
 // sample. Clicks pass through. Reports no status. Main thread only.
 
-#include "engine/BackdropConfiguration.h"
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OverlayWindow.h"
+#include "values/BackdropConfiguration.h"
 
 #include <QList>
 #include <QRectF>

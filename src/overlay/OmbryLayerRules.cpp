@@ -1,8 +1,8 @@
 #include "overlay/OmbryLayerRules.h"
 
-#include "engine/BackdropMode.h"
-#include "engine/OmbryColor.h"
-#include "engine/OmbryIntensity.h"
+#include "values/BackdropMode.h"
+#include "values/OmbryColor.h"
+#include "values/OmbryIntensity.h"
 
 namespace OmbryLayerRules {
 

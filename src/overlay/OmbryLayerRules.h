@@ -5,10 +5,10 @@
 // Pure; every backdrop window, stationary or compatibility, is painted from
 // the value computed here.
 
-#include "engine/BackdropConfiguration.h"
-#include "engine/GlassDepth.h"
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OmbryLayerStyle.h"
+#include "values/BackdropConfiguration.h"
+#include "values/GlassDepth.h"
 
 namespace OmbryLayerRules {
 

@@ -4,7 +4,7 @@
 // appearance mode and the light-or-dark scheme the system shows now. The
 // overlay coordinators ask for them each time they compute a style.
 
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 #include <QString>
 

@@ -10,13 +10,13 @@
 // as refused; the way that worked is asked first from then on. After a
 // refused placement it backs off for a while. Main thread only.
 
-#include "engine/BackdropConfiguration.h"
-#include "engine/OmbryBackdropStatus.h"
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OmbryTime.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SchedulerPort.h"
-#include "tracking/OmbryWindowInfo.h"
+#include "values/BackdropConfiguration.h"
+#include "values/OmbryBackdropStatus.h"
+#include "values/OmbryWindowInfo.h"
 
 #include <QList>
 #include <QRectF>

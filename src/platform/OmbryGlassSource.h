@@ -4,7 +4,7 @@
 // from what the desktop offers; `ulvenor-ombry status` reports it as
 // "glass=<raw value>".
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 enum class OmbryGlassSource {
     /// The compositor blurs what lies behind the window on request; the

@@ -5,7 +5,7 @@
 // value. The overlay logic computes it from a backdrop configuration; the
 // backend only paints it.
 
-#include "engine/OmbryRgbColor.h"
+#include "values/OmbryRgbColor.h"
 
 #include <optional>
 

@@ -4,7 +4,7 @@
 // stored when it changes and announced to the rest of the process through the
 // notification "UlvenorOmbry.AppearanceChanged". Main thread only.
 
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 #include <QObject>
 #include <QString>

@@ -3,7 +3,7 @@
 // The selectable interface languages. The raw value is the language code; it
 // is what the settings store holds and the name of the translation catalogue.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -5,10 +5,10 @@
 // Holds no state besides its ports: every call makes one fresh query.
 // Callable from any thread (in this system: the main thread).
 
-#include "engine/OmbryWindowChoice.h"
 #include "platform/OmbryWindowListRow.h"
 #include "tracking/OmbryWindowCandidate.h"
-#include "tracking/OmbryWindowInfo.h"
+#include "values/OmbryWindowChoice.h"
+#include "values/OmbryWindowInfo.h"
 
 #include <QList>
 

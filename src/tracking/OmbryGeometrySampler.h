@@ -3,8 +3,8 @@
 // Runs accessibility geometry reads on its own serial queue and delivers each
 // result on the main thread.
 
-#include "engine/OmbryGeometrySample.h"
 #include "platform/OmbrySerialQueue.h"
+#include "values/OmbryGeometrySample.h"
 
 #include <QList>
 

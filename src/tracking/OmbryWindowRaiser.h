@@ -4,9 +4,9 @@
 // element carries the chosen window number, else by title or by the closest
 // size — on its own serial queue. Reports nothing.
 
-#include "engine/OmbryWindowChoice.h"
 #include "platform/OmbryAXTypes.h"
 #include "platform/OmbrySerialQueue.h"
+#include "values/OmbryWindowChoice.h"
 
 #include <optional>
 

@@ -1,10 +1,10 @@
-#include "engine/BackdropConfiguration.h"
-#include "engine/BackdropMode.h"
-#include "engine/FrostTone.h"
-#include "engine/GlassDepth.h"
-#include "engine/OmbryIntensity.h"
 #include "engine/OmbryPreset.h"
-#include "engine/WindowTrackingMode.h"
+#include "values/BackdropConfiguration.h"
+#include "values/BackdropMode.h"
+#include "values/FrostTone.h"
+#include "values/GlassDepth.h"
+#include "values/OmbryIntensity.h"
+#include "values/WindowTrackingMode.h"
 
 #include <QSet>
 #include <QStringList>

@@ -3,7 +3,7 @@
 #include "support/ControllerHarness.h"
 #include "support/ControllerPrinters.h"
 
-#include "app/core/GlobalHotkey.h"
+#include "engine/GlobalHotkey.h"
 
 #include <gtest/gtest.h>
 

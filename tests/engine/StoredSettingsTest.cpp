@@ -1,6 +1,6 @@
-#include "engine/OmbrySettingsKeys.h"
 #include "engine/OmbryStoredSettings.h"
 #include "platform/MemorySettingsStore.h"
+#include "values/OmbrySettingsKeys.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

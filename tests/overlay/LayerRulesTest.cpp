@@ -1,9 +1,9 @@
 // The backdrop rules: layer visibility, opacity, colour and material.
 #include "OverlayPrinters.h"
 
-#include "engine/OmbryColor.h"
-#include "engine/OmbryIntensity.h"
 #include "overlay/OmbryLayerRules.h"
+#include "values/OmbryColor.h"
+#include "values/OmbryIntensity.h"
 
 #include <gtest/gtest.h>
 

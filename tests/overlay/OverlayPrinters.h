@@ -2,8 +2,8 @@
 
 // Readable test failure messages for the overlay values.
 
-#include "engine/OmbryBackdropStatus.h"
 #include "platform/OmbryLayerStyle.h"
+#include "values/OmbryBackdropStatus.h"
 
 #include <QList>
 #include <QRectF>

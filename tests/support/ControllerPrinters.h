@@ -2,8 +2,8 @@
 
 // Readable failure messages for the controller's values.
 
-#include "engine/OmbryBackdropStatus.h"
-#include "engine/OmbryWindowChoice.h"
+#include "values/OmbryBackdropStatus.h"
+#include "values/OmbryWindowChoice.h"
 
 #include <QList>
 #include <QString>

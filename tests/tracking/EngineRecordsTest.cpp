@@ -1,9 +1,9 @@
 // The records exchanged between the controller and its components.
 #include "TrackingPrinters.h"
 
-#include "engine/AppChoice.h"
-#include "engine/OmbryBackdropStatus.h"
-#include "engine/OmbryWindowChoice.h"
+#include "values/AppChoice.h"
+#include "values/OmbryBackdropStatus.h"
+#include "values/OmbryWindowChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 // Readable test failure messages for the geometry and record types.
 
-#include "engine/OmbryWindowChoice.h"
+#include "values/OmbryWindowChoice.h"
 
 #include <QRectF>
 #include <QString>

@@ -1,13 +1,13 @@
 #include "InterfaceFixture.h"
 
-#include "engine/GlassDepth.h"
-#include "engine/OmbryColor.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/BackdropModeSelector.h"
 #include "ui/settings/OmbryColorChooser.h"
 #include "ui/settings/OmbryColorWell.h"
 #include "ui/settings/OmbryStrengthSlider.h"
 #include "ui/settings/TintSwatchButton.h"
+#include "values/GlassDepth.h"
+#include "values/OmbryColor.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "InterfaceFixture.h"
 
-#include "engine/OmbryIntensity.h"
 #include "ui/menu/OmbryDesktopPreview.h"
+#include "values/OmbryIntensity.h"
 
 namespace {
 

@@ -1,6 +1,5 @@
 #include "InterfaceFixture.h"
 
-#include "engine/OmbryBackdropStatus.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryBackdropSettingsCard.h"
 #include "ui/menu/OmbryLockedWindowCard.h"
@@ -15,6 +14,7 @@
 #include "ui/menu/OmbryWindowSelectionMenu.h"
 #include "ui/settings/BackdropControls.h"
 #include "ui/settings/TintSwatchButton.h"
+#include "values/OmbryBackdropStatus.h"
 
 #include <QLabel>
 #include <QMenu>

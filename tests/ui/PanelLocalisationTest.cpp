@@ -4,7 +4,6 @@
 // opens (colour chooser, shortcut).
 #include "InterfaceFixture.h"
 
-#include "engine/OmbryColor.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryBackdropSettingsCard.h"
 #include "ui/menu/OmbryFooterToolbar.h"
@@ -19,6 +18,7 @@
 #include "ui/settings/TintSwatchButton.h"
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryTextDirection.h"
+#include "values/OmbryColor.h"
 
 #include <QFontDatabase>
 #include <QLabel>

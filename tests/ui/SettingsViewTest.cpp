@@ -3,7 +3,6 @@
 #include "InterfaceFixture.h"
 
 #include "app/SettingsWindowManager.h"
-#include "engine/RawValueEnum.h"
 #include "ui/menu/OmbryPresetTile.h"
 #include "ui/menu/OmbrySwitch.h"
 #include "ui/settings/BackdropControls.h"
@@ -19,6 +18,7 @@
 #include "ui/settings/SettingsView.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryDarkStyle.h"
+#include "values/RawValueEnum.h"
 
 #include <QCheckBox>
 #include <QMenu>

@@ -2,7 +2,6 @@
 // window manager runs: the test plays its part by publishing the client
 // lists on the root window, so every value is under the test's control,
 // hostile ones included.
-#include "engine/BackdropConfiguration.h"
 #include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
@@ -14,6 +13,7 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
+#include "values/BackdropConfiguration.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

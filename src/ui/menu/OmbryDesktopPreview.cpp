@@ -1,7 +1,6 @@
 #include "ui/menu/OmbryDesktopPreview.h"
 
 #include "engine/OmbryController.h"
-#include "engine/OmbryIntensity.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
@@ -13,6 +12,7 @@
 #include "ui/theme/OmbryShadow.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
+#include "values/OmbryIntensity.h"
 
 #include <QLinearGradient>
 #include <QPainter>

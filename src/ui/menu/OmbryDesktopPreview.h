@@ -7,7 +7,7 @@
 // appearance (ombryIsLight). Repaints whenever the controller, the language
 // or the appearance changes.
 
-#include "engine/BackdropMode.h"
+#include "values/BackdropMode.h"
 
 #include <QColor>
 #include <QImage>

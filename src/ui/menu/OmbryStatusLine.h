@@ -4,8 +4,8 @@
 // message of the controller's status with a check mark when the backdrop
 // works ("active", "compatibility") and an info symbol otherwise.
 
-#include "engine/OmbryBackdropStatus.h"
 #include "ui/menu/OmbrySymbolLabel.h"
+#include "values/OmbryBackdropStatus.h"
 
 class OmbryStatusLine : public OmbrySymbolLabel {
     Q_OBJECT

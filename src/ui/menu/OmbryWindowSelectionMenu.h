@@ -5,7 +5,7 @@
 // (compared by window number), "No windows available" and disabled when
 // there is none.
 
-#include "engine/OmbryWindowChoice.h"
+#include "values/OmbryWindowChoice.h"
 
 #include <QList>
 #include <QToolButton>

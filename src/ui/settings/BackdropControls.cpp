@@ -1,8 +1,5 @@
 #include "ui/settings/BackdropControls.h"
 
-#include "engine/FrostTone.h"
-#include "engine/GlassDepth.h"
-#include "engine/OmbryColor.h"
 #include "engine/OmbryController.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
@@ -18,6 +15,9 @@
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbryTheme.h"
+#include "values/FrostTone.h"
+#include "values/GlassDepth.h"
+#include "values/OmbryColor.h"
 
 #include <QComboBox>
 #include <QEvent>

@@ -11,7 +11,7 @@
 // as the sections of the current mode need, so no control is ever clipped and
 // no gap is left (the panel around it scrolls).
 
-#include "engine/BackdropMode.h"
+#include "values/BackdropMode.h"
 
 #include <QList>
 #include <QPointer>

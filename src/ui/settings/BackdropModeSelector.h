@@ -5,7 +5,7 @@
 // stroke. The current segment sits on a rounded fill of the palette's
 // selected colour and has a semibold label; the others a medium one.
 
-#include "engine/BackdropMode.h"
+#include "values/BackdropMode.h"
 
 #include <QList>
 #include <QWidget>

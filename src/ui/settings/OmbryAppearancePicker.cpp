@@ -1,6 +1,5 @@
 #include "ui/settings/OmbryAppearancePicker.h"
 
-#include "engine/RawValueEnum.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -10,6 +9,7 @@
 #include "ui/theme/OmbryLiquidSurface.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
+#include "values/RawValueEnum.h"
 
 #include <QAccessible>
 #include <QEvent>

@@ -6,7 +6,7 @@
 // shared appearance preferences directly. Follows the preferences and the
 // desktop's scheme without being rebuilt.
 
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 #include <QAbstractButton>
 #include <QList>

@@ -1,7 +1,6 @@
 #include "ui/settings/SettingsAppearanceSection.h"
 
 #include "engine/OmbryController.h"
-#include "engine/RawValueEnum.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/OmbryBackdropSettingsCard.h"
 #include "ui/menu/OmbryDesktopPreview.h"
@@ -15,6 +14,7 @@
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryGlassCard.h"
 #include "ui/theme/OmbrySectionEyebrow.h"
+#include "values/RawValueEnum.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

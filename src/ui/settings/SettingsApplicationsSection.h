@@ -6,7 +6,7 @@
 // shows this application itself. Follows the shared controller: the rows are
 // rebuilt when the list or the mode changes, the boxes follow the sets.
 
-#include "engine/AppChoice.h"
+#include "values/AppChoice.h"
 
 #include <QList>
 #include <QWidget>

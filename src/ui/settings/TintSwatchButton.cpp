@@ -1,10 +1,10 @@
 #include "ui/settings/TintSwatchButton.h"
 
-#include "engine/OmbryColor.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryQColor.h"
 #include "ui/theme/OmbryTheme.h"
+#include "values/OmbryColor.h"
 
 #include <QFocusEvent>
 #include <QPainter>

@@ -6,7 +6,7 @@
 // tints and in black on light ones. The circle is centred in the button's
 // full width.
 
-#include "engine/TintPreset.h"
+#include "values/TintPreset.h"
 
 #include <QAbstractButton>
 #include <QColor>

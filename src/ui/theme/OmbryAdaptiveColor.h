@@ -4,7 +4,7 @@
 // exactly "Light" or "Dark" fixes the pair to one side when the colour is
 // made; otherwise it resolves by the scheme it is drawn in, every time.
 
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 #include <QColor>
 

@@ -7,7 +7,7 @@
 // the nearest one. Without one the desktop's scheme applies
 // (OmbryAppearancePreferences::systemScheme()).
 
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 #include <optional>
 

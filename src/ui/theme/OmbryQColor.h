@@ -3,8 +3,8 @@
 // Conversions between tint text and Qt colours, the toolkit side of
 // engine/OmbryColor.h.
 
-#include "engine/OmbryColor.h"
-#include "engine/OmbryRgbColor.h"
+#include "values/OmbryColor.h"
+#include "values/OmbryRgbColor.h"
 
 #include <QColor>
 #include <QString>

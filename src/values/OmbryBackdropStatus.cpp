@@ -1,4 +1,4 @@
-#include "engine/OmbryBackdropStatus.h"
+#include "values/OmbryBackdropStatus.h"
 
 QString message(OmbryBackdropStatus status) {
     switch (status) {

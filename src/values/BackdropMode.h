@@ -2,7 +2,7 @@
 
 // Which layers make up the backdrop. The stored text of `frost` is "Frosted".
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 #include <QString>

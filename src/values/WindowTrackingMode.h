@@ -3,7 +3,7 @@
 // A stored tracking preference. It is saved, restored and published, but no
 // behaviour depends on it.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 

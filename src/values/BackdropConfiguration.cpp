@@ -1,4 +1,4 @@
-#include "engine/BackdropConfiguration.h"
+#include "values/BackdropConfiguration.h"
 
 #include <charconv>
 #include <cmath>

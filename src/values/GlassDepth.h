@@ -2,7 +2,7 @@
 
 // The blur material of the glass layer.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "engine/OmbryColor.h"
+#include "values/OmbryColor.h"
 
 #include <algorithm>
 #include <cmath>

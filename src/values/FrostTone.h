@@ -3,7 +3,7 @@
 // Whether glass and mist take a light or a dark tone; `automatic` follows the
 // interface appearance.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 

@@ -1,4 +1,4 @@
-#include "preferences/OmbryAppearanceMode.h"
+#include "values/OmbryAppearanceMode.h"
 
 QString symbol(OmbryAppearanceMode mode) {
     switch (mode) {

@@ -1,4 +1,4 @@
-#include "app/core/GlobalHotkey.h"
+#include "engine/GlobalHotkey.h"
 
 #include "platform/HotKeyPort.h"
 #include "platform/SchedulerPort.h"

@@ -1,4 +1,4 @@
-#include "engine/OmbryIntensity.h"
+#include "values/OmbryIntensity.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 // or always dark. The raw value is the stored value, the English label and the
 // label's localisation key.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "engine/OmbryWindowChoice.h"
+#include "values/OmbryWindowChoice.h"
 
 QString OmbryWindowChoice::displayName() const {
     if (windowTitle.isEmpty()) {

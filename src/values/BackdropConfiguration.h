@@ -4,9 +4,9 @@
 // from its settings and handed to the renderers. It carries no validation:
 // renderers clamp strengths and tolerate any tint text.
 
-#include "engine/BackdropMode.h"
-#include "engine/FrostTone.h"
-#include "engine/GlassDepth.h"
+#include "values/BackdropMode.h"
+#include "values/FrostTone.h"
+#include "values/GlassDepth.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "engine/BackdropMode.h"
+#include "values/BackdropMode.h"
 
 QString symbol(BackdropMode mode) {
     switch (mode) {

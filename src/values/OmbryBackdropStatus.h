@@ -3,7 +3,7 @@
 // What the backdrop is doing. The raw value is the identity; message() is the
 // English text, a key of the localised text lookup.
 
-#include "engine/RawValueEnum.h"
+#include "values/RawValueEnum.h"
 
 #include <QHashFunctions>
 #include <QString>

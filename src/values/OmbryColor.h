@@ -4,8 +4,8 @@
 // green, blue). Pure functions; the toolkit colour conversions live in
 // ui/theme/OmbryQColor.h.
 
-#include "engine/OmbryRgbColor.h"
-#include "engine/TintPreset.h"
+#include "values/OmbryRgbColor.h"
+#include "values/TintPreset.h"
 
 #include <QList>
 #include <QString>
