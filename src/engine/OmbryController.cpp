@@ -81,6 +81,9 @@ OmbryController::~OmbryController() {
     for (const WorkspacePort::ObserverToken token : std::as_const(observers_)) {
         platform_.workspace.removeObserver(token);
     }
+    if (changesAnnounced_) {
+        platform_.windowList.setChangeHandler({});
+    }
     platform_.scheduler.cancel(monitorTimer_);
     platform_.scheduler.cancel(sessionTimer_);
     // Members go in reverse order: the shortcut is released, the raiser and
@@ -145,6 +148,10 @@ void OmbryController::start() {
     renderer_->setOnStatus([self](OmbryBackdropStatus status) {
         if (self) {
             self->setBackdropStatus(status);
+            // A refused placement is asked again after a while.
+            if (self->monitorHasWork()) {
+                self->startMonitor();
+            }
         }
     });
     renderer_->setOnBackdropClicked([self] {
@@ -185,59 +192,124 @@ void OmbryController::start() {
                                                 c.refresh();
                                             })));
 
-    monitorTimer_ = scheduler->scheduleRepeating(monitorInterval, monitorTolerance,
-                                                 onMain([](OmbryController& c) { c.timerTick(); }));
+    // The handler runs on the main thread already, outside the delivery.
+    changesAnnounced_ = platform_.windowList.setChangeHandler([self] {
+        if (self) {
+            self->noteWindowSystemChange();
+        }
+    });
+    changePending_ = true;
+    startMonitor();
 
     printLine(QStringLiteral("[OMBRY] Menu-bar controls started; Accessibility granted: %1")
                   .arg(hasAccessibility_ ? QStringLiteral("true") : QStringLiteral("false")));
     refresh();
 }
 
+void OmbryController::startMonitor() {
+    if (monitorTimer_ != 0 || !hasStarted_) {
+        return;
+    }
+    QPointer<OmbryController> self(this);
+    SchedulerPort* scheduler = &platform_.scheduler;
+    monitorTimer_ =
+        scheduler->scheduleRepeating(monitorInterval, monitorTolerance, [self, scheduler] {
+            scheduler->post([self] {
+                if (self) {
+                    self->timerTick();
+                }
+            });
+        });
+}
+
+void OmbryController::noteWindowSystemChange() {
+    changePending_ = true;
+    startMonitor();
+}
+
+bool OmbryController::monitorHasWork() const {
+    if (!changesAnnounced_ || changePending_ || sessionIsRunning_) {
+        return true;
+    }
+    if (!isEnabled_ || !pinnedWindow_) {
+        return false;
+    }
+    // Work that falls due with time alone, without any event.
+    if (pinnedWindowUnavailable_) {
+        // Kept locked until it returns, which the window system announces.
+        return false;
+    }
+    return restorationDeferred_ || missingWindowSamples_ > 0 ||
+           renderer_->rejectedAnchorID() != 0 || (compatibilityMode_ && geometryInFlight_);
+}
+
 void OmbryController::timerTick() {
+    if (!monitorHasWork()) {
+        // Nothing can change until the window system says so: sleep until
+        // then instead of waking thirty times a second.
+        platform_.scheduler.cancel(monitorTimer_);
+        monitorTimer_ = 0;
+        return;
+    }
     if (compatibilityMode_) {
+        // A change seen while a read is in flight is read by the next tick.
+        if (!geometryInFlight_ && changesAnnounced_) {
+            changePending_ = false;
+        }
         refresh();
         return;
     }
     const OmbryTime now = platform_.scheduler.now();
     if (now - lastStationaryUpdate_ >= stationaryThrottle) {
         lastStationaryUpdate_ = now;
+        if (changesAnnounced_) {
+            changePending_ = false;
+        }
         refresh();
     }
 }
 
 // --- Refresh ---
 
-void OmbryController::refresh() {
-    ++refreshCount_;
-    if (!isEnabled_) {
-        renderer_->hide();
-        compatibilityRenderer_->hide();
-        ++sampleGeneration_;
-        missingWindowSamples_ = 0;
-        setBackdropStatus(OmbryBackdropStatus::paused);
-        return;
+/// The rows of one refresh. Only the lock's presence check reads the list
+/// once more, with off-screen windows, and only when the window is not shown.
+class OmbryController::ListedWindows {
+public:
+    explicit ListedWindows(const FrontWindowLocator& locator) : locator_(locator) {}
+    const QList<OmbryWindowListRow>& rows() {
+        if (!rows_) {
+            rows_ = locator_.queryRows();
+        }
+        return *rows_;
     }
 
-    const bool trusted = reader_->hasPermission();
-    if (trusted != hasAccessibility_) {
-        setHasAccessibility(trusted);
+private:
+    const FrontWindowLocator& locator_;
+    std::optional<QList<OmbryWindowListRow>> rows_;
+};
+
+void OmbryController::refresh() {
+    ++refreshCount_;
+    refreshSteps();
+    // A refresh may leave work that only time brings due (a missing window
+    // being counted, say): the monitor must be awake for it.
+    if (monitorHasWork()) {
+        startMonitor();
     }
+}
+
+void OmbryController::refreshSteps() {
+    if (!isEnabled_) {
+        showPaused();
+        return;
+    }
+    updateTrust();
 
     const std::optional<OmbryRunningApplication> front = platform_.workspace.frontmostApplication();
     const bool ownInFront = front && isOwnApplication(*front);
+    ListedWindows listed(*locator_);
 
-    // Automatic lock on the front application's front window.
-    if (!pinnedWindow_ && front && !front->isTerminated && !pinnedWindowUnavailable_ &&
-        !ownInFront && !ignoredApps_.contains(front->bundleIdentifier.value_or(QString()))) {
-        const bool browser = isBrowserIdentifier(front->bundleIdentifier);
-        if (const auto number = locator_->foremostNormalWindow(front->pid, std::nullopt, browser)) {
-            if (const auto choice = locator_->choice(front->pid, *number)) {
-                setPinnedWindow(*choice);
-                lastExternalApp_ = *front;
-            }
-        }
-    }
-
+    lockFrontWindow(front, ownInFront, listed);
     if (!pinnedWindow_) {
         renderer_->hide();
         compatibilityRenderer_->hide();
@@ -245,71 +317,123 @@ void OmbryController::refresh() {
         return;
     }
 
+    const bool wasMissing = missingWindowSamples_ > 0 || pinnedWindowUnavailable_;
+    const LockPresence presence = checkLockPresence(listed);
+    if (presence == LockPresence::gone) {
+        releaseVanishedLock();
+        return;
+    }
+    if (presence == LockPresence::unavailable) {
+        // Minimised or elsewhere: kept locked until it returns, with the
+        // backdrop out of the way meanwhile.
+        renderer_->hide();
+        compatibilityRenderer_->hide();
+        renderer_->updateStyle(backdropConfig());
+        setBackdropStatus(OmbryBackdropStatus::noWindow);
+        return;
+    }
+    const bool visible = presence == LockPresence::visible;
+
+    keepLock(front, ownInFront, visible, listed);
+    if (compatibilityMode_) {
+        refreshCompatibility(pinnedWindow_->pid);
+        return;
+    }
+    driveRenderer(visible, wasMissing);
+}
+
+void OmbryController::showPaused() {
+    renderer_->hide();
+    compatibilityRenderer_->hide();
+    ++sampleGeneration_;
+    missingWindowSamples_ = 0;
+    setBackdropStatus(OmbryBackdropStatus::paused);
+}
+
+void OmbryController::updateTrust() {
+    const bool trusted = reader_->hasPermission();
+    if (trusted != hasAccessibility_) {
+        setHasAccessibility(trusted);
+    }
+}
+
+void OmbryController::lockFrontWindow(const std::optional<OmbryRunningApplication>& front,
+                                      bool ownInFront, ListedWindows& listed) {
+    // Automatic lock on the front application's front window.
+    if (pinnedWindow_ || !front || front->isTerminated || pinnedWindowUnavailable_ || ownInFront ||
+        ignoredApps_.contains(front->bundleIdentifier.value_or(QString()))) {
+        return;
+    }
+    const bool browser = isBrowserIdentifier(front->bundleIdentifier);
+    const QList<OmbryWindowListRow>& rows = listed.rows();
+    if (const auto number =
+            FrontWindowLocator::foremostNormalWindow(rows, front->pid, std::nullopt, browser)) {
+        if (const auto choice = locator_->choice(rows, front->pid, *number)) {
+            setPinnedWindow(*choice);
+            lastExternalApp_ = *front;
+        }
+    }
+}
+
+OmbryController::LockPresence OmbryController::checkLockPresence(ListedWindows& listed) {
+    const qint64 windowID = pinnedWindow_->id;
+    const std::optional<OmbryRunningApplication> owner =
+        platform_.workspace.runningApplication(pinnedWindow_->pid);
+    if (!owner || owner->isTerminated) {
+        return LockPresence::gone;
+    }
+    if (FrontWindowLocator::visibleWindowNumbers(listed.rows()).contains(windowID)) {
+        missingWindowSamples_ = 0;
+        pinnedWindowUnavailable_ = false;
+        return LockPresence::visible;
+    }
+    if (!locator_->windowExists(windowID)) {
+        // Closed for good, not minimised or on another desktop.
+        return LockPresence::gone;
+    }
+    ++missingWindowSamples_;
+    if (missingWindowSamples_ >= missingWindowLimit) {
+        pinnedWindowUnavailable_ = true;
+        return LockPresence::unavailable;
+    }
+    return LockPresence::missing;
+}
+
+void OmbryController::releaseVanishedLock() {
     // The locked window or its application is gone for good: nothing is left
     // to keep in front, and a backdrop left standing would only hide the
     // user's other windows. Drop the lock and refresh once more without it,
     // which follows the front window as when nothing was locked (a
     // terminated front application is never locked, so this cannot repeat).
-    const auto releaseVanishedLock = [this] {
-        setPinnedWindow(std::nullopt);
-        pinnedWindowUnavailable_ = false;
-        missingWindowSamples_ = 0;
-        ++sampleGeneration_;
-        renderer_->hide();
-        compatibilityRenderer_->hide();
-        refresh();
-    };
+    setPinnedWindow(std::nullopt);
+    pinnedWindowUnavailable_ = false;
+    missingWindowSamples_ = 0;
+    ++sampleGeneration_;
+    renderer_->hide();
+    compatibilityRenderer_->hide();
+    refresh();
+}
 
+void OmbryController::keepLock(const std::optional<OmbryRunningApplication>& front, bool ownInFront,
+                               bool visible, ListedWindows& listed) {
     const qint64 windowID = pinnedWindow_->id;
     const qint32 pid = pinnedWindow_->pid;
-    const std::optional<OmbryRunningApplication> owner =
-        platform_.workspace.runningApplication(pid);
-    if (!owner || owner->isTerminated) {
-        releaseVanishedLock();
-        return;
-    }
-
-    const bool wasMissing = missingWindowSamples_ > 0 || pinnedWindowUnavailable_;
-    bool visible = false;
-    if (locator_->visibleWindowNumbers().contains(windowID)) {
-        missingWindowSamples_ = 0;
-        pinnedWindowUnavailable_ = false;
-        visible = true;
-    } else if (!locator_->windowExists(windowID)) {
-        // Closed for good, not minimised or on another desktop.
-        releaseVanishedLock();
-        return;
-    } else {
-        ++missingWindowSamples_;
-        if (missingWindowSamples_ >= missingWindowLimit) {
-            // Minimised or elsewhere: kept locked until it returns, with the
-            // backdrop out of the way meanwhile.
-            pinnedWindowUnavailable_ = true;
-            renderer_->hide();
-            compatibilityRenderer_->hide();
-            renderer_->updateStyle(backdropConfig());
-            setBackdropStatus(OmbryBackdropStatus::noWindow);
-            return;
-        }
-    }
-
-    // Keeping the lock.
+    restorationDeferred_ = false;
     if (ownInFront) {
         // Our own panel or settings window is in front: leave everything.
     } else if (!front || front->pid != pid) {
         restoreLockedFocus(false);
     } else if (visible) {
         const bool browser = isBrowserIdentifier(front->bundleIdentifier);
-        const auto foremost = locator_->foremostNormalWindow(pid, windowID, browser);
+        const auto foremost =
+            FrontWindowLocator::foremostNormalWindow(listed.rows(), pid, windowID, browser);
         if (foremost && *foremost != windowID) {
             restoreLockedFocus(false);
         }
     }
+}
 
-    if (compatibilityMode_) {
-        refreshCompatibility(pid);
-        return;
-    }
+void OmbryController::driveRenderer(bool visible, bool wasMissing) {
     compatibilityRenderer_->hide();
     if (visible) {
         if (wasMissing) {
@@ -318,7 +442,7 @@ void OmbryController::refresh() {
             // window again and let the renderer report afresh.
             renderer_->requestReorder();
         }
-        renderer_->update(windowID, backdropConfig());
+        renderer_->update(pinnedWindow_->id, backdropConfig());
     } else {
         renderer_->updateStyle(backdropConfig());
     }
@@ -379,6 +503,7 @@ void OmbryController::deliverSample(quint64 generation, qint32 pid,
 // --- The lock ---
 
 void OmbryController::restoreLockedFocus(bool force) {
+    restorationDeferred_ = false;
     if (!isEnabled_ || !pinnedWindow_ || pinnedWindowUnavailable_) {
         return;
     }
@@ -388,6 +513,9 @@ void OmbryController::restoreLockedFocus(bool force) {
     }
     const OmbryTime now = platform_.scheduler.now();
     if (!force && !(now - lastRestoration_ > restorationInterval)) {
+        // A later tick brings it back, with or without another event.
+        restorationDeferred_ = true;
+        startMonitor();
         return;
     }
     lastRestoration_ = now;

@@ -203,7 +203,9 @@ public:
     void start();
     bool hasStarted() const { return hasStarted_; }
 
-    /// Re-evaluates everything and drives the renderers.
+    /// Re-evaluates everything and drives the renderers. Reads the window
+    /// list once (once more only when the locked window is not on screen, to
+    /// tell a closed window from a hidden one).
     void refresh();
 
     /// Brings the locked window's application to the front and raises the
@@ -280,6 +282,13 @@ public:
 
     /// Number of refresh() runs so far.
     quint64 refreshCount() const { return refreshCount_; }
+    /// Whether the monitor timer is running. It stops once a tick finds no
+    /// change announced by the window system, no pending work (a restore
+    /// held back, a missing window being counted, a refused placement
+    /// waiting to be asked again, a geometry read in flight) and no running
+    /// session; the next change starts it again. Backends that cannot
+    /// announce changes keep it running.
+    bool monitorIsRunning() const { return monitorTimer_ != 0; }
     /// Whether a geometry read has been submitted and not yet delivered.
     bool geometryInFlight() const { return geometryInFlight_; }
     /// The generation a geometry read must match to be used.
@@ -304,7 +313,32 @@ signals:
 private:
     template <class T> void publish(T& field, T value);
     void strengthChanged();
+    /// Where the locked window is, as one refresh sees it.
+    enum class LockPresence { visible, missing, unavailable, gone };
+    /// The window list as one refresh sees it: read on first use, then the
+    /// same rows for every decision of that refresh.
+    class ListedWindows;
+
     void timerTick();
+    /// Starts the monitor timer unless it runs.
+    void startMonitor();
+    /// Something may have changed in the window system.
+    void noteWindowSystemChange();
+    /// Whether a tick may have anything to do (see monitorIsRunning()).
+    bool monitorHasWork() const;
+
+    // The steps of refresh(), in order.
+    void refreshSteps();
+    void showPaused();
+    void updateTrust();
+    void lockFrontWindow(const std::optional<OmbryRunningApplication>& front, bool ownInFront,
+                         ListedWindows& listed);
+    LockPresence checkLockPresence(ListedWindows& listed);
+    void releaseVanishedLock();
+    void keepLock(const std::optional<OmbryRunningApplication>& front, bool ownInFront,
+                  bool visible, ListedWindows& listed);
+    void driveRenderer(bool visible, bool wasMissing);
+
     void refreshCompatibility(qint32 pid);
     void deliverSample(quint64 generation, qint32 pid, const OmbryGeometrySample& sample);
     void sessionTick();
@@ -359,6 +393,12 @@ private:
     bool isApplyingPreset_ = false;
     std::optional<OmbryTime> sessionDeadline_;
     OmbryTaskId monitorTimer_ = 0;
+    /// Whether the window system announced a change the monitor has not yet
+    /// refreshed for; always true when the backend cannot announce changes.
+    bool changePending_ = true;
+    bool changesAnnounced_ = false;
+    /// Whether a restore was held back by restorationInterval.
+    bool restorationDeferred_ = false;
     bool hasStarted_ = false;
     OmbryTaskId sessionTimer_ = 0;
     QList<WorkspacePort::ObserverToken> observers_;

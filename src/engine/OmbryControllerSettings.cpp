@@ -67,6 +67,9 @@ void OmbryController::setSessionRemaining(qint64 value) {
 
 void OmbryController::setSessionIsRunning(bool value) {
     publish(sessionIsRunning_, value);
+    if (value) {
+        startMonitor();
+    }
 }
 
 void OmbryController::setSessionDuration(qint64 value) {

@@ -7,6 +7,7 @@
 #include <QFlags>
 #include <QList>
 
+#include <functional>
 #include <optional>
 
 class WindowListPort {
@@ -28,6 +29,20 @@ public:
     /// Thread-safe. Every call reflects every change the window server made
     /// before it; a backend may answer from a snapshot it keeps current.
     virtual std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const = 0;
+
+    /// Asks to be told when the window system may have changed: handler runs
+    /// on the main thread, never inside this call or inside the event
+    /// delivery, some time after any change that copyWindowList could
+    /// report (a window opened, closed, moved, resized, restacked, retitled,
+    /// shown or hidden, another workspace shown) or that the accessibility
+    /// port could (the focused window, the trust). Changes close together
+    /// may share one call. Replaces the previous handler; an empty one ends
+    /// the notifications. Returns false when this backend cannot tell, and
+    /// then callers must keep asking.
+    virtual bool setChangeHandler(std::function<void()> handler) {
+        static_cast<void>(handler);
+        return false;
+    }
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(WindowListPort::Options)

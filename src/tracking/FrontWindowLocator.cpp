@@ -31,8 +31,12 @@ bool FrontWindowLocator::windowExists(qint64 windowNumber) const {
 }
 
 QList<qint64> FrontWindowLocator::visibleWindowNumbers() const {
+    return visibleWindowNumbers(queryRows());
+}
+
+QList<qint64> FrontWindowLocator::visibleWindowNumbers(const QList<OmbryWindowListRow>& rows) {
     QList<qint64> numbers;
-    for (const OmbryWindowListRow& row : queryRows()) {
+    for (const OmbryWindowListRow& row : rows) {
         if (row.number) {
             numbers.append(*row.number);
         }
@@ -41,8 +45,12 @@ QList<qint64> FrontWindowLocator::visibleWindowNumbers() const {
 }
 
 QList<OmbryWindowInfo> FrontWindowLocator::visibleWindowInfo() const {
+    return windowInfo(queryRows());
+}
+
+QList<OmbryWindowInfo> FrontWindowLocator::windowInfo(const QList<OmbryWindowListRow>& rows) {
     QList<OmbryWindowInfo> infos;
-    for (const OmbryWindowListRow& row : queryRows()) {
+    for (const OmbryWindowListRow& row : rows) {
         if (!row.number || !row.ownerPID) {
             continue;
         }
@@ -59,9 +67,14 @@ QList<OmbryWindowInfo> FrontWindowLocator::visibleWindowInfo() const {
 }
 
 QList<OmbryWindowChoice> FrontWindowLocator::focusChoices() const {
+    return focusChoices(queryRows());
+}
+
+QList<OmbryWindowChoice>
+FrontWindowLocator::focusChoices(const QList<OmbryWindowListRow>& rows) const {
     const qint32 ownPID = workspace_.currentProcessIdentifier();
     QList<OmbryWindowChoice> choices;
-    for (const OmbryWindowListRow& row : queryRows()) {
+    for (const OmbryWindowListRow& row : rows) {
         if (!row.number || *row.number <= 0) {
             continue;
         }
@@ -94,7 +107,12 @@ QList<OmbryWindowChoice> FrontWindowLocator::focusChoices() const {
 }
 
 std::optional<OmbryWindowChoice> FrontWindowLocator::choice(qint32 pid, qint64 windowNumber) const {
-    for (const OmbryWindowChoice& choice : focusChoices()) {
+    return choice(queryRows(), pid, windowNumber);
+}
+
+std::optional<OmbryWindowChoice> FrontWindowLocator::choice(const QList<OmbryWindowListRow>& rows,
+                                                            qint32 pid, qint64 windowNumber) const {
+    for (const OmbryWindowChoice& choice : focusChoices(rows)) {
         if (choice.pid == pid && choice.id == windowNumber) {
             return choice;
         }
@@ -105,8 +123,14 @@ std::optional<OmbryWindowChoice> FrontWindowLocator::choice(qint32 pid, qint64 w
 std::optional<qint64> FrontWindowLocator::foremostNormalWindow(qint32 pid,
                                                                std::optional<qint64> previousID,
                                                                bool isSafari) const {
+    return foremostNormalWindow(queryRows(), pid, previousID, isSafari);
+}
+
+std::optional<qint64>
+FrontWindowLocator::foremostNormalWindow(const QList<OmbryWindowListRow>& rows, qint32 pid,
+                                         std::optional<qint64> previousID, bool isSafari) {
     QList<OmbryWindowCandidate> candidates;
-    for (const OmbryWindowListRow& row : queryRows()) {
+    for (const OmbryWindowListRow& row : rows) {
         if (!row.number || !row.ownerPID || !row.layer || !row.bounds) {
             continue;
         }

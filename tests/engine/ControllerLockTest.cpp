@@ -99,6 +99,12 @@ TEST_F(ControllerLockTest, MonitorTimerRefreshesAtMostEveryFifthTickInStationary
     EXPECT_DOUBLE_EQ(timers.first().interval, 1.0 / 30.0);
     EXPECT_DOUBLE_EQ(timers.first().tolerance, 0.005);
 
+    // Another window's title changes on every tick: the monitor has work
+    // on every tick, and refreshes on every fifth.
+    int changes = 0;
+    h.desktop().scheduler().scheduleRepeating(1.0 / 30.0, 0, [&] {
+        h.world().setWindowTitle(inbox, QStringLiteral("Inbox (%1)").arg(++changes));
+    });
     const quint64 before = c().refreshCount();
     h.advance(3.0); // 90 ticks
     EXPECT_EQ(c().refreshCount() - before, 18u);

@@ -12,3 +12,8 @@ SimulatedWindowList::copyWindowList(Options options) const {
     }
     return world_->windowList(options);
 }
+
+bool SimulatedWindowList::setChangeHandler(std::function<void()> handler) {
+    world_->setChangeHandler(std::move(handler));
+    return true;
+}

@@ -2,6 +2,8 @@
 
 #include "platform/sim/SimulatedScheduler.h"
 
+#include <QScopeGuard>
+
 #include <algorithm>
 
 using Lock = std::lock_guard<std::recursive_mutex>;
@@ -57,6 +59,38 @@ void SimulatedWorld::announce(WorkspacePort::Event event) {
     });
 }
 
+void SimulatedWorld::noteChange() {
+    {
+        Lock lock(mutex_);
+        ++changes_;
+        if (!changeHandler_ || changePosted_) {
+            return;
+        }
+        changePosted_ = true;
+    }
+    scheduler_.post([this] {
+        std::function<void()> handler;
+        {
+            Lock lock(mutex_);
+            changePosted_ = false;
+            handler = changeHandler_;
+        }
+        if (handler) {
+            handler();
+        }
+    });
+}
+
+void SimulatedWorld::setChangeHandler(std::function<void()> handler) {
+    Lock lock(mutex_);
+    changeHandler_ = std::move(handler);
+}
+
+int SimulatedWorld::changeCount() const {
+    Lock lock(mutex_);
+    return changes_;
+}
+
 WorkspacePort::ObserverToken SimulatedWorld::addObserver(WorkspacePort::Event event,
                                                          std::function<void()> callback) {
     Lock lock(mutex_);
@@ -75,6 +109,7 @@ void SimulatedWorld::removeObserver(WorkspacePort::ObserverToken token) {
 qint32 SimulatedWorld::launchApplication(std::optional<QString> bundleIdentifier,
                                          std::optional<QString> localizedName,
                                          OmbryActivationPolicy policy, bool activate) {
+    noteChange();
     qint32 pid;
     {
         Lock lock(mutex_);
@@ -94,6 +129,7 @@ qint32 SimulatedWorld::launchApplication(std::optional<QString> bundleIdentifier
 }
 
 void SimulatedWorld::terminateApplication(qint32 pid) {
+    noteChange();
     bool frontChanged = false;
     {
         Lock lock(mutex_);
@@ -129,6 +165,7 @@ void SimulatedWorld::terminateApplication(qint32 pid) {
 }
 
 void SimulatedWorld::markTerminated(qint32 pid) {
+    noteChange();
     Lock lock(mutex_);
     for (SimulatedApplication& app : apps_) {
         if (app.info.pid == pid) {
@@ -148,6 +185,7 @@ void SimulatedWorld::bringToFront(qint32 pid) {
 }
 
 void SimulatedWorld::activateApplication(qint32 pid) {
+    noteChange();
     {
         Lock lock(mutex_);
         const auto app = std::find_if(apps_.cbegin(), apps_.cend(),
@@ -165,11 +203,13 @@ void SimulatedWorld::activateApplication(qint32 pid) {
 }
 
 void SimulatedWorld::clearFrontmostApplication() {
+    noteChange();
     Lock lock(mutex_);
     frontPID_.reset();
 }
 
 void SimulatedWorld::setApplicationHung(qint32 pid, bool hung) {
+    noteChange();
     Lock lock(mutex_);
     for (SimulatedApplication& app : apps_) {
         if (app.info.pid == pid) {
@@ -179,6 +219,7 @@ void SimulatedWorld::setApplicationHung(qint32 pid, bool hung) {
 }
 
 void SimulatedWorld::setApplicationPolicy(qint32 pid, OmbryActivationPolicy policy) {
+    noteChange();
     Lock lock(mutex_);
     for (SimulatedApplication& app : apps_) {
         if (app.info.pid == pid) {
@@ -188,6 +229,7 @@ void SimulatedWorld::setApplicationPolicy(qint32 pid, OmbryActivationPolicy poli
 }
 
 void SimulatedWorld::setApplicationIdentifier(qint32 pid, std::optional<QString> bundleIdentifier) {
+    noteChange();
     Lock lock(mutex_);
     for (SimulatedApplication& app : apps_) {
         if (app.info.pid == pid) {
@@ -228,6 +270,7 @@ qint64 SimulatedWorld::openWindow(qint32 pid, const QRectF& frame, const QString
 
 qint64 SimulatedWorld::openWindow(qint32 pid, const QRectF& frame, const QString& title,
                                   const WindowOptions& options) {
+    noteChange();
     Lock lock(mutex_);
     SimulatedWindow w;
     w.number = nextWindowNumber_++;
@@ -244,12 +287,14 @@ qint64 SimulatedWorld::openWindow(qint32 pid, const QRectF& frame, const QString
 }
 
 void SimulatedWorld::closeWindow(qint64 number) {
+    noteChange();
     Lock lock(mutex_);
     windows_.remove(number);
     stack_.removeAll(number);
 }
 
 void SimulatedWorld::setWindowFrame(qint64 number, const QRectF& frame) {
+    noteChange();
     Lock lock(mutex_);
     if (windows_.contains(number)) {
         windows_[number].frame = frame;
@@ -257,6 +302,7 @@ void SimulatedWorld::setWindowFrame(qint64 number, const QRectF& frame) {
 }
 
 void SimulatedWorld::setWindowTitle(qint64 number, const QString& title) {
+    noteChange();
     Lock lock(mutex_);
     if (windows_.contains(number)) {
         windows_[number].title = title;
@@ -264,6 +310,7 @@ void SimulatedWorld::setWindowTitle(qint64 number, const QString& title) {
 }
 
 void SimulatedWorld::setWindowMinimized(qint64 number, bool minimized) {
+    noteChange();
     Lock lock(mutex_);
     if (windows_.contains(number)) {
         windows_[number].minimized = minimized;
@@ -271,6 +318,7 @@ void SimulatedWorld::setWindowMinimized(qint64 number, bool minimized) {
 }
 
 void SimulatedWorld::setWindowAlpha(qint64 number, std::optional<double> alpha) {
+    noteChange();
     Lock lock(mutex_);
     if (windows_.contains(number)) {
         windows_[number].alpha = alpha;
@@ -278,6 +326,7 @@ void SimulatedWorld::setWindowAlpha(qint64 number, std::optional<double> alpha) 
 }
 
 void SimulatedWorld::setWindowLayer(qint64 number, qint64 layer) {
+    noteChange();
     Lock lock(mutex_);
     if (windows_.contains(number)) {
         windows_[number].layer = layer;
@@ -291,11 +340,13 @@ void SimulatedWorld::moveToTop(qint64 number) {
 }
 
 void SimulatedWorld::raiseWindow(qint64 number) {
+    noteChange();
     Lock lock(mutex_);
     moveToTop(number);
 }
 
 void SimulatedWorld::focusWindow(qint64 number) {
+    noteChange();
     qint32 pid;
     {
         Lock lock(mutex_);
@@ -371,6 +422,7 @@ QList<OmbryWindowListRow> SimulatedWorld::windowList(WindowListPort::Options opt
 }
 
 void SimulatedWorld::setWindowListFrozen(bool frozen) {
+    noteChange();
     Lock lock(mutex_);
     if (!frozen) {
         frozenList_.reset();
@@ -391,6 +443,7 @@ QList<qint64> SimulatedWorld::serverStackingOrder(const QList<qint64>& windows) 
 }
 
 void SimulatedWorld::setWindowListFails(bool fails) {
+    noteChange();
     Lock lock(mutex_);
     windowListFails_ = fails;
 }
@@ -408,6 +461,7 @@ int SimulatedWorld::windowListQueryCount() const {
 // --- Screens ---
 
 void SimulatedWorld::setScreens(const QList<OmbryScreen>& screens) {
+    noteChange();
     {
         Lock lock(mutex_);
         screens_ = screens;
@@ -416,6 +470,7 @@ void SimulatedWorld::setScreens(const QList<OmbryScreen>& screens) {
 }
 
 void SimulatedWorld::addScreen(const OmbryScreen& screen) {
+    noteChange();
     {
         Lock lock(mutex_);
         screens_.append(screen);
@@ -424,6 +479,7 @@ void SimulatedWorld::addScreen(const OmbryScreen& screen) {
 }
 
 void SimulatedWorld::removeScreen(int index) {
+    noteChange();
     {
         Lock lock(mutex_);
         if (index < 0 || index >= screens_.size()) {
@@ -452,6 +508,7 @@ void SimulatedWorld::setActivationRefused(bool refused) {
 }
 
 bool SimulatedWorld::requestActivation(qint32 pid) {
+    noteChange();
     {
         Lock lock(mutex_);
         activationRequests_.append(pid);
@@ -514,6 +571,7 @@ void SimulatedWorld::setIntruder(std::optional<qint64> number) {
 
 qint64 SimulatedWorld::registerOverlay(SimulatedOverlayWindow* overlay, const QRectF& frame,
                                        const QString& title, qint64 layer) {
+    noteChange();
     Lock lock(mutex_);
     SimulatedWindow w;
     w.number = nextWindowNumber_++;
@@ -530,6 +588,7 @@ qint64 SimulatedWorld::registerOverlay(SimulatedOverlayWindow* overlay, const QR
 }
 
 void SimulatedWorld::unregisterOverlay(SimulatedOverlayWindow* overlay, qint64 number) {
+    noteChange();
     Lock lock(mutex_);
     windows_.remove(number);
     stack_.removeAll(number);
@@ -546,8 +605,29 @@ void SimulatedWorld::placeBelow(qint64 number, qint64 anchor) {
     }
 }
 
+QList<qint64> SimulatedWorld::overlayStateLocked() const {
+    // The stacking order with each shown overlay marked by a negative number
+    // and each unlisted one offset: enough to tell whether a request changed
+    // anything a window system would announce.
+    QList<qint64> state;
+    for (const qint64 number : stack_) {
+        const SimulatedWindow& w = windows_[number];
+        state.append(w.overlay && w.mapped ? -number : number);
+        if (w.unlisted) {
+            state.append(0);
+        }
+    }
+    return state;
+}
+
 void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor, OmbryOrderingMethod method) {
     Lock lock(mutex_);
+    const QList<qint64> before = overlayStateLocked();
+    const auto noteIfChanged = qScopeGuard([this, &before] {
+        if (overlayStateLocked() != before) {
+            noteChange();
+        }
+    });
     if (!windows_.contains(number)) {
         return;
     }
@@ -602,6 +682,7 @@ void SimulatedWorld::orderOverlayBelow(qint64 number, qint64 anchor, OmbryOrderi
             Lock later(mutex_);
             if (windows_.contains(number) && windows_.contains(anchor) && windows_[number].mapped) {
                 placeBelow(number, anchor);
+                noteChange();
             }
         });
         break;
@@ -613,14 +694,19 @@ void SimulatedWorld::orderOverlayFront(qint64 number) {
     if (!windows_.contains(number)) {
         return;
     }
+    const QList<qint64> before = overlayStateLocked();
     windows_[number].mapped = true;
     moveToTop(number);
+    if (overlayStateLocked() != before) {
+        noteChange();
+    }
 }
 
 void SimulatedWorld::orderOverlayOut(qint64 number) {
     Lock lock(mutex_);
-    if (windows_.contains(number)) {
+    if (windows_.contains(number) && windows_[number].mapped) {
         windows_[number].mapped = false;
+        noteChange();
     }
 }
 
@@ -642,6 +728,7 @@ QList<OmbryOrderingMethod> SimulatedWorld::orderingRequestMethods() const {
 // --- Accessibility ---
 
 void SimulatedWorld::setTrusted(bool trusted) {
+    noteChange();
     Lock lock(mutex_);
     trusted_ = trusted;
 }
@@ -657,6 +744,7 @@ void SimulatedWorld::setPromptGrants(bool grants) {
 }
 
 bool SimulatedWorld::promptForTrust() {
+    noteChange();
     Lock lock(mutex_);
     if (!trusted_) {
         ++prompts_;
@@ -678,16 +766,19 @@ int SimulatedWorld::promptCount() const {
 
 void SimulatedWorld::setAXOverride(const OmbryAXElement& element, const QString& attribute,
                                    const OmbryAXResult& result) {
+    noteChange();
     Lock lock(mutex_);
     axOverrides_.insert(overrideKey(element, attribute), result);
 }
 
 void SimulatedWorld::clearAXOverrides() {
+    noteChange();
     Lock lock(mutex_);
     axOverrides_.clear();
 }
 
 void SimulatedWorld::setFocusedWindowOverride(qint32 pid, std::optional<qint64> number) {
+    noteChange();
     Lock lock(mutex_);
     if (number) {
         focusedOverride_.insert(pid, *number);
@@ -789,6 +880,7 @@ OmbryAXResult SimulatedWorld::copyAttribute(const OmbryAXElement& element, const
 
 OmbryAXError SimulatedWorld::performAction(const OmbryAXElement& element, const QString& action,
                                            double timeout) {
+    noteChange();
     waitWhileHeld();
     Lock lock(mutex_);
     axCalls_.append({element, action, timeout, true});

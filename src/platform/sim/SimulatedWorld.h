@@ -141,6 +141,12 @@ public:
     QList<qint64> serverStackingOrder(const QList<qint64>& windows) const;
     bool windowListFails() const;
     int windowListQueryCount() const;
+    /// Called on the next pump after any change to the applications, the
+    /// windows, the screens, the overlays, the trust or the accessibility
+    /// answers; changes before one pump share one call. Empty ends it.
+    void setChangeHandler(std::function<void()> handler);
+    /// How many changes were announced (not how many calls they made).
+    int changeCount() const;
 
     // --- Screens ---
 
@@ -222,10 +228,13 @@ private:
     };
 
     void announce(WorkspacePort::Event event);
+    /// Announces a change to the change handler (see setChangeHandler).
+    void noteChange();
     void bringToFront(qint32 pid);
     void moveToTop(qint64 number);
     void placeBelow(qint64 number, qint64 anchor);
     QList<qint64> displayOrderLocked() const;
+    QList<qint64> overlayStateLocked() const;
     std::optional<qint64> focusedWindowLocked(qint32 pid) const;
     QPointF axPosition(const QRectF& frame) const;
     void waitWhileHeld();
@@ -245,6 +254,9 @@ private:
     QList<OmbryScreen> screens_;
     bool windowListFails_ = false;
     mutable int windowListQueries_ = 0;
+    std::function<void()> changeHandler_;
+    bool changePosted_ = false;
+    int changes_ = 0;
 
     std::map<WorkspacePort::ObserverToken, Observer> observers_;
     WorkspacePort::ObserverToken nextToken_ = 1;
