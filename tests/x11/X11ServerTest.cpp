@@ -375,6 +375,122 @@ TEST_F(X11ServerTest, WindowListSeesEveryChangeMadeBeforeTheCall) {
     }
 }
 
+TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
+    // Twenty clients in frames, as a reparenting window manager keeps them.
+    std::vector<xcb_window_t> frames;
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 20; ++i) {
+        const xcb_window_t frame = window(QRect(20 * i, 10 * i, 420, 340));
+        const xcb_window_t client = window(QRect(0, 0, 400, 300));
+        xcb_reparent_window(c, client, frame, 10, 30);
+        cardinals(client, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(300 + i)});
+        frames.push_back(frame);
+        clients.push_back(client);
+    }
+    const xcb_window_t extra = window(QRect(700, 500, 300, 200));
+    cardinals(extra, X11Atom::_NET_WM_PID, {400});
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, clients);
+    sync();
+
+    QtScheduler scheduler;
+    X11WindowList list(*query, state, &scheduler);
+    int announced = 0;
+    ASSERT_TRUE(list.setChangeHandler([&] { ++announced; }));
+    auto read = [&] { return list.copyWindowList({}).value_or(QList<OmbryWindowListRow>()); };
+    auto bounds = [](const QRect& r) {
+        return QRectF(r.x(), 1024 - r.y() - r.height(), r.width(), r.height());
+    };
+    ASSERT_EQ(read().size(), 20);
+    const quint64 fullReads = list.fullQueryCount();
+    auto moveTo = [&](xcb_window_t w, int x, int y) {
+        const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y)};
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    };
+    std::vector<xcb_window_t> listed = clients;
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        int windowReads;
+        std::function<void(const QList<OmbryWindowListRow>&)> check;
+    };
+    const std::vector<Change> changes = {
+        {"a frame dragged", [&] { moveTo(frames[7], 500, 400); }, 1,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[7])->bounds, bounds(QRect(510, 430, 400, 300)));
+         }},
+        {"the same frame dragged again, twice before one read",
+         [&] {
+             moveTo(frames[7], 510, 400);
+             moveTo(frames[7], 520, 410);
+         },
+         1,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[7])->bounds, bounds(QRect(530, 440, 400, 300)));
+         }},
+        {"a client renamed",
+         [&] {
+             text(clients[3], atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Three");
+         },
+         1,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[3])->name, QStringLiteral("Three"));
+         }},
+        {"restacked",
+         [&] {
+             std::swap(listed[0], listed[19]);
+             publish(X11Atom::_NET_CLIENT_LIST_STACKING, listed);
+         },
+         0,
+         [&](const auto& rows) {
+             EXPECT_EQ(rows.first().number, static_cast<qint64>(clients[0]));
+             EXPECT_EQ(rows.last().number, static_cast<qint64>(clients[19]));
+         }},
+        {"another desktop shown", [&] { cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {1}); }, 0,
+         [&](const auto& rows) { EXPECT_EQ(rows.size(), 20); }},
+        {"a window listed",
+         [&] {
+             listed.push_back(extra);
+             publish(X11Atom::_NET_CLIENT_LIST_STACKING, listed);
+         },
+         1, [&](const auto& rows) { EXPECT_EQ(rows.first().number, static_cast<qint64>(extra)); }},
+        {"a window no longer listed",
+         [&] {
+             listed.erase(listed.begin() + 5);
+             publish(X11Atom::_NET_CLIENT_LIST_STACKING, listed);
+         },
+         0,
+         [&](const auto& rows) {
+             EXPECT_EQ(rows.size(), 20);
+             EXPECT_EQ(rowFor(rows, clients[5]), nullptr);
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        const quint64 before = list.windowReadCount();
+        announced = 0;
+        change.make();
+        sync();
+        change.check(read());
+        EXPECT_EQ(list.windowReadCount() - before, static_cast<quint64>(change.windowReads));
+        EXPECT_EQ(list.fullQueryCount(), fullReads);
+        // The change was announced on this thread, once.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(announced, 1);
+    }
+
+    // What the list does not report is neither read nor announced.
+    announced = 0;
+    const quint64 before = list.windowReadCount();
+    text(clients[2], XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, "icon");
+    sync();
+    read();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(announced, 0);
+    EXPECT_EQ(list.windowReadCount(), before);
+}
+
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {
     QtScheduler scheduler;
     QString error;

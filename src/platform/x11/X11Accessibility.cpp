@@ -6,6 +6,8 @@
 #include "platform/x11/X11WindowQuery.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <vector>
 
 X11Accessibility::X11Accessibility(X11QueryConnection& connection, const X11SharedState& state)
     : connection_(connection), state_(state) {}
@@ -25,16 +27,50 @@ bool X11Accessibility::isProcessTrustedWithPrompt() {
     return isProcessTrusted();
 }
 
+std::optional<QList<xcb_window_t>> X11Accessibility::listedWindows(X11Connection& x) {
+    std::optional<QList<xcb_window_t>> stacking = X11WindowQuery::windowListProperty(
+        x.get(), x.root(), x.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]);
+    if (stacking) {
+        std::reverse(stacking->begin(), stacking->end());
+    }
+    return stacking;
+}
+
 QList<X11WindowFacts> X11Accessibility::windowsOf(qint32 pid) {
     auto x = connection_.lease();
-    std::optional<QList<xcb_window_t>> stacking = X11WindowQuery::windowListProperty(
-        x->get(), x->root(), x->atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]);
-    if (!stacking) {
+    const std::optional<QList<xcb_window_t>> listed = listedWindows(*x);
+    if (!listed) {
         return {};
     }
-    std::reverse(stacking->begin(), stacking->end());
+    // Only the owner of every window first (one small request each, all at
+    // once); everything else only for the windows that may be pid's: those
+    // naming it, and those naming no owner, whose owner the full read finds.
+    const xcb_atom_t pidAtom = x->atoms()[X11Atom::_NET_WM_PID];
+    std::vector<xcb_get_property_cookie_t> cookies;
+    cookies.reserve(static_cast<size_t>(listed->size()));
+    for (const xcb_window_t window : *listed) {
+        cookies.push_back(xcb_get_property(x->get(), 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
+    }
+    QList<xcb_window_t> candidates;
+    for (qsizetype i = 0; i < listed->size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        xcb_get_property_reply_t* reply =
+            xcb_get_property_reply(x->get(), cookies[static_cast<size_t>(i)], &error);
+        const bool vanished = error != nullptr;
+        std::optional<qint32> owner;
+        if (reply != nullptr && reply->type != XCB_ATOM_NONE) {
+            owner = X11PropertyValues::processId(xcb_get_property_value(reply), reply->format,
+                                                 xcb_get_property_value_length(reply) /
+                                                     std::max(1, reply->format / 8));
+        }
+        std::free(reply);
+        std::free(error);
+        if (!vanished && (!owner || *owner == pid)) {
+            candidates.append((*listed)[i]);
+        }
+    }
     QList<X11WindowFacts> facts =
-        X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), *stacking, {});
+        X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), candidates, {});
     QList<X11WindowFacts> own;
     for (X11WindowFacts& f : facts) {
         if (f.exists && f.pid == pid) {
@@ -42,6 +78,32 @@ QList<X11WindowFacts> X11Accessibility::windowsOf(qint32 pid) {
         }
     }
     return own;
+}
+
+std::optional<xcb_window_t> X11Accessibility::recentlyActiveWindow(qint32 pid) {
+    const QList<xcb_window_t> history = state_.activationHistory(pid);
+    if (history.isEmpty()) {
+        return std::nullopt;
+    }
+    auto x = connection_.lease();
+    const std::optional<QList<xcb_window_t>> listed = listedWindows(*x);
+    if (!listed) {
+        return std::nullopt;
+    }
+    const xcb_atom_t hidden = x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
+    // Usually the first one asked is the answer: one window read.
+    for (const xcb_window_t window : history) {
+        if (!listed->contains(window)) {
+            continue;
+        }
+        const QList<X11WindowFacts> facts =
+            X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), {window}, {});
+        const X11WindowFacts& f = facts.first();
+        if (f.exists && f.pid == pid && f.viewable && !f.hasState(hidden)) {
+            return window;
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<X11WindowFacts> X11Accessibility::window(const OmbryAXElement& element) {
@@ -65,6 +127,12 @@ OmbryAXResult X11Accessibility::copyAttribute(const OmbryAXElement& element,
     if (element.isApplication()) {
         if (attribute != OmbryAX::focusedWindow && attribute != OmbryAX::windows) {
             return {OmbryAXError::attributeUnsupported, {}};
+        }
+        if (attribute == OmbryAX::focusedWindow) {
+            // Read the one window that answers, not the application's all.
+            if (const std::optional<xcb_window_t> recent = recentlyActiveWindow(element.pid)) {
+                return {OmbryAXError::success, OmbryAXElement{element.pid, *recent}};
+            }
         }
         const QList<X11WindowFacts> windows = windowsOf(element.pid);
         if (windows.isEmpty()) {

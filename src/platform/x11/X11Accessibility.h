@@ -16,6 +16,7 @@
 #include "platform/AccessibilityPort.h"
 #include "platform/x11/X11WindowFacts.h"
 
+class X11Connection;
 class X11QueryConnection;
 class X11SharedState;
 
@@ -35,8 +36,14 @@ public:
     static bool isWaylandSession(const QString& sessionType, const QString& waylandDisplay);
 
 private:
+    /// The managed client windows, front to back; nothing when there is no
+    /// list.
+    static std::optional<QList<xcb_window_t>> listedWindows(X11Connection& x);
     /// The managed windows of pid, front to back, with their facts.
     QList<X11WindowFacts> windowsOf(qint32 pid);
+    /// The most recently active of pid's windows that is still managed and
+    /// shown, read alone; nothing when none is.
+    std::optional<xcb_window_t> recentlyActiveWindow(qint32 pid);
     std::optional<X11WindowFacts> window(const OmbryAXElement& element);
 
     X11QueryConnection& connection_;

@@ -15,23 +15,42 @@ X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
     properties_.append(XCB_ATOM_WM_NAME);
 }
 
-bool X11ListChangeFilter::isChange(const xcb_generic_event_t* event) const {
+X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_event_t* event) const {
+    using Kind = Change::Kind;
+    const auto of = [](xcb_window_t window) { return Change{Kind::window, window}; };
+    // Override-redirect windows are never listed and never frame a client.
     switch (event->response_type & 0x7f) {
     case 0: // an error of an unchecked request
-        return false;
-    case XCB_PROPERTY_NOTIFY:
-        return properties_.contains(
-            reinterpret_cast<const xcb_property_notify_event_t*>(event)->atom);
-    // Override-redirect windows are never listed and never frame a client.
-    case XCB_CONFIGURE_NOTIFY:
-        return reinterpret_cast<const xcb_configure_notify_event_t*>(event)->override_redirect == 0;
-    case XCB_MAP_NOTIFY:
-        return reinterpret_cast<const xcb_map_notify_event_t*>(event)->override_redirect == 0;
-    case XCB_CREATE_NOTIFY:
-        return reinterpret_cast<const xcb_create_notify_event_t*>(event)->override_redirect == 0;
-    case XCB_REPARENT_NOTIFY:
-        return reinterpret_cast<const xcb_reparent_notify_event_t*>(event)->override_redirect == 0;
+        return {};
+    case XCB_PROPERTY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+        return properties_.contains(e->atom) ? of(e->window) : Change{};
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        return e->override_redirect == 0 ? of(e->window) : Change{};
+    }
+    case XCB_MAP_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        return e->override_redirect == 0 ? of(e->window) : Change{};
+    }
+    case XCB_UNMAP_NOTIFY:
+        return of(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
+    case XCB_DESTROY_NOTIFY:
+        return of(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+    case XCB_CREATE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_create_notify_event_t*>(event);
+        return e->override_redirect == 0 ? of(e->window) : Change{};
+    }
+    case XCB_REPARENT_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
+        return e->override_redirect == 0 ? of(e->window) : Change{};
+    }
+    case XCB_GRAVITY_NOTIFY:
+        return of(reinterpret_cast<const xcb_gravity_notify_event_t*>(event)->window);
+    case XCB_CIRCULATE_NOTIFY:
+        return of(reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->window);
     default:
-        return true;
+        return {Kind::everything, XCB_WINDOW_NONE};
     }
 }

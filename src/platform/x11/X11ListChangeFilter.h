@@ -24,9 +24,29 @@ public:
     static constexpr uint32_t kClientEvents =
         XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
 
-    /// Whether event may change the window list. Errors never do; events
-    /// of kinds this filter does not know always do.
-    bool isChange(const xcb_generic_event_t* event) const;
+    /// What an event may have changed.
+    struct Change {
+        enum class Kind {
+            /// Nothing the list reports.
+            none,
+            /// Something of one window: a listed client, a top-level window
+            /// (a frame, whose client moved with it) or the root window (the
+            /// lists and the current desktop).
+            window,
+            /// Anything: an event of a kind this filter does not know.
+            everything,
+        };
+        Kind kind = Kind::none;
+        xcb_window_t window = XCB_WINDOW_NONE;
+    };
+
+    /// What event may have changed. Errors never change anything.
+    Change classify(const xcb_generic_event_t* event) const;
+
+    /// Whether event may change the window list.
+    bool isChange(const xcb_generic_event_t* event) const {
+        return classify(event).kind != Change::Kind::none;
+    }
 
 private:
     QList<xcb_atom_t> properties_;

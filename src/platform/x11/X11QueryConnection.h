@@ -4,14 +4,17 @@
 // accessibility): separate from the main connection so that replies read on
 // worker threads never swallow the main connection's events. One caller at a
 // time. The window list selects change events on it; every event that
-// arrives is absorbed here, counted when it may change the window list, and
-// the errors unchecked requests leave behind are dropped.
+// arrives is absorbed here, counted when it may change the window list (with
+// the window it concerns noted), and the errors unchecked requests leave
+// behind are dropped.
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11ListChangeFilter.h"
 
+#include <QSet>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 #include <mutex>
 
@@ -38,6 +41,21 @@ public:
             return owner_.changes_;
         }
 
+        /// Absorbs every event received so far and hands over (and forgets)
+        /// the windows that changes concerned since the last call; `all`
+        /// when an event may have changed anything.
+        struct Changed {
+            QSet<xcb_window_t> windows;
+            bool all = false;
+        };
+        Changed takeChangedWindows() const {
+            owner_.absorbEvents();
+            Changed changed{std::move(owner_.changedWindows_), owner_.changedAll_};
+            owner_.changedWindows_.clear();
+            owner_.changedAll_ = false;
+            return changed;
+        }
+
     private:
         X11QueryConnection& owner_;
         std::lock_guard<std::mutex> lock_;
@@ -49,11 +67,19 @@ public:
     /// (a lease taken and released absorbs them).
     int fileDescriptor() const;
 
+    /// Called, on whichever thread absorbed them, after events that may have
+    /// changed the window list; the lease is held meanwhile, so the callback
+    /// must not take one. Replaces the previous callback.
+    void setChangeCallback(std::function<void()> callback);
+
 private:
     void absorbEvents();
 
     std::unique_ptr<X11Connection> connection_;
     X11ListChangeFilter filter_;
     quint64 changes_ = 0;
+    QSet<xcb_window_t> changedWindows_;
+    bool changedAll_ = false;
+    std::function<void()> changeCallback_;
     std::mutex mutex_;
 };

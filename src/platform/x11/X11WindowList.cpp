@@ -3,16 +3,79 @@
 #include "platform/x11/X11QueryConnection.h"
 #include "platform/x11/X11SharedState.h"
 
+#include "platform/SchedulerPort.h"
+
 #include <algorithm>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
-X11WindowList::X11WindowList(X11QueryConnection& connection, const X11SharedState& state)
-    : connection_(connection), state_(state) {}
+struct X11WindowList::Announcer {
+    SchedulerPort* scheduler = nullptr;
+    std::mutex mutex;
+    std::function<void()> handler;
+    std::atomic<bool> posted{false};
+};
+
+X11WindowList::X11WindowList(X11QueryConnection& connection, const X11SharedState& state,
+                             SchedulerPort* scheduler)
+    : connection_(connection), state_(state), scheduler_(scheduler),
+      announcer_(std::make_shared<Announcer>()) {
+    announcer_->scheduler = scheduler;
+}
+
+X11WindowList::~X11WindowList() {
+    if (scheduler_ != nullptr) {
+        connection_.setChangeCallback({});
+    }
+}
+
+bool X11WindowList::setChangeHandler(std::function<void()> handler) {
+    if (scheduler_ == nullptr) {
+        return false;
+    }
+    {
+        const std::lock_guard<std::mutex> lock(announcer_->mutex);
+        announcer_->handler = std::move(handler);
+    }
+    // Changes arrive on whichever thread holds the connection; many of
+    // them before the main thread runs make one call there.
+    std::weak_ptr<Announcer> weak = announcer_;
+    connection_.setChangeCallback([weak] {
+        const auto announcer = weak.lock();
+        if (!announcer || announcer->posted.exchange(true)) {
+            return;
+        }
+        announcer->scheduler->post([weak] {
+            const auto announcer = weak.lock();
+            if (!announcer) {
+                return;
+            }
+            announcer->posted = false;
+            std::function<void()> handler;
+            {
+                const std::lock_guard<std::mutex> lock(announcer->mutex);
+                handler = announcer->handler;
+            }
+            if (handler) {
+                handler();
+            }
+        });
+    });
+    // Events already waiting are absorbed now, so that none goes unannounced.
+    auto x = connection_.lease();
+    return true;
+}
 
 quint64 X11WindowList::fullQueryCount() const {
     auto x = connection_.lease();
     return fullQueries_;
+}
+
+quint64 X11WindowList::windowReadCount() const {
+    auto x = connection_.lease();
+    return windowReads_;
 }
 
 std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options options) const {
@@ -29,36 +92,87 @@ std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options o
     // The lists' replies are the round trip after which every change made
     // before this call has arrived.
     Lists lists = readLists(*x);
-    const quint64 changes = x.windowListChanges();
+    const X11QueryConnection::Lease::Changed changed = x.takeChangedWindows();
     if (x->hasError()) {
         return std::nullopt;
     }
-    const auto now = std::chrono::steady_clock::now();
-    if (snapshot_ && snapshot_->changes == changes && now - snapshot_->takenAt < kSnapshotMaxAge) {
-        return rows(*snapshot_, x->atoms(), options);
-    }
-
-    Snapshot snapshot;
-    snapshot.currentDesktop = lists.currentDesktop;
-    snapshot.changes = changes;
-    snapshot.takenAt = now;
     // No stacking list: no window manager keeps one (or it is malformed),
     // an empty desktop as far as we can tell.
-    if (lists.stacking) {
-        std::reverse(lists.stacking->begin(), lists.stacking->end());
-        watch(*x, *lists.stacking);
-        snapshot.facts = X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), *lists.stacking, {},
-                                               X11WindowQuery::Strategy::pipelined);
-        ++fullQueries_;
+    QList<xcb_window_t> order = lists.stacking.value_or(QList<xcb_window_t>{});
+    std::reverse(order.begin(), order.end());
+    const auto now = std::chrono::steady_clock::now();
+    if (!snapshot_ || changed.all || now - snapshot_->takenAt >= kSnapshotMaxAge) {
+        readAll(*x, std::move(order));
     } else {
-        watch(*x, {});
+        readChanged(*x, std::move(order), changed.windows);
     }
+    snapshot_->currentDesktop = lists.currentDesktop;
     if (x->hasError()) {
         snapshot_.reset();
         return std::nullopt;
     }
-    snapshot_ = std::move(snapshot);
     return rows(*snapshot_, x->atoms(), options);
+}
+
+void X11WindowList::readAll(X11Connection& x, QList<xcb_window_t> order) const {
+    watch(x, order, true);
+    Snapshot snapshot;
+    snapshot.takenAt = std::chrono::steady_clock::now();
+    readInto(snapshot, x, order);
+    snapshot.order = std::move(order);
+    snapshot_ = std::move(snapshot);
+    ++fullQueries_;
+}
+
+void X11WindowList::readChanged(X11Connection& x, QList<xcb_window_t> order,
+                                const QSet<xcb_window_t>& changed) const {
+    Snapshot& snapshot = *snapshot_;
+    if (order != snapshot.order) {
+        watch(x, order, false);
+    }
+    // A frame's event stands for the client it holds.
+    QSet<xcb_window_t> changedFrames;
+    for (const xcb_window_t window : changed) {
+        if (!snapshot.facts.contains(window)) {
+            changedFrames.insert(window);
+        }
+    }
+    QList<xcb_window_t> stale;
+    for (const xcb_window_t window : std::as_const(order)) {
+        if (!snapshot.facts.contains(window) || changed.contains(window) ||
+            changedFrames.contains(snapshot.frameOf.value(window, window))) {
+            stale.append(window);
+        }
+    }
+    // Windows no longer listed are forgotten.
+    if (order != snapshot.order) {
+        const QSet<xcb_window_t> listed(order.begin(), order.end());
+        for (auto it = snapshot.facts.begin(); it != snapshot.facts.end();) {
+            if (listed.contains(it.key())) {
+                ++it;
+            } else {
+                snapshot.frameOf.remove(it.key());
+                it = snapshot.facts.erase(it);
+            }
+        }
+        snapshot.order = std::move(order);
+    }
+    if (!stale.isEmpty()) {
+        readInto(snapshot, x, stale);
+        windowReads_ += static_cast<quint64>(stale.size());
+    }
+}
+
+void X11WindowList::readInto(Snapshot& snapshot, X11Connection& x,
+                             const QList<xcb_window_t>& windows) const {
+    const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
+        x.get(), x.root(), x.atoms(), windows, {}, X11WindowQuery::Strategy::pipelined);
+    const QList<xcb_window_t> frames =
+        X11WindowQuery::topLevelAncestors(x.get(), x.root(), windows);
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        snapshot.facts.insert(windows[i], facts[i]);
+        snapshot.frameOf.insert(windows[i], frames[i]);
+    }
 }
 
 std::optional<QList<OmbryWindowListRow>>
@@ -72,8 +186,12 @@ X11WindowList::copyWindowList(Options options, X11WindowQuery::Strategy strategy
     snapshot.currentDesktop = lists.currentDesktop;
     if (lists.stacking) {
         std::reverse(lists.stacking->begin(), lists.stacking->end());
-        snapshot.facts =
+        const QList<X11WindowFacts> facts =
             X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), *lists.stacking, {}, strategy);
+        for (const X11WindowFacts& f : facts) {
+            snapshot.facts.insert(f.window, f);
+        }
+        snapshot.order = std::move(*lists.stacking);
     }
     if (x->hasError()) {
         return std::nullopt;
@@ -103,15 +221,17 @@ X11WindowList::Lists X11WindowList::readLists(X11Connection& x) {
     return lists;
 }
 
-void X11WindowList::watch(X11Connection& x, const QList<xcb_window_t>& windows) const {
+void X11WindowList::watch(X11Connection& x, const QList<xcb_window_t>& windows, bool all) const {
     // Selected before the facts are read: a change after this request sends
     // an event, a change before it is in the facts. Selected again on every
     // full read (no reply to wait for), so a window id the server reused
     // for a new window is watched too.
     QSet<xcb_window_t> listed(windows.begin(), windows.end());
     for (xcb_window_t window : windows) {
-        xcb_change_window_attributes(x.get(), window, XCB_CW_EVENT_MASK,
-                                     &X11ListChangeFilter::kClientEvents);
+        if (all || !watched_.contains(window)) {
+            xcb_change_window_attributes(x.get(), window, XCB_CW_EVENT_MASK,
+                                         &X11ListChangeFilter::kClientEvents);
+        }
     }
     const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
     for (xcb_window_t window : std::as_const(watched_)) {
@@ -132,8 +252,13 @@ QList<OmbryWindowListRow> X11WindowList::rows(const Snapshot& snapshot, const X1
     const std::optional<quint32> currentDesktop = snapshot.currentDesktop;
 
     QList<OmbryWindowListRow> result;
-    result.reserve(snapshot.facts.size());
-    for (const X11WindowFacts& f : snapshot.facts) {
+    result.reserve(snapshot.order.size());
+    for (const xcb_window_t window : snapshot.order) {
+        const auto found = snapshot.facts.constFind(window);
+        if (found == snapshot.facts.constEnd()) {
+            continue;
+        }
+        const X11WindowFacts& f = found.value();
         if (!f.exists || !f.pid) {
             continue;
         }

@@ -377,18 +377,17 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
     }
 }
 
-} // namespace
-
-QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
-                            const QList<xcb_window_t>& windows, Fields fields, Strategy strategy) {
+/// Every window's properties, geometry, position and attributes: with the
+/// pipelined strategy every request of every window is sent before the first
+/// reply is read.
+void readFacts(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
+               Fields fields, Strategy strategy, QList<X11WindowFacts>& result) {
     Fetcher fetcher(connection, root, atoms, fields);
     const int steps = fetcher.stepCount();
-    std::vector<Pending> pending(static_cast<size_t>(windows.size()));
-    QList<X11WindowFacts> result(windows.size());
+    std::vector<Pending> pending(static_cast<size_t>(result.size()));
     X11WindowFacts* out = result.data(); // detached once, not per access
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        pending[static_cast<size_t>(i)].window = windows[i];
-        out[i].window = windows[i];
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        pending[static_cast<size_t>(i)].window = out[i].window;
     }
     if (strategy == Strategy::pipelined) {
         for (Pending& p : pending) {
@@ -397,72 +396,126 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, con
             }
         }
         xcb_flush(connection);
-        for (qsizetype i = 0; i < windows.size(); ++i) {
-            Pending& p = pending[static_cast<size_t>(i)];
-            fetcher.reset();
-            for (int step = 0; step < steps; ++step) {
-                fetcher.receive(p, step, out[i]);
-            }
-            fetcher.finish(p, out[i]);
-        }
-    } else {
-        for (qsizetype i = 0; i < windows.size(); ++i) {
-            Pending& p = pending[static_cast<size_t>(i)];
-            fetcher.reset();
-            for (int step = 0; step < steps; ++step) {
+    }
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        Pending& p = pending[static_cast<size_t>(i)];
+        fetcher.reset();
+        for (int step = 0; step < steps; ++step) {
+            if (strategy == Strategy::sequential) {
                 fetcher.send(p, step);
-                fetcher.receive(p, step, out[i]);
             }
-            fetcher.finish(p, out[i]);
+            fetcher.receive(p, step, out[i]);
+        }
+        fetcher.finish(p, out[i]);
+    }
+}
+
+/// WM_NAME only counts for windows without _NET_WM_NAME (old clients):
+/// asked for those alone, again all at once.
+void readOldTitles(xcb_connection_t* connection, const X11Atoms& atoms, Strategy strategy,
+                   QList<X11WindowFacts>& result) {
+    X11WindowFacts* out = result.data();
+    std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (out[i].exists && !out[i].title) {
+            cookies.emplace_back(i, xcb_get_property(connection, 0, out[i].window, XCB_ATOM_WM_NAME,
+                                                     XCB_ATOM_ANY, 0, kTitleItems));
+            if (strategy == Strategy::sequential) {
+                readName(connection, atoms, cookies.back().second, out[i]);
+                cookies.pop_back();
+            }
         }
     }
+    for (auto& [i, cookie] : cookies) {
+        readName(connection, atoms, cookie, out[i]);
+    }
+}
+
+/// The KDE desktop-file name is rare: asked only for the windows that named
+/// no GTK application id, again all at once.
+void readKdeDesktopFiles(xcb_connection_t* connection, const X11Atoms& atoms,
+                         QList<X11WindowFacts>& result) {
+    const xcb_atom_t kde = atoms[X11Atom::_KDE_NET_WM_DESKTOP_FILE];
+    if (kde == XCB_ATOM_NONE) {
+        return;
+    }
+    X11WindowFacts* out = result.data();
+    std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
+    for (qsizetype i = 0; i < result.size(); ++i) {
+        if (out[i].exists && !out[i].desktopEntryId) {
+            cookies.emplace_back(
+                i, xcb_get_property(connection, 0, out[i].window, kde, XCB_ATOM_ANY, 0, 256));
+        }
+    }
+    for (auto& [i, cookie] : cookies) {
+        xcb_generic_error_t* error = nullptr;
+        Freed<xcb_get_property_reply_t> reply{xcb_get_property_reply(connection, cookie, &error)};
+        std::free(error);
+        if (reply.value != nullptr && reply.value->format == 8) {
+            const QString id = X11PropertyValues::title(
+                                   static_cast<const char*>(xcb_get_property_value(reply.value)),
+                                   qMin(xcb_get_property_value_length(reply.value), 1024), true)
+                                   .trimmed();
+            if (!id.isEmpty()) {
+                out[i].desktopEntryId = id;
+            }
+        }
+    }
+}
+
+} // namespace
+
+QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
+                            const QList<xcb_window_t>& windows, Fields fields, Strategy strategy) {
+    QList<X11WindowFacts> result(windows.size());
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        result[i].window = windows[i];
+    }
+    readFacts(connection, root, atoms, fields, strategy, result);
     resolveMissingOwners(connection, atoms, result);
-    out = result.data();
-    // WM_NAME only counts for windows without _NET_WM_NAME (old clients):
-    // asked for those alone, again all at once.
-    {
-        std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
-        for (qsizetype i = 0; i < result.size(); ++i) {
-            if (out[i].exists && !out[i].title) {
-                cookies.emplace_back(i, xcb_get_property(connection, 0, out[i].window,
-                                                         XCB_ATOM_WM_NAME, XCB_ATOM_ANY, 0,
-                                                         kTitleItems));
-                if (strategy == Strategy::sequential) {
-                    readName(connection, atoms, cookies.back().second, out[i]);
-                    cookies.pop_back();
-                }
-            }
-        }
-        for (auto& [i, cookie] : cookies) {
-            readName(connection, atoms, cookie, out[i]);
-        }
-    }
-    // The KDE desktop-file name is rare: ask only for the windows that named
-    // no GTK application id, again all at once.
+    readOldTitles(connection, atoms, strategy, result);
     if (fields.application) {
-        const xcb_atom_t kde = atoms[X11Atom::_KDE_NET_WM_DESKTOP_FILE];
-        std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
-        for (qsizetype i = 0; i < result.size(); ++i) {
-            if (result[i].exists && !result[i].desktopEntryId && kde != XCB_ATOM_NONE) {
-                cookies.emplace_back(i, xcb_get_property(connection, 0, result[i].window, kde,
-                                                         XCB_ATOM_ANY, 0, 256));
-            }
+        readKdeDesktopFiles(connection, atoms, result);
+    }
+    return result;
+}
+
+QList<xcb_window_t> topLevelAncestors(xcb_connection_t* connection, xcb_window_t root,
+                                      const QList<xcb_window_t>& windows) {
+    // Window managers nest a client one to three windows deep; deeper than
+    // this is not followed.
+    constexpr int kMaxDepth = 8;
+    QList<xcb_window_t> result(windows.size(), XCB_WINDOW_NONE);
+    QList<xcb_window_t> current = windows;
+    QList<qsizetype> open; // indexes whose top level is not known yet
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        open.append(i);
+    }
+    for (int depth = 0; depth < kMaxDepth && !open.isEmpty(); ++depth) {
+        // One level for every open window at once: one round trip.
+        std::vector<xcb_query_tree_cookie_t> cookies;
+        cookies.reserve(static_cast<size_t>(open.size()));
+        for (const qsizetype i : std::as_const(open)) {
+            cookies.push_back(xcb_query_tree(connection, current[i]));
         }
-        for (auto& [i, cookie] : cookies) {
+        QList<qsizetype> next;
+        for (size_t k = 0; k < cookies.size(); ++k) {
+            const qsizetype i = open[static_cast<qsizetype>(k)];
             xcb_generic_error_t* error = nullptr;
-            xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
+            Freed<xcb_query_tree_reply_t> reply{
+                xcb_query_tree_reply(connection, cookies[k], &error)};
             std::free(error);
-            if (reply != nullptr && reply->format == 8) {
-                const QString id = X11PropertyValues::title(
-                                       static_cast<const char*>(xcb_get_property_value(reply)),
-                                       qMin(xcb_get_property_value_length(reply), 1024), true)
-                                       .trimmed();
-                if (!id.isEmpty()) {
-                    out[i].desktopEntryId = id;
-                }
+            if (reply.value == nullptr || reply.value->parent == XCB_WINDOW_NONE) {
+                continue; // vanished: no frame
             }
-            std::free(reply);
+            if (reply.value->parent == root) {
+                result[i] = current[i];
+            } else {
+                current[i] = reply.value->parent;
+                next.append(i);
+            }
         }
+        open = std::move(next);
     }
     return result;
 }

@@ -31,6 +31,13 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, con
                             const QList<xcb_window_t>& windows, Fields fields,
                             Strategy strategy = Strategy::pipelined);
 
+/// The top-level window (a child of the root window) that holds each of
+/// windows, in the same order: the frame of a client a window manager
+/// reparented, else the window itself; XCB_WINDOW_NONE for a window that
+/// vanished. One round trip per level of nesting, for all windows at once.
+QList<xcb_window_t> topLevelAncestors(xcb_connection_t* connection, xcb_window_t root,
+                                      const QList<xcb_window_t>& windows);
+
 /// The most entries read of a window-list property: far beyond any real
 /// desktop, small enough that a bogus list cannot hold the main thread.
 constexpr int kMaxListedWindows = 4096;
