@@ -422,13 +422,13 @@ void OmbryController::keepLock(const std::optional<OmbryRunningApplication>& fro
     if (ownInFront) {
         // Our own panel or settings window is in front: leave everything.
     } else if (!front || front->pid != pid) {
-        restoreLockedFocus(false);
+        restoreLockedFocus(false, visible);
     } else if (visible) {
         const bool browser = isBrowserIdentifier(front->bundleIdentifier);
         const auto foremost =
             FrontWindowLocator::foremostNormalWindow(listed.rows(), pid, windowID, browser);
         if (foremost && *foremost != windowID) {
-            restoreLockedFocus(false);
+            restoreLockedFocus(false, true);
         }
     }
 }
@@ -503,6 +503,10 @@ void OmbryController::deliverSample(quint64 generation, qint32 pid,
 // --- The lock ---
 
 void OmbryController::restoreLockedFocus(bool force) {
+    restoreLockedFocus(force, false);
+}
+
+void OmbryController::restoreLockedFocus(bool force, bool windowShown) {
     restorationDeferred_ = false;
     if (!isEnabled_ || !pinnedWindow_ || pinnedWindowUnavailable_) {
         return;
@@ -521,7 +525,11 @@ void OmbryController::restoreLockedFocus(bool force) {
     lastRestoration_ = now;
     const OmbryWindowChoice locked = *pinnedWindow_;
     renderer_->requestReorder();
-    platform_.workspace.activate(locked.pid);
+    if (windowShown) {
+        platform_.workspace.activateWindow(locked.pid, locked.id);
+    } else {
+        platform_.workspace.activate(locked.pid);
+    }
     windowRaiser_->raise(locked);
 }
 

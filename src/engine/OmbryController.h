@@ -338,6 +338,9 @@ private:
     void keepLock(const std::optional<OmbryRunningApplication>& front, bool ownInFront,
                   bool visible, ListedWindows& listed);
     void driveRenderer(bool visible, bool wasMissing);
+    /// restoreLockedFocus for a refresh that saw whether the locked window
+    /// is shown (then activating it needs no further look).
+    void restoreLockedFocus(bool force, bool windowShown);
 
     void refreshCompatibility(qint32 pid);
     void deliverSample(quint64 generation, qint32 pid, const OmbryGeometrySample& sample);

@@ -50,6 +50,14 @@ public:
     /// Main thread.
     virtual bool activate(qint32 pid) = 0;
 
+    /// The same, for a caller that has just seen window (of pid) shown in
+    /// the window list: the backend may bring that window forward without
+    /// looking for the application's windows again. Main thread.
+    virtual bool activateWindow(qint32 pid, qint64 window) {
+        static_cast<void>(window);
+        return activate(pid);
+    }
+
     /// Opens url with the desktop's handler; returns whether the request
     /// could be handed over. Main thread.
     virtual bool openUrl(const QUrl& url) = 0;

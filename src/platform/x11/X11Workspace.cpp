@@ -284,6 +284,18 @@ bool X11Workspace::activate(qint32 pid) {
     return true;
 }
 
+bool X11Workspace::activateWindow(qint32 pid, qint64 window) {
+    // A window of the application, just seen shown: asked for at once,
+    // without reading its windows again.
+    const auto it = applications_.constFind(pid);
+    if (it != applications_.constEnd() && window > 0 && window <= 0xFFFFFFFFll &&
+        it.value().windows.contains(static_cast<xcb_window_t>(window))) {
+        requestActivation(static_cast<xcb_window_t>(window));
+        return true;
+    }
+    return activate(pid);
+}
+
 bool X11Workspace::openUrl(const QUrl& url) {
     if (!url.isValid() || url.isEmpty()) {
         return false;
