@@ -36,18 +36,18 @@ public:
     void show(int tab);
 
     /// The window, or null before the first show().
-    QWidget* settingsWindow() const { return m_window; }
+    QWidget* settingsWindow() const { return window_; }
 
     /// How many windows this manager has created (1 after any number of
     /// showings).
-    int windowsCreated() const { return m_windowsCreated; }
+    int windowsCreated() const { return windowsCreated_; }
 
 private:
     void createWindow();
     void buildContent();
     void applyAppearance();
 
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_content;
-    int m_windowsCreated = 0;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> content_;
+    int windowsCreated_ = 0;
 };

@@ -42,7 +42,7 @@ public:
     static OmbryAppearancePreferences& shared();
 
     /// The user's choice.
-    OmbryAppearanceMode mode() const { return m_mode; }
+    OmbryAppearanceMode mode() const { return mode_; }
 
     /// Replaces the choice. When it differs from the current one: emits
     /// objectWillChange(), stores the raw value, emits objectDidChange() and
@@ -68,6 +68,6 @@ signals:
     void objectDidChange();
 
 private:
-    SettingsStore& m_store;
-    OmbryAppearanceMode m_mode = OmbryAppearanceMode::automatic;
+    SettingsStore& store_;
+    OmbryAppearanceMode mode_ = OmbryAppearanceMode::automatic;
 };

@@ -28,17 +28,17 @@ std::shared_ptr<const SettingsStore> predecessorWith(const char* value) {
 class AppearancePreferencesTest : public ::testing::Test {
 protected:
     AppearancePreferencesTest() {
-        m_connection = QObject::connect(&OmbryNotificationCenter::defaultCenter(),
-                                        &OmbryNotificationCenter::posted,
-                                        [this](const QString& name) { m_posted << name; });
+        connection_ = QObject::connect(&OmbryNotificationCenter::defaultCenter(),
+                                       &OmbryNotificationCenter::posted,
+                                       [this](const QString& name) { posted_ << name; });
     }
     ~AppearancePreferencesTest() override {
-        QObject::disconnect(m_connection);
+        QObject::disconnect(connection_);
         OmbryAppearancePreferences::setSystemIsDarkProvider({});
     }
 
-    QStringList m_posted;
-    QMetaObject::Connection m_connection;
+    QStringList posted_;
+    QMetaObject::Connection connection_;
 };
 
 TEST_F(AppearancePreferencesTest, LoadsTheOwnKeyThenThePredecessorsKey) {
@@ -67,7 +67,7 @@ TEST_F(AppearancePreferencesTest, LoadsTheOwnKeyThenThePredecessorsKey) {
             << (c.current ? c.current : "-") << " / " << (c.legacy ? c.legacy : "-");
         EXPECT_TRUE(store.writes().isEmpty()) << "loading writes nothing";
     }
-    EXPECT_TRUE(m_posted.isEmpty());
+    EXPECT_TRUE(posted_.isEmpty());
 }
 
 TEST_F(AppearancePreferencesTest, TheFirstChangeReplacesTheLegacyValue) {
@@ -96,7 +96,7 @@ TEST_F(AppearancePreferencesTest, WritesAndPostsOnlyOnAChange) {
 
     preferences.setMode(Mode::dark);
     EXPECT_TRUE(store.writes().isEmpty());
-    EXPECT_TRUE(m_posted.isEmpty());
+    EXPECT_TRUE(posted_.isEmpty());
     EXPECT_TRUE(before.isEmpty());
 
     preferences.setMode(Mode::automatic);
@@ -105,7 +105,7 @@ TEST_F(AppearancePreferencesTest, WritesAndPostsOnlyOnAChange) {
     EXPECT_EQ(store.writtenKeys(), QStringList({OmbryAppearancePreferences::storageKey,
                                                 OmbryAppearancePreferences::storageKey}));
     EXPECT_EQ(store.stringForKey(OmbryAppearancePreferences::storageKey), "Light");
-    EXPECT_EQ(m_posted,
+    EXPECT_EQ(posted_,
               QStringList({"UlvenorOmbry.AppearanceChanged", "UlvenorOmbry.AppearanceChanged"}));
     EXPECT_EQ(before, QList<Mode>({Mode::dark, Mode::automatic}));
     EXPECT_EQ(after, QList<Mode>({Mode::automatic, Mode::light}));

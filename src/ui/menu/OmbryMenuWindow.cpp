@@ -101,7 +101,7 @@ void OmbryMenuWindow::toggle(const std::optional<QRect>& anchor) {
         close();
         return;
     }
-    if (m_sinceHidden.isValid() && m_sinceHidden.elapsed() < kSameClickMilliseconds) {
+    if (sinceHidden_.isValid() && sinceHidden_.elapsed() < kSameClickMilliseconds) {
         return;
     }
     open(anchor);
@@ -121,47 +121,47 @@ void OmbryMenuWindow::keyPressEvent(QKeyEvent* event) {
 
 void OmbryMenuWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    m_sinceHidden.start();
+    sinceHidden_.start();
 }
 
 void OmbryMenuWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_content) {
-        m_content->refresh();
+    if (content_) {
+        content_->refresh();
     }
 }
 
 void OmbryMenuWindow::buildContent() {
     setLayoutDirection(OmbryLanguagePreferences::shared().direction());
     ombryApplyAppearance(this);
-    if (m_content) {
-        layout()->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
+    if (content_) {
+        layout()->removeWidget(content_);
+        content_->hide();
+        content_->deleteLater();
     }
-    m_content = new MenuContentView(this);
-    layout()->addWidget(m_content);
-    connect(m_content->footer(), &OmbryFooterToolbar::quitRequested, this, [this] {
+    content_ = new MenuContentView(this);
+    layout()->addWidget(content_);
+    connect(content_->footer(), &OmbryFooterToolbar::quitRequested, this, [this] {
         close();
         emit quitRequested();
     });
-    connect(m_content->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] { close(); });
+    connect(content_->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] { close(); });
     ombryChampagneControls(this);
 }
 
 void OmbryMenuWindow::scheduleRebuild() {
     // The change may come from a menu inside the content: rebuild once that
     // menu has finished, on the next turn of the event loop.
-    if (m_rebuildPending) {
+    if (rebuildPending_) {
         return;
     }
-    m_rebuildPending = true;
+    rebuildPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        m_rebuildPending = false;
+        rebuildPending_ = false;
         buildContent();
         if (isVisible()) {
-            m_content->show();
-            m_content->refresh();
+            content_->show();
+            content_->refresh();
         }
     });
 }
@@ -169,8 +169,8 @@ void OmbryMenuWindow::scheduleRebuild() {
 void OmbryMenuWindow::applyAppearance() {
     ombryApplyAppearance(this);
     ombryChampagneControls(this);
-    if (m_content) {
-        m_content->refresh();
+    if (content_) {
+        content_->refresh();
     }
     update();
 }

@@ -37,7 +37,7 @@ public:
     void toggle(const std::optional<QRect>& anchor);
 
     /// The current content (replaced when the language changes).
-    MenuContentView* content() const { return m_content; }
+    MenuContentView* content() const { return content_; }
 
     /// Follows a change of the desktop's colour scheme.
     void systemSchemeChanged();
@@ -57,7 +57,7 @@ private:
     void applyAppearance();
     QScreen* screenFor(const std::optional<QRect>& anchor) const;
 
-    QPointer<MenuContentView> m_content;
-    QElapsedTimer m_sinceHidden;
-    bool m_rebuildPending = false;
+    QPointer<MenuContentView> content_;
+    QElapsedTimer sinceHidden_;
+    bool rebuildPending_ = false;
 };
