@@ -1,6 +1,9 @@
 #include "app/OmbryTrayApplication.h"
 
+#include "app/OmbryApplicationIconLookup.h"
+#include "app/OmbryToolkitWindows.h"
 #include "app/OmbryUpdaterSetup.h"
+#include "app/SettingsWindowManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -27,6 +30,8 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
             quit_();
         }
     });
+    connect(window_.get(), &OmbryMenuWindow::settingsRequested, this,
+            [] { SettingsWindowManager::shared().show(0); });
     connect(scheme_.get(), &OmbrySystemColorScheme::changed, this,
             &OmbryTrayApplication::schemeChanged);
     connect(
@@ -50,6 +55,7 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
 
 OmbryTrayApplication::~OmbryTrayApplication() {
     tray_->hide();
+    SettingsWindowManager::shared().setToolkitWindows(nullptr);
 }
 
 void OmbryTrayApplication::showMenu() {

@@ -17,6 +17,7 @@
 class OmbryMenuWindow;
 class OmbrySystemColorScheme;
 class QSystemTrayIcon;
+class ToolkitWindowPort;
 
 class OmbryTrayApplication : public QObject {
     Q_OBJECT
@@ -42,6 +43,9 @@ private:
     std::optional<QRect> iconGeometry() const;
 
     std::function<void()> quit_;
+    /// Outlives the panel and is handed to the settings window while this
+    /// object lives.
+    std::unique_ptr<ToolkitWindowPort> toolkitWindows_;
     std::unique_ptr<OmbrySystemColorScheme> scheme_;
     std::unique_ptr<OmbryMenuWindow> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;

@@ -1,6 +1,6 @@
 #include "app/SettingsWindowManager.h"
 
-#include "platform/x11/X11ToolkitWindow.h"
+#include "platform/ToolkitWindowPort.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -16,18 +16,6 @@
 #include <QStackedLayout>
 
 #include <optional>
-
-namespace {
-
-/// Brings window to the desktop the user is on, when it sits on another one.
-void moveToCurrentDesktop(QWidget* window) {
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        return;
-    }
-    X11ToolkitWindow::moveToCurrentDesktop(static_cast<quintptr>(window->winId()));
-}
-
-} // namespace
 
 SettingsWindowManager::SettingsWindowManager(QObject* parent) : QObject(parent) {
     connect(&OmbryNotificationCenter::defaultCenter(), &OmbryNotificationCenter::posted, this,
@@ -67,9 +55,17 @@ void SettingsWindowManager::show(int tab) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
     window->show();
-    moveToCurrentDesktop(window);
+    moveToCurrentDesktop();
     window->raise();
     window->activateWindow();
+}
+
+void SettingsWindowManager::moveToCurrentDesktop() {
+    QWidget* window = window_;
+    if (toolkitWindows_ == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    toolkitWindows_->moveToCurrentDesktop(static_cast<quintptr>(window->winId()));
 }
 
 void SettingsWindowManager::createWindow() {

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+class ToolkitWindowPort;
+
 class SettingsWindowManager : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +37,10 @@ public:
     /// desktop, raised and activated.
     void show(int tab);
 
+    /// Where the window is moved to the current desktop from (null: it is
+    /// left where it is); windows must outlive its use here.
+    void setToolkitWindows(ToolkitWindowPort* windows) { toolkitWindows_ = windows; }
+
     /// The window, or null before the first show().
     QWidget* settingsWindow() const { return window_; }
 
@@ -47,6 +53,9 @@ private:
     void buildContent();
     void applyAppearance();
 
+    void moveToCurrentDesktop();
+
+    ToolkitWindowPort* toolkitWindows_ = nullptr;
     QPointer<QWidget> window_;
     QPointer<QWidget> content_;
     int windowsCreated_ = 0;

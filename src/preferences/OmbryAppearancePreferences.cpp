@@ -42,6 +42,17 @@ void OmbryAppearancePreferences::setMode(OmbryAppearanceMode mode) {
     OmbryNotificationCenter::defaultCenter().post(ombryAppearanceChanged);
 }
 
+std::optional<OmbryColorScheme> OmbryAppearancePreferences::storedScheme() const {
+    const std::optional<QString> stored = store_.stringForKey(storageKey);
+    if (stored == QStringLiteral("Light")) {
+        return OmbryColorScheme::light;
+    }
+    if (stored == QStringLiteral("Dark")) {
+        return OmbryColorScheme::dark;
+    }
+    return std::nullopt;
+}
+
 OmbryColorScheme OmbryAppearancePreferences::effectiveScheme() const {
     return preferredColorScheme(mode_).value_or(systemScheme());
 }

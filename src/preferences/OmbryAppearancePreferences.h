@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SettingsStore;
 
@@ -48,6 +49,12 @@ public:
     /// objectWillChange(), stores the raw value, emits objectDidChange() and
     /// posts ombryAppearanceChanged synchronously. Otherwise does nothing.
     void setMode(OmbryAppearanceMode mode);
+
+    /// The scheme the text stored under storageKey pins right now, read
+    /// afresh from the store: exactly "Light" pins light, exactly "Dark"
+    /// dark; anything else (nothing, "Automatic", "light", …) pins nothing,
+    /// also when mode() came from the predecessor's key.
+    std::optional<OmbryColorScheme> storedScheme() const;
 
     /// The scheme the interface shows now: the forced one, or the system's.
     OmbryColorScheme effectiveScheme() const;

@@ -154,6 +154,34 @@ TEST_F(AppearancePreferencesTest, LightOrDarkFollowsTheModeThenTheSystem) {
     EXPECT_EQ(OmbryAppearancePreferences::systemScheme(), OmbryColorScheme::light);
 }
 
+TEST_F(AppearancePreferencesTest, StoredSchemeReadsTheOwnKeysExactTextEachTime) {
+    using Scheme = OmbryColorScheme;
+    const struct {
+        const char* own;
+        const char* legacy;
+        std::optional<Scheme> pinned;
+    } cases[] = {
+        {"Light", nullptr, Scheme::light}, {"Dark", "Light", Scheme::dark},
+        {"light", nullptr, std::nullopt},  {"Automatic", nullptr, std::nullopt},
+        {nullptr, "Dark", std::nullopt}, // the mode came from the predecessor
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own ? c.own : "<none>") + " / " +
+                     (c.legacy ? c.legacy : "<none>"));
+        MemorySettingsStore store(storedAppearance(c.own));
+        OmbryAppearancePreferences preferences(store, predecessorWith(c.legacy));
+        EXPECT_EQ(preferences.storedScheme(), c.pinned);
+    }
+
+    // Written behind the preferences' back, the text still counts.
+    MemorySettingsStore store;
+    OmbryAppearancePreferences preferences(store, nullptr);
+    store.setString(OmbryAppearancePreferences::storageKey, QStringLiteral("Dark"));
+    EXPECT_EQ(preferences.mode(), Mode::automatic);
+    EXPECT_EQ(preferences.storedScheme(), Scheme::dark);
+}
+
 TEST(OmbryAppearanceModeTest, RawValuesSymbolsAndSchemes) {
     EXPECT_EQ(allCases<Mode>(), std::vector<Mode>({Mode::automatic, Mode::light, Mode::dark}));
     EXPECT_EQ(fromRawValue<Mode>("Dark"), Mode::dark);

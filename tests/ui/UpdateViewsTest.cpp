@@ -1,7 +1,7 @@
 #include "InterfaceFixture.h"
 
 #include "app/OmbryUpdateOfferWindow.h"
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 

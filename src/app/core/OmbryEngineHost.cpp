@@ -3,8 +3,8 @@
 #include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryInstanceChannel.h"
 #include "app/core/OmbryTerminalText.h"
-#include "app/core/OmbryUpdateManager.h"
 #include "engine/OmbryController.h"
+#include "engine/OmbryUpdateManager.h"
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 

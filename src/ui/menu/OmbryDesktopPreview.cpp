@@ -192,15 +192,13 @@ OmbryDesktopPreview::OmbryDesktopPreview(QWidget* parent)
     setObjectName(QStringLiteral("desktopPreview"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(previewHeight);
-    connect(app_, &OmbryController::objectDidChange, this, [this] {
-        // Most published changes (status, windows, clock) do not touch the
-        // picture; repaint only when the layers change.
-        const Backdrop layers = currentBackdrop();
-        if (!shown_ || *shown_ != layers) {
-            shown_ = layers;
-            update();
-        }
-    });
+    // Most published changes (status, windows, clock) do not touch the
+    // picture; repaint only for the settings its layers are made of.
+    ombryOnPropertyChange(app_, this,
+                          {OmbryControllerProperty::backdropMode,
+                           OmbryControllerProperty::frostStrength,
+                           OmbryControllerProperty::dimOpacity, OmbryControllerProperty::tintHex},
+                          [this] { update(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryDesktopPreview::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -237,7 +235,6 @@ void OmbryDesktopPreview::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF area = rect();
     const Backdrop layers = currentBackdrop();
-    shown_ = layers;
     const QPainterPath outline = ombryContinuousRect(area, kCornerRadius);
 
     painter.save();

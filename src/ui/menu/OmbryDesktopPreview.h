@@ -63,8 +63,6 @@ private:
     void retranslate();
 
     QPointer<OmbryController> app_;
-    /// The layers of the last paint.
-    std::optional<Backdrop> shown_;
     /// The blurred background windows of the last paint, and what they were
     /// made for.
     QImage blurred_;

@@ -1,8 +1,7 @@
 #include "ui/menu/OmbryFooterToolbar.h"
 
-#include "app/SettingsWindowManager.h"
-#include "platform/MemorySettingsStore.h"
 #include "preferences/OmbryAppearancePreferences.h"
+#include "preferences/OmbryCatalogues.h"
 #include "preferences/OmbryLanguage.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/OmbryShortcutWindow.h"
@@ -40,13 +39,7 @@ QToolButton* makeButton(QWidget* parent, int width, int maximumWidth = 0) {
 // The English wording of key (with this desktop's names for the keys), for
 // the texts the footer shows in English whatever the interface language.
 QString english(const QString& key) {
-    static MemorySettingsStore store;
-    static OmbryLanguagePreferences* const language = [] {
-        auto* preferences = new OmbryLanguagePreferences(store);
-        preferences->setSelection(OmbryLanguage::english);
-        return preferences;
-    }();
-    return language->localized(key);
+    return OmbryCatalogues::translation(rawValue(OmbryLanguage::english), key).value_or(key);
 }
 
 } // namespace
@@ -182,7 +175,6 @@ void OmbryFooterToolbar::rebuildAppearanceMenu() {
 
 void OmbryFooterToolbar::openSettings() {
     emit settingsRequested();
-    SettingsWindowManager::shared().show(0);
 }
 
 void OmbryFooterToolbar::openShortcuts() {

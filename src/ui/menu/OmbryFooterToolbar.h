@@ -46,7 +46,8 @@ public:
 signals:
     /// The user asked to quit the application.
     void quitRequested();
-    /// The user asked for the settings window (it is being shown).
+    /// The user asked for the settings window (whoever made the panel shows
+    /// it).
     void settingsRequested();
 
 private:

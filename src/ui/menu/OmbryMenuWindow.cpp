@@ -1,6 +1,7 @@
 #include "ui/menu/OmbryMenuWindow.h"
 
 #include "engine/OmbryController.h"
+#include "platform/ToolkitWindowPort.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/MenuContentView.h"
@@ -29,8 +30,9 @@ constexpr qint64 kSameClickMilliseconds = 300;
 
 } // namespace
 
-OmbryMenuWindow::OmbryMenuWindow(QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+OmbryMenuWindow::OmbryMenuWindow(ToolkitWindowPort* windows, QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      windows_(windows) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("ULVENOR OMBRY"));
@@ -82,7 +84,7 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
     }
     applyAppearance();
     // Without a compositor the clear corners would show black: cut them off.
-    if (ombryCompositorRunning()) {
+    if (windows_ == nullptr || windows_->compositorRunning()) {
         clearMask();
     } else {
         setMask(
@@ -93,7 +95,9 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
     show();
     raise();
     activateWindow();
-    ombryRequestBlurBehind(this);
+    if (windows_ != nullptr) {
+        ombryRequestBlurBehind(*windows_, this);
+    }
 }
 
 void OmbryMenuWindow::toggle(const std::optional<QRect>& anchor) {
@@ -145,7 +149,10 @@ void OmbryMenuWindow::buildContent() {
         close();
         emit quitRequested();
     });
-    connect(content_->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] { close(); });
+    connect(content_->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] {
+        close();
+        emit settingsRequested();
+    });
     ombryChampagneControls(this);
 }
 

@@ -32,7 +32,9 @@ OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent
             app_->applyPreset(preset_);
         }
     });
-    connect(app_, &OmbryController::objectDidChange, this, &OmbryPresetTile::refresh);
+    ombryOnPropertyChange(
+        app_, this, {OmbryControllerProperty::preset, OmbryControllerProperty::presetCustomized},
+        [this] { refresh(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryPresetTile::retranslate);
     retranslate();
@@ -60,20 +62,16 @@ QSize OmbryPresetTile::minimumSizeHint() const {
 }
 
 void OmbryPresetTile::refresh() {
-    const bool active = isActive();
-    if (active != shownActive_) {
-        shownActive_ = active;
-        setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
-            active ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
-        update();
-    }
+    setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
+        isActive() ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+    update();
 }
 
 void OmbryPresetTile::retranslate() {
     setText(OmbryLanguagePreferences::shared().localized(rawValue(preset_)));
     setAccessibleName(text());
     setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
-        shownActive_ ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+        isActive() ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
     updateGeometry();
     update();
 }

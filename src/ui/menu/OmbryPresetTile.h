@@ -46,7 +46,6 @@ private:
 
     OmbryPreset preset_;
     bool light_;
-    bool shownActive_ = false;
     bool focusVisible_ = false;
     QPointer<OmbryController> app_;
 };

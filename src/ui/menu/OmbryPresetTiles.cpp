@@ -71,7 +71,9 @@ OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
     column->addWidget(tiles);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    connect(app_, &OmbryController::objectDidChange, this, &OmbryPresetTiles::sync);
+    ombryOnPropertyChange(
+        app_, this, {OmbryControllerProperty::preset, OmbryControllerProperty::presetCustomized},
+        [this] { sync(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryPresetTiles::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,

@@ -146,7 +146,12 @@ BackdropControls::BackdropControls(bool compact, QWidget* parent)
     // layout's minimum follows the mode as sections hide and show).
     setSizePolicy(QSizePolicy::Expanding, compact ? QSizePolicy::Fixed : QSizePolicy::Preferred);
 
-    connect(app_, &OmbryController::objectDidChange, this, &BackdropControls::sync);
+    ombryOnPropertyChange(app_, this,
+                          {OmbryControllerProperty::backdropMode,
+                           OmbryControllerProperty::frostStrength,
+                           OmbryControllerProperty::glassDepth, OmbryControllerProperty::frostTone,
+                           OmbryControllerProperty::dimOpacity, OmbryControllerProperty::tintHex},
+                          [this] { sync(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &BackdropControls::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -213,6 +218,37 @@ QWidget* BackdropControls::pickerRow(QLabel*& title, QComboBox*& menu) {
     return picker;
 }
 
+QWidget* BackdropControls::strengthHeader(QWidget* parent, const QString& symbol, int spacing,
+                                          QLabel*& title, QLabel*& percent) {
+    auto* header = new QWidget(parent);
+    auto* headerRow = row(header, spacing);
+    if (!symbol.isEmpty()) {
+        headerRow->addWidget(symbolLabel(symbol, 12));
+    }
+    title = textLabel(header);
+    headerRow->addWidget(title);
+    headerRow->addStretch(1);
+    percent = textLabel(header);
+    percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percent->setMinimumWidth(QFontMetrics(percent->font()).horizontalAdvance("100%"));
+    secondaryLabels_.append(percent);
+    headerRow->addWidget(percent);
+    return header;
+}
+
+OmbryStrengthSlider* BackdropControls::strengthSlider(QWidget* parent,
+                                                      void (OmbryController::*assign)(double)) {
+    auto* slider = new OmbryStrengthSlider(parent);
+    connect(slider, &OmbryStrengthSlider::strengthEdited, this, [this, assign](double value) {
+        if (app_) {
+            (app_.data()->*assign)(value);
+        }
+    });
+    connect(slider, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
+    connect(slider, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
+    return slider;
+}
+
 QWidget* BackdropControls::buildFrostSection() {
     auto* section = new QWidget(this);
     section->setObjectName(QStringLiteral("frostSection"));
@@ -220,29 +256,11 @@ QWidget* BackdropControls::buildFrostSection() {
 
     auto* strength = new QWidget(section);
     auto* strengthColumn = column(strength, 6);
-    auto* header = new QWidget(strength);
-    auto* headerRow = row(header, 5);
-    headerRow->addWidget(symbolLabel(QStringLiteral("cloud.fog"), 12));
-    frostTitle_ = textLabel(header);
-    headerRow->addWidget(frostTitle_);
-    headerRow->addStretch(1);
-    frostPercent_ = textLabel(header);
+    strengthColumn->addWidget(
+        strengthHeader(strength, QStringLiteral("cloud.fog"), 5, frostTitle_, frostPercent_));
     frostPercent_->setObjectName(QStringLiteral("frostPercent"));
-    frostPercent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    frostPercent_->setMinimumWidth(QFontMetrics(frostPercent_->font()).horizontalAdvance("100%"));
-    secondaryLabels_.append(frostPercent_);
-    headerRow->addWidget(frostPercent_);
-    strengthColumn->addWidget(header);
-
-    frostSlider_ = new OmbryStrengthSlider(strength);
+    frostSlider_ = strengthSlider(strength, &OmbryController::setFrostStrength);
     frostSlider_->setObjectName(QStringLiteral("frostSlider"));
-    connect(frostSlider_, &OmbryStrengthSlider::strengthEdited, this, [this](double value) {
-        if (app_) {
-            app_->setFrostStrength(value);
-        }
-    });
-    connect(frostSlider_, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
-    connect(frostSlider_, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
     strengthColumn->addWidget(frostSlider_);
     strengthColumn->addWidget(captionRow(frostCaptions_));
     layout->addWidget(strength);
@@ -268,9 +286,21 @@ QWidget* BackdropControls::buildTintSection() {
     auto* section = new QWidget(this);
     section->setObjectName(QStringLiteral("tintSection"));
     auto* layout = column(section, 10);
+    layout->addWidget(buildColorRow(section));
+    layout->addWidget(buildPalette(section));
 
-    // Colour row.
-    auto* colorRow = new QWidget(section);
+    layout->addWidget(strengthHeader(section, QString(), 6, tintStrengthTitle_, tintPercent_));
+    tintStrengthTitle_->setObjectName(QStringLiteral("tintStrengthTitle"));
+    tintPercent_->setObjectName(QStringLiteral("tintPercent"));
+    tintSlider_ = strengthSlider(section, &OmbryController::setDimOpacity);
+    tintSlider_->setObjectName(QStringLiteral("tintSlider"));
+    layout->addWidget(tintSlider_);
+    layout->addWidget(captionRow(tintCaptions_));
+    return section;
+}
+
+QWidget* BackdropControls::buildColorRow(QWidget* parent) {
+    auto* colorRow = new QWidget(parent);
     auto* colorLayout = row(colorRow, 5);
     colorLayout->addWidget(symbolLabel(QStringLiteral("paintpalette"), 12));
     colorTitle_ = textLabel(colorRow);
@@ -285,10 +315,11 @@ QWidget* BackdropControls::buildTintSection() {
         }
     });
     colorLayout->addWidget(colorWell_);
-    layout->addWidget(colorRow);
+    return colorRow;
+}
 
-    // Palette.
-    auto* palette = new QWidget(section);
+QWidget* BackdropControls::buildPalette(QWidget* parent) {
+    auto* palette = new QWidget(parent);
     auto* paletteColumn = column(palette, 7);
     auto* paletteHeader = new QWidget(palette);
     auto* paletteHeaderRow = row(paletteHeader, 6);
@@ -302,8 +333,12 @@ QWidget* BackdropControls::buildTintSection() {
     paletteHeaderRow->addWidget(hexLabel_);
     secondaryLabels_ << paletteTitle_ << hexLabel_;
     paletteColumn->addWidget(paletteHeader);
+    paletteColumn->addWidget(buildSwatchGrid(palette));
+    return palette;
+}
 
-    auto* grid = new QWidget(palette);
+QWidget* BackdropControls::buildSwatchGrid(QWidget* parent) {
+    auto* grid = new QWidget(parent);
     grid->setObjectName(QStringLiteral("swatchGrid"));
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -326,36 +361,7 @@ QWidget* BackdropControls::buildTintSection() {
     for (int c = 0; c < kSwatchColumns; ++c) {
         gridLayout->setColumnStretch(c, 1);
     }
-    paletteColumn->addWidget(grid);
-    layout->addWidget(palette);
-
-    // Strength.
-    auto* strengthRow = new QWidget(section);
-    auto* strengthLayout = row(strengthRow, 6);
-    tintStrengthTitle_ = textLabel(strengthRow);
-    tintStrengthTitle_->setObjectName(QStringLiteral("tintStrengthTitle"));
-    strengthLayout->addWidget(tintStrengthTitle_);
-    strengthLayout->addStretch(1);
-    tintPercent_ = textLabel(strengthRow);
-    tintPercent_->setObjectName(QStringLiteral("tintPercent"));
-    tintPercent_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    tintPercent_->setMinimumWidth(QFontMetrics(tintPercent_->font()).horizontalAdvance("100%"));
-    secondaryLabels_.append(tintPercent_);
-    strengthLayout->addWidget(tintPercent_);
-    layout->addWidget(strengthRow);
-
-    tintSlider_ = new OmbryStrengthSlider(section);
-    tintSlider_->setObjectName(QStringLiteral("tintSlider"));
-    connect(tintSlider_, &OmbryStrengthSlider::strengthEdited, this, [this](double value) {
-        if (app_) {
-            app_->setDimOpacity(value);
-        }
-    });
-    connect(tintSlider_, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
-    connect(tintSlider_, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
-    layout->addWidget(tintSlider_);
-    layout->addWidget(captionRow(tintCaptions_));
-    return section;
+    return grid;
 }
 
 QWidget* BackdropControls::buildReminder() {

@@ -58,7 +58,17 @@ private:
     QWidget* buildModeSection();
     QWidget* buildFrostSection();
     QWidget* buildTintSection();
+    QWidget* buildColorRow(QWidget* parent);
+    QWidget* buildPalette(QWidget* parent);
+    QWidget* buildSwatchGrid(QWidget* parent);
     QWidget* buildReminder();
+    /// A strength's header: the symbol (none when empty), the title and the
+    /// percent, items spacing apart.
+    QWidget* strengthHeader(QWidget* parent, const QString& symbol, int spacing, QLabel*& title,
+                            QLabel*& percent);
+    /// A strength's slider, handing the user's edits to assign and reporting
+    /// drags.
+    OmbryStrengthSlider* strengthSlider(QWidget* parent, void (OmbryController::*assign)(double));
     QWidget* captionRow(QList<QLabel*>& captions);
     QWidget* pickerRow(QLabel*& title, QComboBox*& menu);
     QLabel* symbolLabel(const QString& symbol, qreal points);

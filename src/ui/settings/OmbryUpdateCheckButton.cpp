@@ -1,6 +1,6 @@
 #include "ui/settings/OmbryUpdateCheckButton.h"
 
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/OmbryControlPalette.h"

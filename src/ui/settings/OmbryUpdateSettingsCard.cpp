@@ -1,6 +1,6 @@
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"

@@ -117,7 +117,11 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     card->addWidget(status_);
     column->addWidget(backdrop);
 
-    connect(&app_, &OmbryController::objectDidChange, this, &SettingsAppearanceSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::compatibilityMode, OmbryControllerProperty::hasAccessibility,
+         OmbryControllerProperty::applyFeedback, OmbryControllerProperty::backdropStatus},
+        [this] { sync(); });
     sync();
     restyle();
 }

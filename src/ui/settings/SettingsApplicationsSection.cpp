@@ -111,7 +111,11 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     listCard->contentLayout()->addLayout(list_);
     column->addWidget(listCard);
 
-    connect(&app_, &OmbryController::objectDidChange, this, &SettingsApplicationsSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::runningApps, OmbryControllerProperty::wholeAppFocus,
+         OmbryControllerProperty::ignoredApps, OmbryControllerProperty::companionApps},
+        [this] { sync(); });
     rebuildRows();
     sync();
 }

@@ -117,7 +117,12 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     applying->addLayout(applyRow);
     column->addLayout(applying);
 
-    connect(&app_, &OmbryController::objectDidChange, this, &SettingsGeneralSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::isEnabled, OmbryControllerProperty::launchAtLogin,
+         OmbryControllerProperty::loginError, OmbryControllerProperty::hotkeyAvailable,
+         OmbryControllerProperty::backdropStatus},
+        [this] { sync(); });
     sync();
 }
 

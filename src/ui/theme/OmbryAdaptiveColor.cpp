@@ -1,6 +1,5 @@
 #include "ui/theme/OmbryAdaptiveColor.h"
 
-#include "platform/SettingsStore.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 
@@ -30,13 +29,5 @@ OmbryAdaptiveColor OmbryAdaptiveColor::withOpacity(qreal opacity) const {
 }
 
 OmbryAdaptiveColor ombryAdaptiveColor(const QColor& light, const QColor& dark) {
-    const std::optional<QString> stored =
-        SettingsStore::standard().stringForKey(OmbryAppearancePreferences::storageKey);
-    std::optional<OmbryColorScheme> fixed;
-    if (stored == QStringLiteral("Light")) {
-        fixed = OmbryColorScheme::light;
-    } else if (stored == QStringLiteral("Dark")) {
-        fixed = OmbryColorScheme::dark;
-    }
-    return OmbryAdaptiveColor(light, dark, fixed);
+    return OmbryAdaptiveColor(light, dark, OmbryAppearancePreferences::shared().storedScheme());
 }

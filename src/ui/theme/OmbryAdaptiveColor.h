@@ -38,8 +38,7 @@ private:
     std::optional<OmbryColorScheme> fixed_;
 };
 
-/// The pair fixed or dynamic by the text stored under
-/// "ombry-interface-appearance-v1" in the standard store right now: exactly
-/// "Light" fixes light, exactly "Dark" fixes dark, anything else (nothing,
-/// "Automatic", "light", …) follows the drawing scheme.
+/// The pair fixed by the shared appearance preferences' stored scheme right
+/// now (OmbryAppearancePreferences::storedScheme()), else dynamic: it then
+/// follows the drawing scheme.
 OmbryAdaptiveColor ombryAdaptiveColor(const QColor& light, const QColor& dark);
