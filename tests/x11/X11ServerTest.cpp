@@ -17,6 +17,7 @@
 #include "values/BackdropConfiguration.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -395,7 +396,16 @@ TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {
     EXPECT_EQ(hotKey.registerHotKey(), XCB_ACCESS); // BadAccess, 10
 
     other.reset(); // the other client goes away with its grab
-    EXPECT_EQ(hotKey.registerHotKey(), 0);
+    // The server drops the grab once it notices the closed connection, which
+    // may come after our next request on a busy machine.
+    int status = XCB_ACCESS;
+    for (QDeadlineTimer deadline(10000); status == XCB_ACCESS && !deadline.hasExpired();) {
+        status = hotKey.registerHotKey();
+        if (status == XCB_ACCESS) {
+            QThread::msleep(10);
+        }
+    }
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(hotKey.registerHotKey(), 0); // already registered
     hotKey.unregisterHotKey();
     EXPECT_EQ(hotKey.registerHotKey(), 0);
