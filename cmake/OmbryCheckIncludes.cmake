@@ -28,6 +28,7 @@ set(allowed_app "*")
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "SOURCE_DIR is not set")
 endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
 
 # The folder a path belongs to for these rules: "platform/x11", "app/core",
 # "ui" (every ui subfolder is one layer), "engine", …
@@ -43,6 +44,9 @@ endfunction()
 
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}/src" "${SOURCE_DIR}/src/*.h"
      "${SOURCE_DIR}/src/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "No sources under ${SOURCE_DIR}/src")
+endif()
 set(faults "")
 foreach(source IN LISTS sources)
   ombry_layer_of("${source}" layer)

@@ -245,7 +245,7 @@
     </message>
     <message>
         <source>A new version of OMBRY is available.</source>
-        <translation>Está disponível uma nova versão do OMBRY.</translation>
+        <translation>Uma nova versão do OMBRY está disponível.</translation>
     </message>
     <message>
         <source>Version %@</source>
@@ -261,15 +261,15 @@
     </message>
     <message>
         <source>The update could not be saved to %@.</source>
-        <translation>Não foi possível guardar a atualização em %@.</translation>
+        <translation>Não foi possível salvar a atualização em %@.</translation>
     </message>
     <message>
         <source>The update was saved to %@. Open it with your package installer.</source>
-        <translation>A atualização foi guardada em %@. Abra-a com o instalador de pacotes.</translation>
+        <translation>A atualização foi salva em %@. Abra-a com o instalador de pacotes.</translation>
     </message>
     <message>
         <source>You're up to date.</source>
-        <translation>Tem a versão mais recente.</translation>
+        <translation>Você tem a versão mais recente.</translation>
     </message>
     <message>
         <source>The update address is not allowed: updates come only over https from the update server.</source>
@@ -277,7 +277,7 @@
     </message>
     <message>
         <source>The update server could not be reached. Check your network connection.</source>
-        <translation>Não foi possível contactar o servidor de atualizações. Verifique a ligação à rede.</translation>
+        <translation>Não foi possível contatar o servidor de atualizações. Verifique a conexão de rede.</translation>
     </message>
     <message>
         <source>The update server's certificate could not be verified.</source>
@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>The update feed is too large.</source>
-        <translation>A fonte de atualizações é demasiado grande.</translation>
+        <translation>A fonte de atualizações é grande demais.</translation>
     </message>
     <message>
         <source>The update feed could not be read.</source>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>The update download was incomplete.</source>
-        <translation>A transferência da atualização ficou incompleta.</translation>
+        <translation>O download da atualização ficou incompleto.</translation>
     </message>
     <message>
         <source>The update package's signature is not valid. Nothing was installed.</source>
@@ -649,7 +649,7 @@
     </message>
     <message>
         <source>OMBRY reads public window metadata in stationary mode. Compatibility mode can read window positions with Accessibility permission. OMBRY does not record your screen or capture keystrokes.</source>
-        <translation>No modo fixo, o OMBRY lê metadados públicos das janelas. O modo de compatibilidade lê a posição das janelas a partir do sistema de janelas X11. O OMBRY não grava o seu ecrã nem regista o que escreve.</translation>
+        <translation>No modo fixo, o OMBRY lê metadados públicos das janelas. O modo de compatibilidade lê a posição das janelas a partir do sistema de janelas X11. O OMBRY não grava a sua tela nem registra o que você digita.</translation>
     </message>
     <message>
         <source>Version %@ · macOS 13+</source>

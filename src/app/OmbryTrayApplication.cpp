@@ -1,6 +1,9 @@
 #include "app/OmbryTrayApplication.h"
 
+#include "app/OmbryApplicationIconLookup.h"
+#include "app/OmbryToolkitWindows.h"
 #include "app/OmbryUpdaterSetup.h"
+#include "app/SettingsWindowManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -16,33 +19,34 @@
 #include <cstdio>
 
 OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* parent)
-    : QObject(parent), m_quit(std::move(quit)),
-      m_scheme(std::make_unique<OmbrySystemColorScheme>()),
-      m_window(std::make_unique<OmbryMenuWindow>()), m_tray(std::make_unique<QSystemTrayIcon>()) {
+    : QObject(parent), quit_(std::move(quit)), scheme_(std::make_unique<OmbrySystemColorScheme>()),
+      window_(std::make_unique<OmbryMenuWindow>()), tray_(std::make_unique<QSystemTrayIcon>()) {
     QApplication::setQuitOnLastWindowClosed(false);
     ombryInstallNetworkUpdater();
     QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());
 
-    connect(m_window.get(), &OmbryMenuWindow::quitRequested, this, [this] {
-        if (m_quit) {
-            m_quit();
+    connect(window_.get(), &OmbryMenuWindow::quitRequested, this, [this] {
+        if (quit_) {
+            quit_();
         }
     });
-    connect(m_scheme.get(), &OmbrySystemColorScheme::changed, this,
+    connect(window_.get(), &OmbryMenuWindow::settingsRequested, this,
+            [] { SettingsWindowManager::shared().show(0); });
+    connect(scheme_.get(), &OmbrySystemColorScheme::changed, this,
             &OmbryTrayApplication::schemeChanged);
     connect(
         &OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
         [] { QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction()); });
 
-    m_tray->setToolTip(QStringLiteral("ULVENOR OMBRY"));
+    tray_->setToolTip(QStringLiteral("ULVENOR OMBRY"));
     updateIcon();
-    connect(m_tray.get(), &QSystemTrayIcon::activated, this,
+    connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
                 if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) {
-                    m_window->toggle(iconGeometry());
+                    window_->toggle(iconGeometry());
                 }
             });
-    m_tray->show();
+    tray_->show();
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         std::fprintf(stderr, "[OMBRY] No system tray on this desktop; open the panel with "
                              "\"ulvenor-ombry show-menu\".\n");
@@ -50,24 +54,25 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
 }
 
 OmbryTrayApplication::~OmbryTrayApplication() {
-    m_tray->hide();
+    tray_->hide();
+    SettingsWindowManager::shared().setToolkitWindows(nullptr);
 }
 
 void OmbryTrayApplication::showMenu() {
-    if (!m_window->isVisible()) {
-        m_window->open(iconGeometry());
+    if (!window_->isVisible()) {
+        window_->open(iconGeometry());
     } else {
-        m_window->raise();
-        m_window->activateWindow();
+        window_->raise();
+        window_->activateWindow();
     }
 }
 
 bool OmbryTrayApplication::hasTray() const {
-    return QSystemTrayIcon::isSystemTrayAvailable() && m_tray->isVisible();
+    return QSystemTrayIcon::isSystemTrayAvailable() && tray_->isVisible();
 }
 
 std::optional<QRect> OmbryTrayApplication::iconGeometry() const {
-    const QRect geometry = m_tray->geometry();
+    const QRect geometry = tray_->geometry();
     if (geometry.isValid() && !geometry.isEmpty()) {
         return geometry;
     }
@@ -77,18 +82,18 @@ std::optional<QRect> OmbryTrayApplication::iconGeometry() const {
 void OmbryTrayApplication::updateIcon() {
     // A template glyph: only its shape counts, drawn in the colour panels of
     // the desktop's scheme use for their symbols.
-    const QColor color = m_scheme->isDark() ? QColor::fromRgbF(0.93f, 0.95f, 0.98f)
-                                            : QColor::fromRgbF(0.16f, 0.2f, 0.26f);
+    const QColor color = scheme_->isDark() ? QColor::fromRgbF(0.93f, 0.95f, 0.98f)
+                                           : QColor::fromRgbF(0.16f, 0.2f, 0.26f);
     QIcon icon;
     for (const qreal dpr : {1.0, 2.0}) {
         icon.addPixmap(ombryMenuBarGlyph(color, dpr));
     }
-    m_tray->setIcon(icon);
+    tray_->setIcon(icon);
 }
 
 void OmbryTrayApplication::schemeChanged() {
     updateIcon();
-    m_window->systemSchemeChanged();
+    window_->systemSchemeChanged();
     // Windows following the automatic appearance re-theme on the same
     // announcement as a change of the mode.
     if (OmbryAppearancePreferences::shared().mode() == OmbryAppearanceMode::automatic) {

@@ -17,6 +17,7 @@
 class OmbryMenuWindow;
 class OmbrySystemColorScheme;
 class QSystemTrayIcon;
+class ToolkitWindowPort;
 
 class OmbryTrayApplication : public QObject {
     Q_OBJECT
@@ -34,15 +35,18 @@ public:
     /// Whether a system tray took the icon.
     bool hasTray() const;
 
-    OmbryMenuWindow* menuWindow() const { return m_window.get(); }
+    OmbryMenuWindow* menuWindow() const { return window_.get(); }
 
 private:
     void updateIcon();
     void schemeChanged();
     std::optional<QRect> iconGeometry() const;
 
-    std::function<void()> m_quit;
-    std::unique_ptr<OmbrySystemColorScheme> m_scheme;
-    std::unique_ptr<OmbryMenuWindow> m_window;
-    std::unique_ptr<QSystemTrayIcon> m_tray;
+    std::function<void()> quit_;
+    /// Outlives the panel and is handed to the settings window while this
+    /// object lives.
+    std::unique_ptr<ToolkitWindowPort> toolkitWindows_;
+    std::unique_ptr<OmbrySystemColorScheme> scheme_;
+    std::unique_ptr<OmbryMenuWindow> window_;
+    std::unique_ptr<QSystemTrayIcon> tray_;
 };

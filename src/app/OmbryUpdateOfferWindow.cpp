@@ -20,8 +20,8 @@
 
 OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString folder,
                                                Opener opener, QWidget* parent)
-    : QDialog(parent), m_offer(std::move(offer)), m_folder(std::move(folder)),
-      m_opener(opener ? std::move(opener) : [](const QString& path) {
+    : QDialog(parent), offer_(std::move(offer)), folder_(std::move(folder)),
+      opener_(opener ? std::move(opener) : [](const QString& path) {
           return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
       }) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
@@ -40,35 +40,35 @@ OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString 
     title->setWordWrap(true);
     column->addWidget(title);
     auto* version =
-        new QLabel(language.formatted(QStringLiteral("Version %@"), m_offer.item.version), this);
+        new QLabel(language.formatted(QStringLiteral("Version %@"), offer_.item.version), this);
     version->setFont(ombryFont(12));
     column->addWidget(version);
-    if (!m_offer.item.notes.isEmpty()) {
-        auto* notes = new QLabel(m_offer.item.notes, this);
+    if (!offer_.item.notes.isEmpty()) {
+        auto* notes = new QLabel(offer_.item.notes, this);
         notes->setTextFormat(Qt::PlainText);
         notes->setWordWrap(true);
         notes->setFont(ombryFont(12));
         column->addWidget(notes);
     }
-    m_message = new QLabel(this);
-    m_message->setWordWrap(true);
-    m_message->setFont(ombryFont(11));
-    m_message->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    m_message->hide();
-    column->addWidget(m_message);
+    message_ = new QLabel(this);
+    message_->setWordWrap(true);
+    message_->setFont(ombryFont(11));
+    message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    message_->hide();
+    column->addWidget(message_);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     auto* later = new QPushButton(language.localized(QStringLiteral("Later")), this);
     connect(later, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(later);
-    m_install = new QPushButton(language.localized(QStringLiteral("Install")), this);
-    m_install->setDefault(true);
-    connect(m_install, &QPushButton::clicked, this, [this] {
-        if (!install().isEmpty() && !m_message->isVisible()) {
+    install_ = new QPushButton(language.localized(QStringLiteral("Install")), this);
+    install_->setDefault(true);
+    connect(install_, &QPushButton::clicked, this, [this] {
+        if (!install().isEmpty() && !message_->isVisible()) {
             accept();
         }
     });
-    buttons->addWidget(m_install);
+    buttons->addWidget(install_);
     column->addLayout(buttons);
     ombryStylePopupWindow(this, ombryIsLight(nullptr));
 }
@@ -84,21 +84,21 @@ QString OmbryUpdateOfferWindow::packageFileName(const OmbryAppcastItem& item) {
 
 QString OmbryUpdateOfferWindow::install() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    QDir().mkpath(m_folder);
-    const QString path = QDir(m_folder).filePath(packageFileName(m_offer.item));
+    QDir().mkpath(folder_);
+    const QString path = QDir(folder_).filePath(packageFileName(offer_.item));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(m_offer.package) != m_offer.package.size() ||
+    if (!file.open(QIODevice::WriteOnly) || file.write(offer_.package) != offer_.package.size() ||
         !file.commit()) {
-        m_message->setText(
-            language.formatted(QStringLiteral("The update could not be saved to %@."), m_folder));
-        m_message->show();
+        message_->setText(
+            language.formatted(QStringLiteral("The update could not be saved to %@."), folder_));
+        message_->show();
         return {};
     }
-    if (!m_opener(path)) {
-        m_message->setText(language.formatted(
+    if (!opener_(path)) {
+        message_->setText(language.formatted(
             QStringLiteral("The update was saved to %@. Open it with your package installer."),
             path));
-        m_message->show();
+        message_->show();
     }
     return path;
 }

@@ -37,13 +37,13 @@ public:
     /// written, or "" when it could not be written.
     QString install();
 
-    QLabel* messageLabel() const { return m_message; }
-    QPushButton* installButton() const { return m_install; }
+    QLabel* messageLabel() const { return message_; }
+    QPushButton* installButton() const { return install_; }
 
 private:
-    OmbryUpdateResult m_offer;
-    QString m_folder;
-    Opener m_opener;
-    QLabel* m_message;
-    QPushButton* m_install;
+    OmbryUpdateResult offer_;
+    QString folder_;
+    Opener opener_;
+    QLabel* message_;
+    QPushButton* install_;
 };

@@ -2,8 +2,8 @@
 
 #include "OmbryBuildInfo.h"
 #include "app/OmbryUpdateOfferWindow.h"
-#include "app/core/OmbryUpdateManager.h"
 #include "app/updates/NetworkSoftwareUpdater.h"
+#include "engine/OmbryUpdateManager.h"
 #include "platform/SettingsStore.h"
 
 void ombryInstallNetworkUpdater() {

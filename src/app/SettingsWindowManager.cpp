@@ -1,6 +1,6 @@
 #include "app/SettingsWindowManager.h"
 
-#include "platform/x11/X11ToolkitWindow.h"
+#include "platform/ToolkitWindowPort.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -17,18 +17,6 @@
 
 #include <optional>
 
-namespace {
-
-/// Brings window to the desktop the user is on, when it sits on another one.
-void moveToCurrentDesktop(QWidget* window) {
-    if (!window->testAttribute(Qt::WA_WState_Created)) {
-        return;
-    }
-    X11ToolkitWindow::moveToCurrentDesktop(static_cast<quintptr>(window->winId()));
-}
-
-} // namespace
-
 SettingsWindowManager::SettingsWindowManager(QObject* parent) : QObject(parent) {
     connect(&OmbryNotificationCenter::defaultCenter(), &OmbryNotificationCenter::posted, this,
             [this](const QString& name) {
@@ -40,14 +28,14 @@ SettingsWindowManager::SettingsWindowManager(QObject* parent) : QObject(parent) 
             });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             [this] {
-                if (m_window) {
+                if (window_) {
                     buildContent();
                 }
             });
 }
 
 SettingsWindowManager::~SettingsWindowManager() {
-    delete m_window.data();
+    delete window_.data();
 }
 
 SettingsWindowManager& SettingsWindowManager::shared() {
@@ -57,19 +45,27 @@ SettingsWindowManager& SettingsWindowManager::shared() {
 
 void SettingsWindowManager::show(int tab) {
     SettingsNavigation::shared().setSelection(tab);
-    if (!m_window) {
+    if (!window_) {
         createWindow();
     } else {
         applyAppearance();
     }
-    QWidget* window = m_window;
+    QWidget* window = window_;
     if (window->isMinimized()) {
         window->setWindowState(window->windowState() & ~Qt::WindowMinimized);
     }
     window->show();
-    moveToCurrentDesktop(window);
+    moveToCurrentDesktop();
     window->raise();
     window->activateWindow();
+}
+
+void SettingsWindowManager::moveToCurrentDesktop() {
+    QWidget* window = window_;
+    if (toolkitWindows_ == nullptr || !window->testAttribute(Qt::WA_WState_Created)) {
+        return;
+    }
+    toolkitWindows_->moveToCurrentDesktop(static_cast<quintptr>(window->winId()));
 }
 
 void SettingsWindowManager::createWindow() {
@@ -84,8 +80,8 @@ void SettingsWindowManager::createWindow() {
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->addWidget(new OmbryLiquidCanvas(window));
-    m_window = window;
-    ++m_windowsCreated;
+    window_ = window;
+    ++windowsCreated_;
     buildContent();
     applyAppearance();
 
@@ -97,7 +93,7 @@ void SettingsWindowManager::createWindow() {
 }
 
 void SettingsWindowManager::buildContent() {
-    QWidget* window = m_window;
+    QWidget* window = window_;
     auto* stack = static_cast<QStackedLayout*>(window->layout());
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     window->setWindowTitle(language.localized(windowTitleKey));
@@ -106,16 +102,16 @@ void SettingsWindowManager::buildContent() {
 
     // The content is made anew for each language, like every view tree that
     // shows interface texts; the section stays, since navigation keeps it.
-    delete m_content.data();
+    delete content_.data();
     auto* view = new SettingsView(window);
     stack->addWidget(view);
     stack->setCurrentWidget(view);
-    m_content = view;
+    content_ = view;
     applyAppearance();
 }
 
 void SettingsWindowManager::applyAppearance() {
-    QWidget* window = m_window;
+    QWidget* window = window_;
     if (window == nullptr) {
         return;
     }
@@ -125,7 +121,7 @@ void SettingsWindowManager::applyAppearance() {
     window->setPalette(palette);
     window->setAutoFillBackground(true);
     ombryChampagneControls(window);
-    if (auto* view = qobject_cast<SettingsView*>(m_content.data())) {
+    if (auto* view = qobject_cast<SettingsView*>(content_.data())) {
         view->restyle();
     }
     window->update();

@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+class ToolkitWindowPort;
+
 class SettingsWindowManager : public QObject {
     Q_OBJECT
 public:
@@ -35,19 +37,26 @@ public:
     /// desktop, raised and activated.
     void show(int tab);
 
+    /// Where the window is moved to the current desktop from (null: it is
+    /// left where it is); windows must outlive its use here.
+    void setToolkitWindows(ToolkitWindowPort* windows) { toolkitWindows_ = windows; }
+
     /// The window, or null before the first show().
-    QWidget* settingsWindow() const { return m_window; }
+    QWidget* settingsWindow() const { return window_; }
 
     /// How many windows this manager has created (1 after any number of
     /// showings).
-    int windowsCreated() const { return m_windowsCreated; }
+    int windowsCreated() const { return windowsCreated_; }
 
 private:
     void createWindow();
     void buildContent();
     void applyAppearance();
 
-    QPointer<QWidget> m_window;
-    QPointer<QWidget> m_content;
-    int m_windowsCreated = 0;
+    void moveToCurrentDesktop();
+
+    ToolkitWindowPort* toolkitWindows_ = nullptr;
+    QPointer<QWidget> window_;
+    QPointer<QWidget> content_;
+    int windowsCreated_ = 0;
 };

@@ -41,50 +41,32 @@ bool waylandSession() {
 }
 
 OmbryEngineHost::BackendFactory platformFactory() {
-    return [](QString* error) -> std::optional<OmbryEngineHost::Backend> {
+    return [](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
 #if HAVE_OMBRY_WAYLAND
         if (SwayDesktop::environmentOffersSway()) {
             QString why;
             if (std::unique_ptr<SwayDesktop> desktop = makeSwayPlatform(&why)) {
-                SwayDesktop* raw = desktop.get();
-                OmbryEngineHost::Backend backend;
-                backend.startEvents = [raw](std::function<void()> onLost) {
-                    raw->startEvents(std::move(onLost));
-                };
-                backend.displayLost = [raw]() { return raw->displayLost(); };
-                backend.backend = std::move(desktop);
                 swayChosen = true;
-                return backend;
+                return desktop;
             }
             std::fprintf(stderr, "[OMBRY] Wayland backend unavailable: %s\n", qUtf8Printable(why));
             if (qEnvironmentVariableIsEmpty("DISPLAY")) {
                 if (error != nullptr) {
                     *error = why;
                 }
-                return std::nullopt;
+                return nullptr;
             }
             std::fprintf(stderr, "[OMBRY] Falling back to X11 through DISPLAY=%s\n",
                          qgetenv("DISPLAY").constData());
         }
 #endif
 #if HAVE_OMBRY_X11
-        std::unique_ptr<X11Desktop> desktop = makeX11Platform(error);
-        if (!desktop) {
-            return std::nullopt;
-        }
-        X11Desktop* raw = desktop.get();
-        OmbryEngineHost::Backend backend;
-        backend.startEvents = [raw](std::function<void()> onLost) {
-            raw->startEvents(std::move(onLost));
-        };
-        backend.displayLost = [raw]() { return raw->displayLost(); };
-        backend.backend = std::move(desktop);
-        return backend;
+        return makeX11Platform(error);
 #else
         if (error != nullptr) {
             *error = QStringLiteral("This build has no window-system backend.");
         }
-        return std::nullopt;
+        return nullptr;
 #endif
     };
 }

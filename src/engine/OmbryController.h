@@ -10,8 +10,11 @@
 // Main thread only. Every published property `foo` is read with foo() and
 // assigned with setFoo(value), which runs the property's change rule. Every
 // assignment emits objectWillChange() before the value is stored and
-// objectDidChange() after, also when the value is unchanged.
+// objectDidChange() after, also when the value is unchanged; when the value
+// did change, propertyChanged(key) follows, so a view can re-read only what
+// it shows.
 
+#include "engine/OmbryControllerProperty.h"
 #include "engine/OmbryPreset.h"
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OmbryPlatform.h"
@@ -34,6 +37,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -309,9 +313,13 @@ signals:
     void objectWillChange();
     /// Emitted after each published value was stored.
     void objectDidChange();
+    /// Emitted after objectDidChange() when the value of key differs from
+    /// the one it replaced (for applyFeedback: the line, its key or its
+    /// argument).
+    void propertyChanged(OmbryControllerProperty key);
 
 private:
-    template <class T> void publish(T& field, T value);
+    template <class T> void publish(OmbryControllerProperty key, T& field, T value);
     void strengthChanged();
     /// Where the locked window is, as one refresh sees it.
     enum class LockPresence { visible, missing, unavailable, gone };
@@ -412,8 +420,18 @@ private:
     quint64 refreshCount_ = 0;
 };
 
-template <class T> void OmbryController::publish(T& field, T value) {
+/// Calls react after each change of one of keys on controller, on receiver's
+/// thread and while receiver lives; for views that show a few properties.
+QMetaObject::Connection ombryOnPropertyChange(OmbryController* controller, QObject* receiver,
+                                              QList<OmbryControllerProperty> keys,
+                                              std::function<void()> react);
+
+template <class T> void OmbryController::publish(OmbryControllerProperty key, T& field, T value) {
     emit objectWillChange();
+    const bool changed = !(field == value);
     field = std::move(value);
     emit objectDidChange();
+    if (changed) {
+        emit propertyChanged(key);
+    }
 }

@@ -21,10 +21,22 @@ void OmbryController::saveSet(const QString& key, const QSet<QString>& set) {
     store_.setStringArray(key, list);
 }
 
+QMetaObject::Connection ombryOnPropertyChange(OmbryController* controller, QObject* receiver,
+                                              QList<OmbryControllerProperty> keys,
+                                              std::function<void()> react) {
+    return QObject::connect(
+        controller, &OmbryController::propertyChanged, receiver,
+        [keys = std::move(keys), react = std::move(react)](OmbryControllerProperty key) {
+            if (keys.contains(key)) {
+                react();
+            }
+        });
+}
+
 // --- Properties that are only published ---
 
 void OmbryController::setBackdropStatus(OmbryBackdropStatus value) {
-    publish(backdropStatus_, value);
+    publish(OmbryControllerProperty::backdropStatus, backdropStatus_, value);
 }
 
 void OmbryController::setApplyFeedback(const QString& value) {
@@ -36,63 +48,69 @@ void OmbryController::setApplyFeedback(const QString& key, const QString& argume
     if (!argument.isNull()) {
         composed.replace(QLatin1String("%@"), argument);
     }
+    // The line can stay the same while its key or argument changes.
+    const bool partsChanged = applyFeedbackKey_ != key || applyFeedbackArgument_ != argument;
     applyFeedbackKey_ = key;
     applyFeedbackArgument_ = argument;
-    publish(applyFeedback_, composed);
+    const bool lineChanged = applyFeedback_ != composed;
+    publish(OmbryControllerProperty::applyFeedback, applyFeedback_, composed);
+    if (partsChanged && !lineChanged) {
+        emit propertyChanged(OmbryControllerProperty::applyFeedback);
+    }
 }
 
 void OmbryController::setHotkeyAvailable(bool value) {
-    publish(hotkeyAvailable_, value);
+    publish(OmbryControllerProperty::hotkeyAvailable, hotkeyAvailable_, value);
 }
 
 void OmbryController::setPinnedWindow(const std::optional<OmbryWindowChoice>& value) {
-    publish(pinnedWindow_, value);
+    publish(OmbryControllerProperty::pinnedWindow, pinnedWindow_, value);
 }
 
 void OmbryController::setAvailableFocusWindows(const QList<OmbryWindowChoice>& value) {
-    publish(availableFocusWindows_, value);
+    publish(OmbryControllerProperty::availableFocusWindows, availableFocusWindows_, value);
 }
 
 void OmbryController::setHasAccessibility(bool value) {
-    publish(hasAccessibility_, value);
+    publish(OmbryControllerProperty::hasAccessibility, hasAccessibility_, value);
 }
 
 void OmbryController::setRunningApps(const QList<AppChoice>& value) {
-    publish(runningApps_, value);
+    publish(OmbryControllerProperty::runningApps, runningApps_, value);
 }
 
 void OmbryController::setSessionRemaining(qint64 value) {
-    publish(sessionRemaining_, value);
+    publish(OmbryControllerProperty::sessionRemaining, sessionRemaining_, value);
 }
 
 void OmbryController::setSessionIsRunning(bool value) {
-    publish(sessionIsRunning_, value);
+    publish(OmbryControllerProperty::sessionIsRunning, sessionIsRunning_, value);
     if (value) {
         startMonitor();
     }
 }
 
 void OmbryController::setSessionDuration(qint64 value) {
-    publish(sessionDuration_, value);
+    publish(OmbryControllerProperty::sessionDuration, sessionDuration_, value);
 }
 
 void OmbryController::setLaunchAtLogin(bool value) {
-    publish(launchAtLogin_, value);
+    publish(OmbryControllerProperty::launchAtLogin, launchAtLogin_, value);
 }
 
 void OmbryController::setLoginError(const std::optional<QString>& value) {
-    publish(loginError_, value);
+    publish(OmbryControllerProperty::loginError, loginError_, value);
 }
 
 // --- Saved settings ---
 
 void OmbryController::setPresetCustomized(bool value) {
-    publish(presetCustomized_, value);
+    publish(OmbryControllerProperty::presetCustomized, presetCustomized_, value);
     store_.setBool(Keys::presetCustomized, value);
 }
 
 void OmbryController::setIsEnabled(bool value) {
-    publish(isEnabled_, value);
+    publish(OmbryControllerProperty::isEnabled, isEnabled_, value);
     store_.setBool(Keys::isEnabled, value);
     if (!value) {
         setPinnedWindow(std::nullopt);
@@ -103,7 +121,7 @@ void OmbryController::setIsEnabled(bool value) {
 }
 
 void OmbryController::setPreset(OmbryPreset value) {
-    publish(preset_, value);
+    publish(OmbryControllerProperty::preset, preset_, value);
     store_.setString(Keys::preset, rawValue(value));
     if (!isApplyingPreset_) {
         refresh();
@@ -121,49 +139,49 @@ void OmbryController::strengthChanged() {
 }
 
 void OmbryController::setDimOpacity(double value) {
-    publish(dimOpacity_, value);
+    publish(OmbryControllerProperty::dimOpacity, dimOpacity_, value);
     store_.setDouble(Keys::dimOpacity, value);
     strengthChanged();
 }
 
 void OmbryController::setBackdropMode(BackdropMode value) {
-    publish(backdropMode_, value);
+    publish(OmbryControllerProperty::backdropMode, backdropMode_, value);
     store_.setString(Keys::backdropMode, rawValue(value));
     strengthChanged();
 }
 
 void OmbryController::setTintHex(const QString& value) {
-    publish(tintHex_, value);
+    publish(OmbryControllerProperty::tintHex, tintHex_, value);
     store_.setString(Keys::tintHex, value);
     strengthChanged();
 }
 
 void OmbryController::setFrostStrength(double value) {
-    publish(frostStrength_, value);
+    publish(OmbryControllerProperty::frostStrength, frostStrength_, value);
     store_.setDouble(Keys::frostStrength, value);
     strengthChanged();
 }
 
 void OmbryController::setFrostTone(FrostTone value) {
-    publish(frostTone_, value);
+    publish(OmbryControllerProperty::frostTone, frostTone_, value);
     store_.setString(Keys::frostTone, rawValue(value));
     strengthChanged();
 }
 
 void OmbryController::setGlassDepth(GlassDepth value) {
-    publish(glassDepth_, value);
+    publish(OmbryControllerProperty::glassDepth, glassDepth_, value);
     store_.setString(Keys::glassDepth, rawValue(value));
     strengthChanged();
 }
 
 void OmbryController::setTrackingMode(WindowTrackingMode value) {
-    publish(trackingMode_, value);
+    publish(OmbryControllerProperty::trackingMode, trackingMode_, value);
     store_.setString(Keys::trackingMode, rawValue(value));
     refresh();
 }
 
 void OmbryController::setCompatibilityMode(bool value) {
-    publish(compatibilityMode_, value);
+    publish(OmbryControllerProperty::compatibilityMode, compatibilityMode_, value);
     store_.setBool(Keys::compatibilityMode, value);
     renderer().hide();
     compatibilityRenderer().hide();
@@ -172,19 +190,19 @@ void OmbryController::setCompatibilityMode(bool value) {
 }
 
 void OmbryController::setWholeAppFocus(bool value) {
-    publish(wholeAppFocus_, value);
+    publish(OmbryControllerProperty::wholeAppFocus, wholeAppFocus_, value);
     store_.setBool(Keys::wholeAppFocus, value);
     refresh();
 }
 
 void OmbryController::setIgnoredApps(const QSet<QString>& value) {
-    publish(ignoredApps_, value);
+    publish(OmbryControllerProperty::ignoredApps, ignoredApps_, value);
     saveSet(Keys::ignoredApps, value);
     refresh();
 }
 
 void OmbryController::setCompanionApps(const QSet<QString>& value) {
-    publish(companionApps_, value);
+    publish(OmbryControllerProperty::companionApps, companionApps_, value);
     saveSet(Keys::companionApps, value);
     refresh();
 }

@@ -139,56 +139,56 @@ void removeStaleTemporaryFiles(const QString& path) {
 } // namespace
 
 JsonFileSettingsStore::JsonFileSettingsStore(QString filePath, Access access)
-    : m_filePath(std::move(filePath)), m_access(access) {
-    if (m_access == Access::readWrite) {
-        removeStaleTemporaryFiles(writeTarget(m_filePath));
+    : filePath_(std::move(filePath)), access_(access) {
+    if (access_ == Access::readWrite) {
+        removeStaleTemporaryFiles(writeTarget(filePath_));
     }
     load();
 }
 
 void JsonFileSettingsStore::load() {
-    QFile file(m_filePath);
-    const QFileInfo info(m_filePath);
+    QFile file(filePath_);
+    const QFileInfo info(filePath_);
     if (!info.exists() && !info.isSymLink()) {
-        m_loadState = LoadState::missing;
+        loadState_ = LoadState::missing;
         return;
     }
-    m_loadState = LoadState::malformed;
+    loadState_ = LoadState::malformed;
     if (!info.exists()) {
-        m_loadProblem = QStringLiteral("it is a link to nothing");
+        loadProblem_ = QStringLiteral("it is a link to nothing");
     } else if (!info.isFile()) {
-        m_loadProblem = QStringLiteral("it is not a regular file");
+        loadProblem_ = QStringLiteral("it is not a regular file");
     } else if (info.size() > maxFileSize) {
-        m_loadProblem = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
+        loadProblem_ = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
     } else if (!file.open(QIODevice::ReadOnly)) {
-        m_loadProblem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        loadProblem_ = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
     } else {
         // Read at most one byte beyond the limit, in case the file grew.
         const QByteArray data = file.read(maxFileSize + 1);
         QJsonParseError error{};
         const QJsonDocument document = QJsonDocument::fromJson(data, &error);
         if (data.size() > maxFileSize) {
-            m_loadProblem = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
+            loadProblem_ = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
         } else if (error.error != QJsonParseError::NoError) {
-            m_loadProblem = QStringLiteral("it is not valid JSON (%1 at offset %2)")
-                                .arg(error.errorString())
-                                .arg(error.offset);
+            loadProblem_ = QStringLiteral("it is not valid JSON (%1 at offset %2)")
+                               .arg(error.errorString())
+                               .arg(error.offset);
         } else if (!document.isObject()) {
-            m_loadProblem = QStringLiteral("it does not hold a JSON object");
+            loadProblem_ = QStringLiteral("it does not hold a JSON object");
         } else {
-            m_values = document.object();
-            m_loadState = LoadState::loaded;
+            values_ = document.object();
+            loadState_ = LoadState::loaded;
             return;
         }
     }
     // A directory in the way cannot be replaced by a file anyway; anything
     // else is kept aside before the first write.
-    m_quarantinePending = !info.isDir();
+    quarantinePending_ = !info.isDir();
 }
 
 std::optional<QJsonValue> JsonFileSettingsStore::object(const QString& key) const {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.constEnd()) {
+    const auto it = values_.constFind(key);
+    if (it == values_.constEnd()) {
         return std::nullopt;
     }
     return it.value();
@@ -199,58 +199,58 @@ void JsonFileSettingsStore::setObject(const QString& key, const QJsonValue& valu
         removeObject(key);
         return;
     }
-    m_values.insert(key, value);
+    values_.insert(key, value);
     persist();
 }
 
 void JsonFileSettingsStore::removeObject(const QString& key) {
-    if (!m_values.contains(key)) {
+    if (!values_.contains(key)) {
         return;
     }
-    m_values.remove(key);
+    values_.remove(key);
     persist();
 }
 
 QStringList JsonFileSettingsStore::keys() const {
-    return m_values.keys();
+    return values_.keys();
 }
 
 bool JsonFileSettingsStore::moveMalformedFileAside(QString* problem) {
     const QString stamp =
         QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = m_filePath + QStringLiteral(".corrupt-") + stamp;
+    QString target = filePath_ + QStringLiteral(".corrupt-") + stamp;
     for (int n = 2; QFileInfo::exists(target) || QFileInfo(target).isSymLink(); ++n) {
-        target = m_filePath + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
+        target = filePath_ + QStringLiteral(".corrupt-") + stamp + u'-' + QString::number(n);
     }
-    if (::rename(QFile::encodeName(m_filePath).constData(),
-                 QFile::encodeName(target).constData()) != 0) {
+    if (::rename(QFile::encodeName(filePath_).constData(), QFile::encodeName(target).constData()) !=
+        0) {
         *problem = QStringLiteral("the settings file %1 could not be used (%2) and could not be "
                                   "moved aside (%3)")
-                       .arg(m_filePath, m_loadProblem, errnoText(errno));
+                       .arg(filePath_, loadProblem_, errnoText(errno));
         return false;
     }
-    m_quarantinePending = false;
-    m_quarantinePath = target;
+    quarantinePending_ = false;
+    quarantinePath_ = target;
     warn(QStringLiteral("The settings file %1 could not be used (%2); it was moved to %3 and "
                         "settings start afresh.")
-             .arg(m_filePath, m_loadProblem, target));
+             .arg(filePath_, loadProblem_, target));
     return true;
 }
 
 void JsonFileSettingsStore::persist() {
-    if (m_access == Access::readOnly) {
+    if (access_ == Access::readOnly) {
         return;
     }
     QString problem;
-    bool saved = !m_quarantinePending || moveMalformedFileAside(&problem);
+    bool saved = !quarantinePending_ || moveMalformedFileAside(&problem);
     if (saved) {
-        const QByteArray data = QJsonDocument(m_values).toJson(QJsonDocument::Indented);
-        saved = replaceFile(writeTarget(m_filePath), data, &problem);
+        const QByteArray data = QJsonDocument(values_).toJson(QJsonDocument::Indented);
+        saved = replaceFile(writeTarget(filePath_), data, &problem);
     }
     // A failure is reported once per run of failures, not at every change.
-    if (!saved && m_lastWriteSucceeded) {
+    if (!saved && lastWriteSucceeded_) {
         warn(QStringLiteral("Could not save settings: %1; changes are kept in memory.")
                  .arg(problem));
     }
-    m_lastWriteSucceeded = saved;
+    lastWriteSucceeded_ = saved;
 }

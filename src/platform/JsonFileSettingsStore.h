@@ -43,28 +43,28 @@ public:
     void removeObject(const QString& key) override;
     QStringList keys() const override;
 
-    const QString& filePath() const { return m_filePath; }
-    LoadState loadState() const { return m_loadState; }
+    const QString& filePath() const { return filePath_; }
+    LoadState loadState() const { return loadState_; }
     /// Why the file was found malformed; empty otherwise.
-    const QString& loadProblem() const { return m_loadProblem; }
+    const QString& loadProblem() const { return loadProblem_; }
     /// Where a malformed file was moved, once it has been; empty otherwise.
-    const QString& quarantinePath() const { return m_quarantinePath; }
+    const QString& quarantinePath() const { return quarantinePath_; }
     /// Whether a malformed file will be moved aside before the first write.
-    bool quarantinePending() const { return m_quarantinePending; }
+    bool quarantinePending() const { return quarantinePending_; }
     /// False when the last attempt to save failed (the values are still held).
-    bool lastWriteSucceeded() const { return m_lastWriteSucceeded; }
+    bool lastWriteSucceeded() const { return lastWriteSucceeded_; }
 
 private:
     void load();
     void persist();
     bool moveMalformedFileAside(QString* problem);
 
-    QString m_filePath;
-    Access m_access;
-    QJsonObject m_values;
-    LoadState m_loadState = LoadState::missing;
-    QString m_loadProblem;
-    QString m_quarantinePath;
-    bool m_quarantinePending = false;
-    bool m_lastWriteSucceeded = true;
+    QString filePath_;
+    Access access_;
+    QJsonObject values_;
+    LoadState loadState_ = LoadState::missing;
+    QString loadProblem_;
+    QString quarantinePath_;
+    bool quarantinePending_ = false;
+    bool lastWriteSucceeded_ = true;
 };

@@ -1,10 +1,10 @@
 #include "platform/MemorySettingsStore.h"
 
-MemorySettingsStore::MemorySettingsStore(const QJsonObject& values) : m_values(values) {}
+MemorySettingsStore::MemorySettingsStore(const QJsonObject& values) : values_(values) {}
 
 std::optional<QJsonValue> MemorySettingsStore::object(const QString& key) const {
-    const auto it = m_values.constFind(key);
-    if (it == m_values.constEnd()) {
+    const auto it = values_.constFind(key);
+    if (it == values_.constEnd()) {
         return std::nullopt;
     }
     return it.value();
@@ -15,22 +15,22 @@ void MemorySettingsStore::setObject(const QString& key, const QJsonValue& value)
         removeObject(key);
         return;
     }
-    m_values.insert(key, value);
-    m_writes.append({key, value});
+    values_.insert(key, value);
+    writes_.append({key, value});
 }
 
 void MemorySettingsStore::removeObject(const QString& key) {
-    m_values.remove(key);
-    m_writes.append({key, std::nullopt});
+    values_.remove(key);
+    writes_.append({key, std::nullopt});
 }
 
 QStringList MemorySettingsStore::keys() const {
-    return m_values.keys();
+    return values_.keys();
 }
 
 QStringList MemorySettingsStore::writtenKeys() const {
     QStringList result;
-    for (const Write& write : m_writes) {
+    for (const Write& write : writes_) {
         result << write.key;
     }
     return result;

@@ -27,15 +27,15 @@ public:
     QStringList keys() const override;
 
     /// Every value held.
-    const QJsonObject& values() const { return m_values; }
+    const QJsonObject& values() const { return values_; }
 
     /// The writes since construction or the last clearWrites(), in order.
-    const QList<Write>& writes() const { return m_writes; }
+    const QList<Write>& writes() const { return writes_; }
     /// The keys of writes(), in order (repeats included).
     QStringList writtenKeys() const;
-    void clearWrites() { m_writes.clear(); }
+    void clearWrites() { writes_.clear(); }
 
 private:
-    QJsonObject m_values;
-    QList<Write> m_writes;
+    QJsonObject values_;
+    QList<Write> writes_;
 };

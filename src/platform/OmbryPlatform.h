@@ -15,6 +15,8 @@
 #include "platform/WindowListPort.h"
 #include "platform/WorkspacePort.h"
 
+#include <functional>
+
 struct OmbryPlatform {
     WindowListPort& windowList;
     ScreenPort& screens;
@@ -28,11 +30,22 @@ struct OmbryPlatform {
     SchedulerPort& scheduler;
 };
 
-/// A backend: owns one implementation of every port.
+/// A backend: owns one implementation of every port and the connection to
+/// the window system they share.
 class OmbryPlatformBackend {
 public:
     virtual ~OmbryPlatformBackend() = default;
 
     /// The ports of this backend; valid as long as the backend lives.
     virtual OmbryPlatform platform() = 0;
+
+    /// Starts reading the window system's events on the Qt event loop; call
+    /// once, after the QCoreApplication exists. onLost runs once, on the main
+    /// thread, when the window system goes away.
+    virtual void startEvents(std::function<void()> onLost) = 0;
+
+    /// Whether the window system is gone, asked with a round trip; for when
+    /// something else ends the process first (the toolkit's own connection
+    /// noticing, say) and the reason still has to be told.
+    virtual bool displayLost() = 0;
 };

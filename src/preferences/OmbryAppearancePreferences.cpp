@@ -16,13 +16,13 @@ OmbryAppearancePreferences::SystemIsDarkProvider& installedProvider() {
 
 OmbryAppearancePreferences::OmbryAppearancePreferences(
     SettingsStore& store, std::shared_ptr<const SettingsStore> predecessor, QObject* parent)
-    : QObject(parent), m_store(store) {
+    : QObject(parent), store_(store) {
     std::optional<QString> legacy;
     if (predecessor) {
         legacy = predecessor->stringForKey(legacyStorageKey);
     }
-    const QString stored = m_store.stringForKey(storageKey).value_or(legacy.value_or(QString()));
-    m_mode = fromRawValue<OmbryAppearanceMode>(stored).value_or(OmbryAppearanceMode::automatic);
+    const QString stored = store_.stringForKey(storageKey).value_or(legacy.value_or(QString()));
+    mode_ = fromRawValue<OmbryAppearanceMode>(stored).value_or(OmbryAppearanceMode::automatic);
 }
 
 OmbryAppearancePreferences& OmbryAppearancePreferences::shared() {
@@ -32,22 +32,33 @@ OmbryAppearancePreferences& OmbryAppearancePreferences::shared() {
 }
 
 void OmbryAppearancePreferences::setMode(OmbryAppearanceMode mode) {
-    if (mode == m_mode) {
+    if (mode == mode_) {
         return;
     }
     emit objectWillChange();
-    m_mode = mode;
-    m_store.setString(storageKey, rawValue(mode));
+    mode_ = mode;
+    store_.setString(storageKey, rawValue(mode));
     emit objectDidChange();
     OmbryNotificationCenter::defaultCenter().post(ombryAppearanceChanged);
 }
 
+std::optional<OmbryColorScheme> OmbryAppearancePreferences::storedScheme() const {
+    const std::optional<QString> stored = store_.stringForKey(storageKey);
+    if (stored == QStringLiteral("Light")) {
+        return OmbryColorScheme::light;
+    }
+    if (stored == QStringLiteral("Dark")) {
+        return OmbryColorScheme::dark;
+    }
+    return std::nullopt;
+}
+
 OmbryColorScheme OmbryAppearancePreferences::effectiveScheme() const {
-    return preferredColorScheme(m_mode).value_or(systemScheme());
+    return preferredColorScheme(mode_).value_or(systemScheme());
 }
 
 bool OmbryAppearancePreferences::isLight() const {
-    return ombryIsLight(m_mode, systemScheme());
+    return ombryIsLight(mode_, systemScheme());
 }
 
 OmbryColorScheme OmbryAppearancePreferences::systemScheme() {

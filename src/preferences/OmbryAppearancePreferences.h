@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 class SettingsStore;
 
@@ -42,12 +43,18 @@ public:
     static OmbryAppearancePreferences& shared();
 
     /// The user's choice.
-    OmbryAppearanceMode mode() const { return m_mode; }
+    OmbryAppearanceMode mode() const { return mode_; }
 
     /// Replaces the choice. When it differs from the current one: emits
     /// objectWillChange(), stores the raw value, emits objectDidChange() and
     /// posts ombryAppearanceChanged synchronously. Otherwise does nothing.
     void setMode(OmbryAppearanceMode mode);
+
+    /// The scheme the text stored under storageKey pins right now, read
+    /// afresh from the store: exactly "Light" pins light, exactly "Dark"
+    /// dark; anything else (nothing, "Automatic", "light", …) pins nothing,
+    /// also when mode() came from the predecessor's key.
+    std::optional<OmbryColorScheme> storedScheme() const;
 
     /// The scheme the interface shows now: the forced one, or the system's.
     OmbryColorScheme effectiveScheme() const;
@@ -68,6 +75,6 @@ signals:
     void objectDidChange();
 
 private:
-    SettingsStore& m_store;
-    OmbryAppearanceMode m_mode = OmbryAppearanceMode::automatic;
+    SettingsStore& store_;
+    OmbryAppearanceMode mode_ = OmbryAppearanceMode::automatic;
 };

@@ -35,9 +35,9 @@ QString environment(const char* name) {
 } // namespace
 
 OmbryLanguagePreferences::OmbryLanguagePreferences(SettingsStore& store, QObject* parent)
-    : QObject(parent), m_store(store) {
-    const QString stored = m_store.stringForKey(storageKey).value_or(QStringLiteral("auto"));
-    m_selection = fromRawValue<OmbryLanguage>(stored).value_or(OmbryLanguage::automatic);
+    : QObject(parent), store_(store) {
+    const QString stored = store_.stringForKey(storageKey).value_or(QStringLiteral("auto"));
+    selection_ = fromRawValue<OmbryLanguage>(stored).value_or(OmbryLanguage::automatic);
 }
 
 OmbryLanguagePreferences& OmbryLanguagePreferences::shared() {
@@ -47,16 +47,16 @@ OmbryLanguagePreferences& OmbryLanguagePreferences::shared() {
 
 void OmbryLanguagePreferences::setSelection(OmbryLanguage language) {
     emit objectWillChange();
-    m_selection = language;
-    m_store.setString(storageKey, rawValue(language));
+    selection_ = language;
+    store_.setString(storageKey, rawValue(language));
     emit objectDidChange();
 }
 
 QString OmbryLanguagePreferences::effectiveCode() const {
-    if (m_selection != OmbryLanguage::automatic) {
-        return rawValue(m_selection);
+    if (selection_ != OmbryLanguage::automatic) {
+        return rawValue(selection_);
     }
-    return resolveEffectiveCode(m_selection, preferredLanguages());
+    return resolveEffectiveCode(selection_, preferredLanguages());
 }
 
 QLocale OmbryLanguagePreferences::locale() const {
@@ -181,7 +181,7 @@ QString OmbryLanguagePreferences::fillPlaceholders(const QString& format,
 }
 
 void OmbryLanguagePreferences::systemLanguagesChanged() {
-    if (m_selection != OmbryLanguage::automatic) {
+    if (selection_ != OmbryLanguage::automatic) {
         return;
     }
     emit objectWillChange();

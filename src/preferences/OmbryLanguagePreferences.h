@@ -33,7 +33,7 @@ public:
     static OmbryLanguagePreferences& shared();
 
     /// The user's choice.
-    OmbryLanguage selection() const { return m_selection; }
+    OmbryLanguage selection() const { return selection_; }
 
     /// Replaces the choice and stores its code, on every call, also when it
     /// does not change. Emits objectWillChange() before and objectDidChange()
@@ -108,6 +108,6 @@ signals:
     void objectDidChange();
 
 private:
-    SettingsStore& m_store;
-    OmbryLanguage m_selection = OmbryLanguage::automatic;
+    SettingsStore& store_;
+    OmbryLanguage selection_ = OmbryLanguage::automatic;
 };

@@ -9,8 +9,8 @@
 BackdropConfiguration::BackdropConfiguration(BackdropMode mode, QString tintHex, double tintOpacity,
                                              double frostStrength, FrostTone frostTone,
                                              GlassDepth glassDepth)
-    : m_mode(mode), m_tintHex(std::move(tintHex)), m_tintOpacity(tintOpacity),
-      m_frostStrength(frostStrength), m_frostTone(frostTone), m_glassDepth(glassDepth) {}
+    : mode_(mode), tintHex_(std::move(tintHex)), tintOpacity_(tintOpacity),
+      frostStrength_(frostStrength), frostTone_(frostTone), glassDepth_(glassDepth) {}
 
 QString BackdropConfiguration::formatDouble(double value) {
     if (std::isnan(value)) {
@@ -40,7 +40,7 @@ QString BackdropConfiguration::formatDouble(double value) {
 
 QString BackdropConfiguration::cacheKey() const {
     const QChar colon(u':');
-    return rawValue(m_mode) + colon + m_tintHex + colon + formatDouble(m_tintOpacity) + colon +
-           formatDouble(m_frostStrength) + colon + rawValue(m_frostTone) + colon +
-           rawValue(m_glassDepth);
+    return rawValue(mode_) + colon + tintHex_ + colon + formatDouble(tintOpacity_) + colon +
+           formatDouble(frostStrength_) + colon + rawValue(frostTone_) + colon +
+           rawValue(glassDepth_);
 }

@@ -15,12 +15,12 @@ public:
     BackdropConfiguration(BackdropMode mode, QString tintHex, double tintOpacity,
                           double frostStrength, FrostTone frostTone, GlassDepth glassDepth);
 
-    BackdropMode mode() const { return m_mode; }
-    const QString& tintHex() const { return m_tintHex; }
-    double tintOpacity() const { return m_tintOpacity; }
-    double frostStrength() const { return m_frostStrength; }
-    FrostTone frostTone() const { return m_frostTone; }
-    GlassDepth glassDepth() const { return m_glassDepth; }
+    BackdropMode mode() const { return mode_; }
+    const QString& tintHex() const { return tintHex_; }
+    double tintOpacity() const { return tintOpacity_; }
+    double frostStrength() const { return frostStrength_; }
+    FrostTone frostTone() const { return frostTone_; }
+    GlassDepth glassDepth() const { return glassDepth_; }
 
     /// The six fields joined with ":" — equal configurations give equal keys.
     /// Only compared inside the running process, never stored or parsed.
@@ -34,10 +34,10 @@ public:
     bool operator==(const BackdropConfiguration& other) const = default;
 
 private:
-    BackdropMode m_mode;
-    QString m_tintHex;
-    double m_tintOpacity;
-    double m_frostStrength;
-    FrostTone m_frostTone;
-    GlassDepth m_glassDepth;
+    BackdropMode mode_;
+    QString tintHex_;
+    double tintOpacity_;
+    double frostStrength_;
+    FrostTone frostTone_;
+    GlassDepth glassDepth_;
 };

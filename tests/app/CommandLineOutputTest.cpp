@@ -65,11 +65,3 @@ TEST(TerminalTextTest, StatusKeepsAHostileTitleOnOneHarmlessLine) {
         EXPECT_FALSE(line.contains(QChar(0x1b)));
     }
 }
-
-TEST(EngineHostTest, LostDisplayIsReportedOncePerProcess) {
-    testing::internal::CaptureStderr();
-    OmbryEngineHost::reportLostDisplay();
-    OmbryEngineHost::reportLostDisplay();
-    const std::string err = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, "[OMBRY] Lost the connection to the X display.\n");
-}

@@ -9,27 +9,27 @@
 #include <sys/stat.h>
 
 SettingsTestEnvironment::SettingsTestEnvironment()
-    : m_oldConfigHome(qgetenv("XDG_CONFIG_HOME")),
-      m_hadConfigHome(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), m_oldHome(qgetenv("HOME")) {
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
-    qputenv("HOME", QFile::encodeName(m_dir.path() + QStringLiteral("/home")));
+    : oldConfigHome_(qgetenv("XDG_CONFIG_HOME")),
+      hadConfigHome_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")), oldHome_(qgetenv("HOME")) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir_.path()));
+    qputenv("HOME", QFile::encodeName(dir_.path() + QStringLiteral("/home")));
     SettingsStore::resetShared();
 }
 
 SettingsTestEnvironment::~SettingsTestEnvironment() {
     SettingsStore::resetShared();
-    if (m_hadConfigHome) {
-        qputenv("XDG_CONFIG_HOME", m_oldConfigHome);
+    if (hadConfigHome_) {
+        qputenv("XDG_CONFIG_HOME", oldConfigHome_);
     } else {
         qunsetenv("XDG_CONFIG_HOME");
     }
-    qputenv("HOME", m_oldHome);
+    qputenv("HOME", oldHome_);
     // Let the temporary folder be removed even if a test locked it.
     ::chmod(QFile::encodeName(settingsFolder()).constData(), 0700);
 }
 
 QString SettingsTestEnvironment::settingsFolder() const {
-    return m_dir.path() + QStringLiteral("/ulvenor-ombry");
+    return dir_.path() + QStringLiteral("/ulvenor-ombry");
 }
 
 QByteArray SettingsTestEnvironment::readFile(const QString& path) {

@@ -15,7 +15,7 @@ public:
     SettingsTestEnvironment& operator=(const SettingsTestEnvironment&) = delete;
 
     /// The temporary XDG_CONFIG_HOME.
-    QString configHome() const { return m_dir.path(); }
+    QString configHome() const { return dir_.path(); }
     /// configHome() + "/ulvenor-ombry".
     QString settingsFolder() const;
 
@@ -27,8 +27,8 @@ public:
     static QStringList entries(const QString& folder);
 
 private:
-    QTemporaryDir m_dir;
-    QByteArray m_oldConfigHome;
-    bool m_hadConfigHome;
-    QByteArray m_oldHome;
+    QTemporaryDir dir_;
+    QByteArray oldConfigHome_;
+    bool hadConfigHome_;
+    QByteArray oldHome_;
 };

@@ -28,17 +28,17 @@ std::shared_ptr<const SettingsStore> predecessorWith(const char* value) {
 class AppearancePreferencesTest : public ::testing::Test {
 protected:
     AppearancePreferencesTest() {
-        m_connection = QObject::connect(&OmbryNotificationCenter::defaultCenter(),
-                                        &OmbryNotificationCenter::posted,
-                                        [this](const QString& name) { m_posted << name; });
+        connection_ = QObject::connect(&OmbryNotificationCenter::defaultCenter(),
+                                       &OmbryNotificationCenter::posted,
+                                       [this](const QString& name) { posted_ << name; });
     }
     ~AppearancePreferencesTest() override {
-        QObject::disconnect(m_connection);
+        QObject::disconnect(connection_);
         OmbryAppearancePreferences::setSystemIsDarkProvider({});
     }
 
-    QStringList m_posted;
-    QMetaObject::Connection m_connection;
+    QStringList posted_;
+    QMetaObject::Connection connection_;
 };
 
 TEST_F(AppearancePreferencesTest, LoadsTheOwnKeyThenThePredecessorsKey) {
@@ -67,7 +67,7 @@ TEST_F(AppearancePreferencesTest, LoadsTheOwnKeyThenThePredecessorsKey) {
             << (c.current ? c.current : "-") << " / " << (c.legacy ? c.legacy : "-");
         EXPECT_TRUE(store.writes().isEmpty()) << "loading writes nothing";
     }
-    EXPECT_TRUE(m_posted.isEmpty());
+    EXPECT_TRUE(posted_.isEmpty());
 }
 
 TEST_F(AppearancePreferencesTest, TheFirstChangeReplacesTheLegacyValue) {
@@ -96,7 +96,7 @@ TEST_F(AppearancePreferencesTest, WritesAndPostsOnlyOnAChange) {
 
     preferences.setMode(Mode::dark);
     EXPECT_TRUE(store.writes().isEmpty());
-    EXPECT_TRUE(m_posted.isEmpty());
+    EXPECT_TRUE(posted_.isEmpty());
     EXPECT_TRUE(before.isEmpty());
 
     preferences.setMode(Mode::automatic);
@@ -105,7 +105,7 @@ TEST_F(AppearancePreferencesTest, WritesAndPostsOnlyOnAChange) {
     EXPECT_EQ(store.writtenKeys(), QStringList({OmbryAppearancePreferences::storageKey,
                                                 OmbryAppearancePreferences::storageKey}));
     EXPECT_EQ(store.stringForKey(OmbryAppearancePreferences::storageKey), "Light");
-    EXPECT_EQ(m_posted,
+    EXPECT_EQ(posted_,
               QStringList({"UlvenorOmbry.AppearanceChanged", "UlvenorOmbry.AppearanceChanged"}));
     EXPECT_EQ(before, QList<Mode>({Mode::dark, Mode::automatic}));
     EXPECT_EQ(after, QList<Mode>({Mode::automatic, Mode::light}));
@@ -152,6 +152,34 @@ TEST_F(AppearancePreferencesTest, LightOrDarkFollowsTheModeThenTheSystem) {
     }
     OmbryAppearancePreferences::setSystemIsDarkProvider({});
     EXPECT_EQ(OmbryAppearancePreferences::systemScheme(), OmbryColorScheme::light);
+}
+
+TEST_F(AppearancePreferencesTest, StoredSchemeReadsTheOwnKeysExactTextEachTime) {
+    using Scheme = OmbryColorScheme;
+    const struct {
+        const char* own;
+        const char* legacy;
+        std::optional<Scheme> pinned;
+    } cases[] = {
+        {"Light", nullptr, Scheme::light}, {"Dark", "Light", Scheme::dark},
+        {"light", nullptr, std::nullopt},  {"Automatic", nullptr, std::nullopt},
+        {nullptr, "Dark", std::nullopt}, // the mode came from the predecessor
+        {nullptr, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.own ? c.own : "<none>") + " / " +
+                     (c.legacy ? c.legacy : "<none>"));
+        MemorySettingsStore store(storedAppearance(c.own));
+        OmbryAppearancePreferences preferences(store, predecessorWith(c.legacy));
+        EXPECT_EQ(preferences.storedScheme(), c.pinned);
+    }
+
+    // Written behind the preferences' back, the text still counts.
+    MemorySettingsStore store;
+    OmbryAppearancePreferences preferences(store, nullptr);
+    store.setString(OmbryAppearancePreferences::storageKey, QStringLiteral("Dark"));
+    EXPECT_EQ(preferences.mode(), Mode::automatic);
+    EXPECT_EQ(preferences.storedScheme(), Scheme::dark);
 }
 
 TEST(OmbryAppearanceModeTest, RawValuesSymbolsAndSchemes) {

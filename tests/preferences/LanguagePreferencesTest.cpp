@@ -22,12 +22,12 @@ protected:
 
     // Points the lookup at an empty folder: no catalogue for any language.
     void withoutCatalogues() {
-        ASSERT_TRUE(m_emptyFolder.isValid());
-        OmbryCatalogues::setDirectory(m_emptyFolder.path());
+        ASSERT_TRUE(emptyFolder_.isValid());
+        OmbryCatalogues::setDirectory(emptyFolder_.path());
     }
 
-    MemorySettingsStore m_store;
-    QTemporaryDir m_emptyFolder;
+    MemorySettingsStore store_;
+    QTemporaryDir emptyFolder_;
 };
 
 TEST_F(LanguagePreferencesTest, ResolvesTheFirstPreferredLanguageThatMatches) {
@@ -53,7 +53,7 @@ TEST_F(LanguagePreferencesTest, ResolvesTheFirstPreferredLanguageThatMatches) {
     };
     for (const Case& c : cases) {
         preferLanguages(c.preferred);
-        OmbryLanguagePreferences preferences(m_store);
+        OmbryLanguagePreferences preferences(store_);
         EXPECT_EQ(preferences.effectiveCode(), QString::fromUtf8(c.expected))
             << c.preferred.join(u',').toStdString();
     }
@@ -61,7 +61,7 @@ TEST_F(LanguagePreferencesTest, ResolvesTheFirstPreferredLanguageThatMatches) {
 
 TEST_F(LanguagePreferencesTest, AnExplicitSelectionIgnoresTheSystemLanguages) {
     preferLanguages({"da-DK"});
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::spanish);
     EXPECT_EQ(preferences.effectiveCode(), "es");
     preferences.setSelection(OmbryLanguage::chinese);
@@ -106,12 +106,12 @@ class ScopedEnvironment {
 public:
     explicit ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
         for (const auto& [name, value] : values) {
-            m_saved.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
+            saved_.push_back({name, qEnvironmentVariableIsSet(name), qgetenv(name)});
             qputenv(name, value);
         }
     }
     ~ScopedEnvironment() {
-        for (const Saved& saved : m_saved) {
+        for (const Saved& saved : saved_) {
             if (saved.wasSet) {
                 qputenv(saved.name, saved.value);
             } else {
@@ -126,13 +126,13 @@ private:
         bool wasSet;
         QByteArray value;
     };
-    std::vector<Saved> m_saved;
+    std::vector<Saved> saved_;
 };
 
 TEST_F(LanguagePreferencesTest, EnvironmentLanguagesFeedTheEffectiveCode) {
     ScopedEnvironment environment(
         {{"LANGUAGE", "fil:pt_BR"}, {"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "de_DE.UTF-8"}});
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     EXPECT_EQ(preferences.effectiveCode(), "pt");
 }
 
@@ -165,23 +165,23 @@ TEST_F(LanguagePreferencesTest, LoadsTheStoredChoice) {
 
 TEST_F(LanguagePreferencesTest, StoresTheCodeOnEveryAssignment) {
     preferLanguages({"da"});
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::french);
     preferences.setSelection(OmbryLanguage::french);
-    EXPECT_EQ(m_store.writtenKeys(), QStringList({OmbryLanguagePreferences::storageKey,
-                                                  OmbryLanguagePreferences::storageKey}));
-    EXPECT_EQ(m_store.stringForKey(OmbryLanguagePreferences::storageKey), "fr");
+    EXPECT_EQ(store_.writtenKeys(), QStringList({OmbryLanguagePreferences::storageKey,
+                                                 OmbryLanguagePreferences::storageKey}));
+    EXPECT_EQ(store_.stringForKey(OmbryLanguagePreferences::storageKey), "fr");
 
-    OmbryLanguagePreferences relaunched(m_store);
+    OmbryLanguagePreferences relaunched(store_);
     EXPECT_EQ(relaunched.selection(), OmbryLanguage::french);
     EXPECT_EQ(relaunched.effectiveCode(), "fr");
 
     relaunched.setSelection(OmbryLanguage::automatic);
-    EXPECT_EQ(m_store.stringForKey(OmbryLanguagePreferences::storageKey), "auto");
+    EXPECT_EQ(store_.stringForKey(OmbryLanguagePreferences::storageKey), "auto");
 }
 
 TEST_F(LanguagePreferencesTest, AnnouncesChangesBeforeAndAfterTheAssignment) {
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     QList<OmbryLanguage> seenBefore;
     QList<OmbryLanguage> seenAfter;
     QObject::connect(&preferences, &OmbryLanguagePreferences::objectWillChange,
@@ -196,7 +196,7 @@ TEST_F(LanguagePreferencesTest, AnnouncesChangesBeforeAndAfterTheAssignment) {
 
 TEST_F(LanguagePreferencesTest, ASystemLanguageChangeReRendersOnlyWhileAutomatic) {
     preferLanguages({"es-MX"});
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     int didChange = 0;
     QString codeAfterChange;
     QObject::connect(&preferences, &OmbryLanguagePreferences::objectDidChange, [&] {
@@ -209,7 +209,7 @@ TEST_F(LanguagePreferencesTest, ASystemLanguageChangeReRendersOnlyWhileAutomatic
     EXPECT_EQ(didChange, 1);
     EXPECT_EQ(codeAfterChange, "fr");
     EXPECT_EQ(preferences.selection(), OmbryLanguage::automatic);
-    EXPECT_TRUE(m_store.writes().isEmpty());
+    EXPECT_TRUE(store_.writes().isEmpty());
 
     preferences.setSelection(OmbryLanguage::spanish);
     didChange = 0;
@@ -220,7 +220,7 @@ TEST_F(LanguagePreferencesTest, ASystemLanguageChangeReRendersOnlyWhileAutomatic
 }
 
 TEST_F(LanguagePreferencesTest, ArabicAndUrduAreRightToLeft) {
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     for (OmbryLanguage language : allCases<OmbryLanguage>()) {
         if (language == OmbryLanguage::automatic) {
             continue;
@@ -241,7 +241,7 @@ TEST_F(LanguagePreferencesTest, ArabicAndUrduAreRightToLeft) {
 }
 
 TEST_F(LanguagePreferencesTest, TheLocaleFollowsTheEffectiveCode) {
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::chinese);
     EXPECT_EQ(preferences.locale().language(), QLocale::Chinese);
     EXPECT_EQ(preferences.locale().script(), QLocale::SimplifiedHanScript);
@@ -253,7 +253,7 @@ TEST_F(LanguagePreferencesTest, TheLocaleFollowsTheEffectiveCode) {
 
 TEST_F(LanguagePreferencesTest, WithoutACatalogueEveryTextIsItsEnglishKey) {
     withoutCatalogues();
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     for (OmbryLanguage language : {OmbryLanguage::french, OmbryLanguage::english}) {
         preferences.setSelection(language);
         EXPECT_EQ(preferences.localized("Apply Settings"), "Apply Settings");
@@ -265,7 +265,7 @@ TEST_F(LanguagePreferencesTest, WithoutACatalogueEveryTextIsItsEnglishKey) {
 }
 
 TEST_F(LanguagePreferencesTest, LooksTextsUpInTheEffectiveLanguage) {
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::french);
     EXPECT_EQ(preferences.localized("Apply Settings"), "Appliquer les réglages");
     EXPECT_EQ(preferences.localized("A text nobody translated"), "A text nobody translated");
@@ -293,7 +293,7 @@ TEST_F(LanguagePreferencesTest, FillsPlaceholdersInOrderAndOnlyOnce) {
     EXPECT_EQ(P::fillPlaceholders("%lld%", {"x"}), "%lld%");
 
     withoutCatalogues();
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::english);
     EXPECT_EQ(preferences.formattedCount("%lld%", 50), "50%");
     EXPECT_EQ(preferences.formattedCount("%lld%", 1000), "1000%");
@@ -301,7 +301,7 @@ TEST_F(LanguagePreferencesTest, FillsPlaceholdersInOrderAndOnlyOnce) {
 }
 
 TEST_F(LanguagePreferencesTest, CountsAreWrittenWithTheLocalesDigits) {
-    OmbryLanguagePreferences preferences(m_store);
+    OmbryLanguagePreferences preferences(store_);
     preferences.setSelection(OmbryLanguage::arabic);
     const QString minutes = preferences.formattedCount("%lld min", 25);
     EXPECT_TRUE(minutes.contains(QLocale(QStringLiteral("ar")).toString(25)))

@@ -1,7 +1,9 @@
 #include "InterfaceFixture.h"
 
+#include "platform/sim/SimulatedToolkitWindows.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryBackdropSettingsCard.h"
+#include "ui/menu/OmbryFooterToolbar.h"
 #include "ui/menu/OmbryLockedWindowCard.h"
 #include "ui/menu/OmbryMenuHeader.h"
 #include "ui/menu/OmbryMenuMoreOptions.h"
@@ -21,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QToolButton>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -242,6 +245,35 @@ TEST_F(MenuContentViewTest, OpeningThePanelReloadsTheWindowsAndPlacesIt) {
     EXPECT_LE(window->height(), MenuContentView::defaultHeight);
     window->close();
     EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(MenuContentViewTest, PanelCutsItsCornersOnlyWithoutACompositorAndAsksForBlur) {
+    SimulatedToolkitWindows windows;
+    auto* window = keep(new OmbryMenuWindow(&windows));
+    int settingsRequests = 0;
+    QObject::connect(window, &OmbryMenuWindow::settingsRequested,
+                     [&settingsRequests] { ++settingsRequests; });
+
+    // Clear corners would show black without a compositor: they are cut off.
+    windows.setCompositorRunning(false);
+    window->open(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_FALSE(window->mask().isEmpty());
+    EXPECT_FALSE(window->mask().contains(QPoint(0, 0)));
+    EXPECT_TRUE(window->mask().contains(window->rect().center()));
+    EXPECT_EQ(windows.blurRequests(), QList<quintptr>{static_cast<quintptr>(window->winId())});
+    window->close();
+
+    windows.setCompositorRunning(true);
+    window->open(std::nullopt);
+    QApplication::processEvents();
+    EXPECT_TRUE(window->mask().isEmpty());
+    EXPECT_EQ(windows.blurRequests().size(), 2);
+
+    // The settings button closes the panel and hands the request on.
+    window->content()->footer()->settingsButton()->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(settingsRequests, 1);
 }
 
 TEST_F(MenuContentViewTest, PanelSitsUnderOrOverTheIconInsideTheScreen) {

@@ -1,7 +1,7 @@
 #include "InterfaceFixture.h"
 
 #include "app/OmbryUpdateOfferWindow.h"
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
@@ -19,15 +19,15 @@ namespace {
 /// An updater that can always check and counts the checks.
 class ReadyUpdater final : public SoftwareUpdater {
 public:
-    explicit ReadyUpdater(int& checks) : m_checks(checks) {}
+    explicit ReadyUpdater(int& checks) : checks_(checks) {}
     void start() override {}
     void clearStoredFeedUrl() override {}
     bool canCheckForUpdates() const override { return true; }
-    void checkForUpdates() override { ++m_checks; }
+    void checkForUpdates() override { ++checks_; }
     void setCanCheckObserver(std::function<void()>) override {}
 
 private:
-    int& m_checks;
+    int& checks_;
 };
 
 OmbryUpdateManager::Configuration configured() {

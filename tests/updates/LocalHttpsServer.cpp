@@ -31,13 +31,13 @@ QByteArray readFile(const QString& path) {
 } // namespace
 
 LocalHttpsServer::LocalHttpsServer() {
-    const QString dir = m_dir.path();
+    const QString dir = dir_.path();
     QFile extensions(dir + QStringLiteral("/server.ext"));
     if (!extensions.open(QIODevice::WriteOnly) ||
         extensions.write("subjectAltName=IP:127.0.0.1\nbasicConstraints=CA:FALSE\n"
                          "keyUsage=digitalSignature,keyEncipherment\n"
                          "extendedKeyUsage=serverAuth\n") < 0) {
-        m_error = QStringLiteral("cannot write the certificate extensions");
+        error_ = QStringLiteral("cannot write the certificate extensions");
         return;
     }
     extensions.close();
@@ -49,53 +49,53 @@ LocalHttpsServer::LocalHttpsServer() {
               QStringLiteral("-keyout"), QStringLiteral("ca.key"), QStringLiteral("-out"),
               QStringLiteral("ca.pem"), QStringLiteral("-days"), QStringLiteral("1"),
               QStringLiteral("-subj"), QStringLiteral("/CN=Throw-away test authority")},
-             &m_error) ||
+             &error_) ||
         !run(dir,
              {QStringLiteral("req"), QStringLiteral("-newkey"), ec, QStringLiteral("-pkeyopt"),
               curve, QStringLiteral("-nodes"), QStringLiteral("-keyout"),
               QStringLiteral("server.key"), QStringLiteral("-out"), QStringLiteral("server.csr"),
               QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")},
-             &m_error) ||
+             &error_) ||
         !run(dir,
              {QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
               QStringLiteral("server.csr"), QStringLiteral("-CA"), QStringLiteral("ca.pem"),
               QStringLiteral("-CAkey"), QStringLiteral("ca.key"), QStringLiteral("-CAcreateserial"),
               QStringLiteral("-out"), QStringLiteral("server.pem"), QStringLiteral("-days"),
               QStringLiteral("1"), QStringLiteral("-extfile"), QStringLiteral("server.ext")},
-             &m_error)) {
+             &error_)) {
         return;
     }
-    m_authority = QSslCertificate(readFile(dir + QStringLiteral("/ca.pem")));
+    authority_ = QSslCertificate(readFile(dir + QStringLiteral("/ca.pem")));
     const QSslCertificate certificate(readFile(dir + QStringLiteral("/server.pem")));
     const QSslKey key(readFile(dir + QStringLiteral("/server.key")), QSsl::Ec);
-    if (m_authority.isNull() || certificate.isNull() || key.isNull()) {
-        m_error = QStringLiteral("cannot read the made certificates");
+    if (authority_.isNull() || certificate.isNull() || key.isNull()) {
+        error_ = QStringLiteral("cannot read the made certificates");
         return;
     }
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setLocalCertificate(certificate);
     tls.setPrivateKey(key);
     tls.setPeerVerifyMode(QSslSocket::VerifyNone);
-    m_server.setSslConfiguration(tls);
-    QObject::connect(&m_server, &QSslServer::pendingConnectionAvailable, &m_server, [this] {
-        while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+    server_.setSslConfiguration(tls);
+    QObject::connect(&server_, &QSslServer::pendingConnectionAvailable, &server_, [this] {
+        while (QTcpSocket* socket = server_.nextPendingConnection()) {
             serve(static_cast<QSslSocket*>(socket));
         }
     });
     // Loopback only.
-    if (!m_server.listen(QHostAddress::LocalHost, 0)) {
-        m_error = m_server.errorString();
+    if (!server_.listen(QHostAddress::LocalHost, 0)) {
+        error_ = server_.errorString();
         return;
     }
-    m_ready = true;
+    ready_ = true;
 }
 
 LocalHttpsServer::~LocalHttpsServer() {
-    m_server.close();
+    server_.close();
 }
 
 quint16 LocalHttpsServer::port() const {
-    return m_server.serverPort();
+    return server_.serverPort();
 }
 
 QString LocalHttpsServer::url(const QString& path) const {
@@ -103,7 +103,7 @@ QString LocalHttpsServer::url(const QString& path) const {
 }
 
 void LocalHttpsServer::setResponse(const QString& path, Response response) {
-    m_responses.insert(path, std::move(response));
+    responses_.insert(path, std::move(response));
 }
 
 void LocalHttpsServer::serve(QSslSocket* socket) {
@@ -120,9 +120,9 @@ void LocalHttpsServer::serve(QSslSocket* socket) {
         buffer->clear();
         const QString path =
             requestLine.size() >= 2 ? QString::fromLatin1(requestLine[1]) : QString();
-        m_hits[path] += 1;
+        hits_[path] += 1;
         const Response response =
-            m_responses.value(path, Response{404, QByteArrayLiteral("not found"), std::nullopt});
+            responses_.value(path, Response{404, QByteArrayLiteral("not found"), std::nullopt});
         const qint64 announced = response.announcedLength.value_or(response.body.size());
         QByteArray head = "HTTP/1.1 " + QByteArray::number(response.status) + " X\r\n";
         head += "Content-Length: " + QByteArray::number(announced) + "\r\n";

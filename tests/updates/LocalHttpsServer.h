@@ -29,27 +29,27 @@ public:
     ~LocalHttpsServer();
 
     /// Whether the certificates were made and the server listens.
-    bool isReady() const { return m_ready; }
+    bool isReady() const { return ready_; }
     /// Why not, when it is not ready.
-    QString error() const { return m_error; }
+    QString error() const { return error_; }
     quint16 port() const;
     /// "https://127.0.0.1:<port><path>".
     QString url(const QString& path) const;
     /// The authority that signed the server's certificate.
-    QSslCertificate authority() const { return m_authority; }
+    QSslCertificate authority() const { return authority_; }
 
     void setResponse(const QString& path, Response response);
     /// How many requests arrived for path.
-    int hits(const QString& path) const { return m_hits.value(path); }
+    int hits(const QString& path) const { return hits_.value(path); }
 
 private:
     void serve(QSslSocket* socket);
 
-    QTemporaryDir m_dir;
-    QSslServer m_server;
-    QSslCertificate m_authority;
-    QHash<QString, Response> m_responses;
-    QHash<QString, int> m_hits;
-    bool m_ready = false;
-    QString m_error;
+    QTemporaryDir dir_;
+    QSslServer server_;
+    QSslCertificate authority_;
+    QHash<QString, Response> responses_;
+    QHash<QString, int> hits_;
+    bool ready_ = false;
+    QString error_;
 };

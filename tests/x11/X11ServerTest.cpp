@@ -5,6 +5,7 @@
 #include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11HotKey.h"
 #include "platform/x11/X11OverlayWindows.h"
@@ -16,6 +17,7 @@
 #include "values/BackdropConfiguration.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QProcess>
@@ -510,7 +512,16 @@ TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {
     EXPECT_EQ(hotKey.registerHotKey(), XCB_ACCESS); // BadAccess, 10
 
     other.reset(); // the other client goes away with its grab
-    EXPECT_EQ(hotKey.registerHotKey(), 0);
+    // The server drops the grab once it notices the closed connection, which
+    // may come after our next request on a busy machine.
+    int status = XCB_ACCESS;
+    for (QDeadlineTimer deadline(10000); status == XCB_ACCESS && !deadline.hasExpired();) {
+        status = hotKey.registerHotKey();
+        if (status == XCB_ACCESS) {
+            QThread::msleep(10);
+        }
+    }
+    EXPECT_EQ(status, 0);
     EXPECT_EQ(hotKey.registerHotKey(), 0); // already registered
     hotKey.unregisterHotKey();
     EXPECT_EQ(hotKey.registerHotKey(), 0);
@@ -641,6 +652,48 @@ TEST_F(X11ServerTest, AccessibilityReadsFramesAndRefusesForeignElements) {
     EXPECT_TRUE(X11Accessibility::isWaylandSession("wayland", ""));
     EXPECT_TRUE(X11Accessibility::isWaylandSession("x11", "wayland-0"));
     EXPECT_FALSE(X11Accessibility::isWaylandSession("x11", ""));
+}
+
+TEST_F(X11ServerTest, CompositorIsWhoeverOwnsTheSelectionAndBlurIsAnEmptyRegion) {
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    const xcb_atom_t selection = X11Compositor::selectionAtom(c, client->screenNumber());
+    ASSERT_NE(selection, static_cast<xcb_atom_t>(XCB_ATOM_NONE));
+    EXPECT_FALSE(X11Compositor::running(c, selection));
+    EXPECT_FALSE(X11Compositor::running(c, XCB_ATOM_NONE));
+
+    // Another client takes the selection, as a compositing manager does.
+    QString error;
+    std::unique_ptr<X11Connection> manager = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(manager, nullptr) << qPrintable(error);
+    const xcb_window_t owner = xcb_generate_id(manager->get());
+    xcb_create_window(manager->get(), XCB_COPY_FROM_PARENT, owner, manager->root(), 0, 0, 1, 1, 0,
+                      XCB_WINDOW_CLASS_INPUT_ONLY, XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_set_selection_owner(manager->get(), owner, selection, XCB_CURRENT_TIME);
+    std::free(
+        xcb_get_input_focus_reply(manager->get(), xcb_get_input_focus(manager->get()), nullptr));
+    EXPECT_TRUE(X11Compositor::running(c, selection));
+    EXPECT_TRUE(overlays.compositorRunning());
+    // The selection goes with its owner's window.
+    xcb_destroy_window(manager->get(), owner);
+    std::free(
+        xcb_get_input_focus_reply(manager->get(), xcb_get_input_focus(manager->get()), nullptr));
+    EXPECT_FALSE(X11Compositor::running(c, selection));
+
+    // The request is an empty CARDINAL region on the window itself.
+    const xcb_window_t w = window(QRect(10, 10, 50, 50));
+    EXPECT_FALSE(X11Compositor::requestBlurBehind(c, XCB_WINDOW_NONE));
+    ASSERT_TRUE(X11Compositor::requestBlurBehind(c, w));
+    xcb_get_property_reply_t* reply = xcb_get_property_reply(
+        c,
+        xcb_get_property(c, 0, w, atom(X11Atom::_KDE_NET_WM_BLUR_BEHIND_REGION),
+                         XCB_GET_PROPERTY_TYPE_ANY, 0, 16),
+        nullptr);
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->type, static_cast<xcb_atom_t>(XCB_ATOM_CARDINAL));
+    EXPECT_EQ(reply->format, 32);
+    EXPECT_EQ(xcb_get_property_value_length(reply), 0);
+    std::free(reply);
 }
 
 TEST_F(X11ServerTest, OverlayWindowsCarryTheirRoles) {

@@ -3,8 +3,8 @@
 #include "app/core/OmbryCommandLine.h"
 #include "app/core/OmbryInstanceChannel.h"
 #include "app/core/OmbryTerminalText.h"
-#include "app/core/OmbryUpdateManager.h"
 #include "engine/OmbryController.h"
+#include "engine/OmbryUpdateManager.h"
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 
@@ -52,8 +52,7 @@ void OmbryEngineHost::atExit() {
     if (runningHost == nullptr) {
         return;
     }
-    if (runningHost->backend_ && runningHost->backend_->displayLost &&
-        runningHost->backend_->displayLost()) {
+    if (runningHost->backend_ && runningHost->backend_->displayLost()) {
         reportLostDisplay();
     }
     if (runningHost->channel_) {
@@ -78,7 +77,7 @@ std::optional<int> OmbryEngineHost::start() {
     }
     QString error;
     backend_ = factory_(&error);
-    if (!backend_ || !backend_->backend) {
+    if (!backend_) {
         std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
         backend_.reset();
         return 1;
@@ -96,19 +95,17 @@ std::optional<int> OmbryEngineHost::start() {
         return 1;
     }
     installSignalHandlers();
-    if (backend_->startEvents) {
-        backend_->startEvents([this]() {
-            reportLostDisplay();
-            quit(1);
-        });
-    }
+    backend_->startEvents([this]() {
+        reportLostDisplay();
+        quit(1);
+    });
     static bool exitHandlerInstalled = false;
     if (!exitHandlerInstalled) {
         exitHandlerInstalled = true;
         std::atexit(&OmbryEngineHost::atExit);
     }
     runningHost = this;
-    const OmbryPlatform platform = backend_->backend->platform();
+    const OmbryPlatform platform = backend_->platform();
     std::shared_ptr<const SettingsStore> predecessor = SettingsStore::predecessor();
     controller_ =
         std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
@@ -195,9 +192,8 @@ QString OmbryEngineHost::answer(const QString& command) {
         return QStringLiteral("error: not running\n");
     }
     if (command == QLatin1String("status")) {
-        return statusText(*controller_, backend_ && backend_->backend
-                                            ? backend_->backend->platform().overlays.glassSource()
-                                            : std::nullopt);
+        return statusText(*controller_,
+                          backend_ ? backend_->platform().overlays.glassSource() : std::nullopt);
     }
     if (command == QLatin1String("toggle")) {
         controller_->toggleEnabled();
@@ -245,12 +241,12 @@ int OmbryEngineHost::sendCommand(const QString& command) {
 
 int OmbryEngineHost::printWindows(const BackendFactory& factory) {
     QString error;
-    std::optional<Backend> backend = factory(&error);
-    if (!backend || !backend->backend) {
+    std::unique_ptr<OmbryPlatformBackend> backend = factory(&error);
+    if (!backend) {
         std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
         return 1;
     }
-    const OmbryPlatform platform = backend->backend->platform();
+    const OmbryPlatform platform = backend->platform();
     const QList<OmbryWindowChoice> choices = FrontWindowLocator(platform).focusChoices();
     for (const OmbryWindowChoice& choice : choices) {
         std::printf("%lld\t%d\t%.0f×%.0f\t%s\n", static_cast<long long>(choice.id), choice.pid,

@@ -25,17 +25,9 @@ class SettingsStore;
 
 class OmbryEngineHost {
 public:
-    /// What the factory hands over: the backend and how to start its event
-    /// source (onLost runs once when the window system goes away).
-    struct Backend {
-        std::unique_ptr<OmbryPlatformBackend> backend;
-        std::function<void(std::function<void()> onLost)> startEvents;
-        /// Checks (with a round trip) whether the window system is gone; used
-        /// when something else ends the process, such as the toolkit's own
-        /// connection noticing first. May be empty.
-        std::function<bool()> displayLost;
-    };
-    using BackendFactory = std::function<std::optional<Backend>(QString* error)>;
+    /// Builds the backend for this session, or returns null with the reason
+    /// in *error.
+    using BackendFactory = std::function<std::unique_ptr<OmbryPlatformBackend>(QString* error)>;
 
     explicit OmbryEngineHost(BackendFactory factory);
     ~OmbryEngineHost();
@@ -99,7 +91,7 @@ private:
     static void atExit();
 
     BackendFactory factory_;
-    std::optional<Backend> backend_;
+    std::unique_ptr<OmbryPlatformBackend> backend_;
     std::shared_ptr<SettingsStore> store_;
     std::unique_ptr<OmbryController> controller_;
     std::unique_ptr<OmbryInstanceChannel> channel_;

@@ -76,6 +76,84 @@ bool peerIsSameUser(int fd) {
     return credentials.uid == ::getuid();
 }
 
+void setError(QString* error, const QString& text) {
+    if (error != nullptr) {
+        *error = text;
+    }
+}
+
+// A socket connected to the instance listening at path, or -1 with the
+// reason in error.
+int connectToInstance(const QString& path, QString* error) {
+    sockaddr_un address{};
+    if (!fillAddress(path, &address)) {
+        setError(error, QStringLiteral("The socket path is too long."));
+        return -1;
+    }
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        setError(error, errnoText());
+        return -1;
+    }
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+        setError(error, QStringLiteral("ULVENOR OMBRY is not running (%1).").arg(errnoText()));
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// Writes all of data to fd; false with the reason in error when it cannot.
+bool writeAll(int fd, const QByteArray& data, QString* error) {
+    qsizetype written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + written,
+                                 static_cast<size_t>(data.size() - written), MSG_NOSIGNAL);
+        if (n <= 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            setError(error, errnoText());
+            return false;
+        }
+        written += n;
+    }
+    return true;
+}
+
+// Reads from fd until the peer closes it or 1 MiB has come; nothing, with
+// the reason in error, when timeoutMs pass first.
+std::optional<QByteArray> readAnswer(int fd, int timeoutMs, QString* error) {
+    QByteArray answer;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                              deadline - std::chrono::steady_clock::now())
+                              .count();
+        if (left <= 0) {
+            setError(error, QStringLiteral("The running instance did not answer."));
+            return std::nullopt;
+        }
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(left));
+        if (ready <= 0) {
+            continue; // interrupted, or the wait ran out: the deadline decides
+        }
+        char buffer[4096];
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return answer;
+        }
+        answer.append(buffer, n);
+        if (answer.size() > 1024 * 1024) {
+            return answer;
+        }
+    }
+}
+
 } // namespace
 
 OmbryInstanceChannel::OmbryInstanceChannel()
@@ -108,81 +186,24 @@ QString OmbryInstanceChannel::socketPath(const QString& display, QString* error)
 std::optional<QString> OmbryInstanceChannel::send(const QString& command, QString* error,
                                                   int timeoutMs) {
     const QString path = socketPath(QString(), error);
-    sockaddr_un address{};
-    if (path.isEmpty() || !fillAddress(path, &address)) {
-        if (error != nullptr && !path.isEmpty()) {
-            *error = QStringLiteral("The socket path is too long.");
-        }
+    if (path.isEmpty()) {
         return std::nullopt;
     }
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int fd = connectToInstance(path, error);
     if (fd < 0) {
-        if (error != nullptr) {
-            *error = errnoText();
-        }
         return std::nullopt;
     }
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        if (error != nullptr) {
-            *error = QStringLiteral("ULVENOR OMBRY is not running (%1).").arg(errnoText());
-        }
-        ::close(fd);
-        return std::nullopt;
-    }
-    const QByteArray line = command.toUtf8().left(kMaxCommandLength - 1) + '\n';
-    qsizetype written = 0;
-    while (written < line.size()) {
-        const ssize_t n = ::send(fd, line.constData() + written,
-                                 static_cast<size_t>(line.size() - written), MSG_NOSIGNAL);
-        if (n <= 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            if (error != nullptr) {
-                *error = errnoText();
-            }
-            ::close(fd);
-            return std::nullopt;
-        }
-        written += n;
-    }
-    ::shutdown(fd, SHUT_WR);
-    QByteArray answer;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-    for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                              deadline - std::chrono::steady_clock::now())
-                              .count();
-        if (left <= 0) {
-            if (error != nullptr) {
-                *error = QStringLiteral("The running instance did not answer.");
-            }
-            ::close(fd);
-            return std::nullopt;
-        }
-        pollfd p{fd, POLLIN, 0};
-        const int ready = ::poll(&p, 1, static_cast<int>(left));
-        if (ready < 0 && errno == EINTR) {
-            continue;
-        }
-        if (ready <= 0) {
-            continue;
-        }
-        char buffer[4096];
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            break;
-        }
-        answer.append(buffer, n);
-        if (answer.size() > 1024 * 1024) {
-            break;
-        }
+    std::optional<QByteArray> answer;
+    if (writeAll(fd, command.toUtf8().left(kMaxCommandLength - 1) + '\n', error)) {
+        // The end of the command line: the instance answers, then closes.
+        ::shutdown(fd, SHUT_WR);
+        answer = readAnswer(fd, timeoutMs, error);
     }
     ::close(fd);
-    return QString::fromUtf8(answer);
+    if (!answer) {
+        return std::nullopt;
+    }
+    return QString::fromUtf8(*answer);
 }
 
 bool OmbryInstanceChannel::listen(Handler handler, QString* error) {

@@ -6,23 +6,22 @@
 
 NetworkSoftwareUpdater::NetworkSoftwareUpdater(OmbryUpdateSource source, SettingsStore& store,
                                                Presenter presenter, Clock clock, QObject* parent)
-    : QObject(parent), m_source(std::move(source)), m_store(store),
-      m_presenter(std::move(presenter)),
-      m_clock(clock ? std::move(clock) : [] { return QDateTime::currentDateTimeUtc(); }) {
-    m_schedule.setInterval(60 * 60 * 1000);
-    connect(&m_schedule, &QTimer::timeout, this, &NetworkSoftwareUpdater::checkIfDue);
+    : QObject(parent), source_(std::move(source)), store_(store), presenter_(std::move(presenter)),
+      clock_(clock ? std::move(clock) : [] { return QDateTime::currentDateTimeUtc(); }) {
+    schedule_.setInterval(60 * 60 * 1000);
+    connect(&schedule_, &QTimer::timeout, this, &NetworkSoftwareUpdater::checkIfDue);
 }
 
 NetworkSoftwareUpdater::~NetworkSoftwareUpdater() {
-    delete m_check.data();
+    delete check_.data();
 }
 
 void NetworkSoftwareUpdater::start() {
-    if (m_started) {
+    if (started_) {
         return;
     }
-    m_started = true;
-    m_schedule.start();
+    started_ = true;
+    schedule_.start();
     // The first automatic check waits for the application to settle.
     QTimer::singleShot(10 * 1000, this, &NetworkSoftwareUpdater::checkIfDue);
     notify();
@@ -33,7 +32,7 @@ void NetworkSoftwareUpdater::clearStoredFeedUrl() {
 }
 
 bool NetworkSoftwareUpdater::canCheckForUpdates() const {
-    return m_started && m_check == nullptr;
+    return started_ && check_ == nullptr;
 }
 
 void NetworkSoftwareUpdater::checkForUpdates() {
@@ -43,16 +42,16 @@ void NetworkSoftwareUpdater::checkForUpdates() {
 }
 
 void NetworkSoftwareUpdater::setCanCheckObserver(std::function<void()> observer) {
-    m_observer = std::move(observer);
+    observer_ = std::move(observer);
 }
 
 bool NetworkSoftwareUpdater::automaticallyChecks() const {
-    const std::optional<QJsonValue> value = m_store.object(automaticChecksKey);
+    const std::optional<QJsonValue> value = store_.object(automaticChecksKey);
     return value && value->isBool() && value->toBool();
 }
 
 void NetworkSoftwareUpdater::setAutomaticallyChecks(bool enabled) {
-    m_store.setObject(automaticChecksKey, enabled);
+    store_.setObject(automaticChecksKey, enabled);
     if (enabled) {
         checkIfDue();
     }
@@ -62,8 +61,8 @@ void NetworkSoftwareUpdater::checkIfDue() {
     if (!canCheckForUpdates() || !automaticallyChecks()) {
         return;
     }
-    const std::optional<QJsonValue> last = m_store.object(lastCheckKey);
-    const qint64 now = m_clock().toSecsSinceEpoch();
+    const std::optional<QJsonValue> last = store_.object(lastCheckKey);
+    const qint64 now = clock_().toSecsSinceEpoch();
     if (last && last->isDouble()) {
         const qint64 then = static_cast<qint64>(last->toDouble());
         // A clock set back counts as due, so checks never stop for good.
@@ -75,17 +74,17 @@ void NetworkSoftwareUpdater::checkIfDue() {
 }
 
 void NetworkSoftwareUpdater::run(bool userInitiated) {
-    m_store.setObject(lastCheckKey, static_cast<double>(m_clock().toSecsSinceEpoch()));
-    auto* check = new OmbryUpdateCheck(m_source, this);
-    m_check = check;
+    store_.setObject(lastCheckKey, static_cast<double>(clock_().toSecsSinceEpoch()));
+    auto* check = new OmbryUpdateCheck(source_, this);
+    check_ = check;
     connect(check, &OmbryUpdateCheck::finished, this,
             [this, check, userInitiated](const OmbryUpdateResult& result) {
                 check->deleteLater();
-                m_check = nullptr;
+                check_ = nullptr;
                 notify();
-                if (m_presenter &&
+                if (presenter_ &&
                     (userInitiated || result.kind == OmbryUpdateResult::Kind::available)) {
-                    m_presenter(result, userInitiated);
+                    presenter_(result, userInitiated);
                 }
             });
     notify();
@@ -93,7 +92,7 @@ void NetworkSoftwareUpdater::run(bool userInitiated) {
 }
 
 void NetworkSoftwareUpdater::notify() {
-    if (m_observer) {
-        m_observer();
+    if (observer_) {
+        observer_();
     }
 }

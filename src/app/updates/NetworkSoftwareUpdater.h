@@ -53,18 +53,18 @@ public:
     void checkIfDue();
 
     /// Whether a check runs now.
-    bool isChecking() const { return m_check != nullptr; }
+    bool isChecking() const { return check_ != nullptr; }
 
 private:
     void run(bool userInitiated);
     void notify();
 
-    OmbryUpdateSource m_source;
-    SettingsStore& m_store;
-    Presenter m_presenter;
-    Clock m_clock;
-    std::function<void()> m_observer;
-    QPointer<OmbryUpdateCheck> m_check;
-    QTimer m_schedule;
-    bool m_started = false;
+    OmbryUpdateSource source_;
+    SettingsStore& store_;
+    Presenter presenter_;
+    Clock clock_;
+    std::function<void()> observer_;
+    QPointer<OmbryUpdateCheck> check_;
+    QTimer schedule_;
+    bool started_ = false;
 };

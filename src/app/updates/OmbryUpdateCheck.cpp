@@ -10,13 +10,13 @@
 #include <QTimer>
 
 OmbryUpdateCheck::OmbryUpdateCheck(OmbryUpdateSource source, QObject* parent)
-    : QObject(parent), m_source(std::move(source)),
-      m_network(std::make_unique<QNetworkAccessManager>()) {}
+    : QObject(parent), source_(std::move(source)),
+      network_(std::make_unique<QNetworkAccessManager>()) {}
 
 OmbryUpdateCheck::~OmbryUpdateCheck() {
-    if (m_reply) {
-        m_reply->disconnect(this);
-        m_reply->abort();
+    if (reply_) {
+        reply_->disconnect(this);
+        reply_->abort();
     }
 }
 
@@ -28,12 +28,12 @@ bool OmbryUpdateCheck::isAllowed(const QUrl& url, const QString& host) {
 }
 
 void OmbryUpdateCheck::start() {
-    if (!isAllowed(m_source.feedUrl, m_source.host)) {
+    if (!isAllowed(source_.feedUrl, source_.host)) {
         fail(addressNotAllowed);
         return;
     }
-    m_reply = get(m_source.feedUrl, m_source.maxFeedBytes);
-    connect(m_reply, &QNetworkReply::finished, this, &OmbryUpdateCheck::feedArrived);
+    reply_ = get(source_.feedUrl, source_.maxFeedBytes);
+    connect(reply_, &QNetworkReply::finished, this, &OmbryUpdateCheck::feedArrived);
 }
 
 QNetworkReply* OmbryUpdateCheck::get(const QUrl& url, qint64 limit) {
@@ -41,31 +41,31 @@ QNetworkReply* OmbryUpdateCheck::get(const QUrl& url, qint64 limit) {
     // Redirects stay on https and on the same host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::SameOriginRedirectPolicy);
-    request.setTransferTimeout(m_source.transferTimeoutMs);
+    request.setTransferTimeout(source_.transferTimeoutMs);
     request.setHeader(QNetworkRequest::UserAgentHeader,
-                      QStringLiteral("ulvenor-ombry/%1").arg(m_source.currentVersion));
+                      QStringLiteral("ulvenor-ombry/%1").arg(source_.currentVersion));
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    if (!m_source.extraAuthorities.isEmpty()) {
+    if (!source_.extraAuthorities.isEmpty()) {
         QList<QSslCertificate> authorities = tls.caCertificates();
-        authorities += m_source.extraAuthorities;
+        authorities += source_.extraAuthorities;
         tls.setCaCertificates(authorities);
     }
     request.setSslConfiguration(tls);
-    m_limit = limit;
-    m_overLimit = false;
-    QNetworkReply* reply = m_network->get(request);
+    limit_ = limit;
+    overLimit_ = false;
+    QNetworkReply* reply = network_->get(request);
     // Stop as soon as more arrives than may: from the announced length or
     // the bytes themselves.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
-        if (length.isValid() && length.toLongLong() > m_limit) {
-            m_overLimit = true;
+        if (length.isValid() && length.toLongLong() > limit_) {
+            overLimit_ = true;
             reply->abort();
         }
     });
     connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64 received, qint64) {
-        if (received > m_limit) {
-            m_overLimit = true;
+        if (received > limit_) {
+            overLimit_ = true;
             reply->abort();
         }
     });
@@ -97,10 +97,10 @@ QString OmbryUpdateCheck::errorKeyFor(QNetworkReply* reply) const {
 }
 
 void OmbryUpdateCheck::feedArrived() {
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
     reply->deleteLater();
-    if (m_overLimit) {
+    if (overLimit_) {
         fail(feedTooLarge);
         return;
     }
@@ -108,7 +108,7 @@ void OmbryUpdateCheck::feedArrived() {
         fail(errorKeyFor(reply));
         return;
     }
-    if (!isAllowed(reply->url(), m_source.host)) {
+    if (!isAllowed(reply->url(), source_.host)) {
         fail(addressNotAllowed);
         return;
     }
@@ -117,32 +117,31 @@ void OmbryUpdateCheck::feedArrived() {
         fail(feedMalformed);
         return;
     }
-    const std::optional<OmbryAppcastItem> newest = OmbryAppcast::newest(*items, m_source.channel);
-    if (!newest ||
-        ombryCompareVersions(newest->version, m_source.currentVersion).value_or(0) <= 0) {
+    const std::optional<OmbryAppcastItem> newest = OmbryAppcast::newest(*items, source_.channel);
+    if (!newest || ombryCompareVersions(newest->version, source_.currentVersion).value_or(0) <= 0) {
         OmbryUpdateResult result;
         result.kind = OmbryUpdateResult::Kind::upToDate;
         finish(result);
         return;
     }
-    m_item = *newest;
-    if (!isAllowed(m_item.packageUrl, m_source.host)) {
+    item_ = *newest;
+    if (!isAllowed(item_.packageUrl, source_.host)) {
         fail(addressNotAllowed);
         return;
     }
-    if (m_item.length > m_source.maxPackageBytes) {
+    if (item_.length > source_.maxPackageBytes) {
         fail(packageTooLarge);
         return;
     }
-    m_reply = get(m_item.packageUrl, m_item.length);
-    connect(m_reply, &QNetworkReply::finished, this, &OmbryUpdateCheck::packageArrived);
+    reply_ = get(item_.packageUrl, item_.length);
+    connect(reply_, &QNetworkReply::finished, this, &OmbryUpdateCheck::packageArrived);
 }
 
 void OmbryUpdateCheck::packageArrived() {
-    QNetworkReply* reply = m_reply;
-    m_reply = nullptr;
+    QNetworkReply* reply = reply_;
+    reply_ = nullptr;
     reply->deleteLater();
-    if (m_overLimit) {
+    if (overLimit_) {
         // More bytes than the feed announced: not the package it describes.
         fail(badSignature);
         return;
@@ -152,22 +151,22 @@ void OmbryUpdateCheck::packageArrived() {
                                                                     : errorKeyFor(reply));
         return;
     }
-    if (!isAllowed(reply->url(), m_source.host)) {
+    if (!isAllowed(reply->url(), source_.host)) {
         fail(addressNotAllowed);
         return;
     }
     const QByteArray package = reply->readAll();
-    if (package.size() < m_item.length) {
+    if (package.size() < item_.length) {
         fail(downloadIncomplete);
         return;
     }
-    if (!ombryVerifyEd25519(m_source.publicKey, package, m_item.signature)) {
+    if (!ombryVerifyEd25519(source_.publicKey, package, item_.signature)) {
         fail(badSignature);
         return;
     }
     OmbryUpdateResult result;
     result.kind = OmbryUpdateResult::Kind::available;
-    result.item = m_item;
+    result.item = item_;
     result.package = package;
     finish(result);
 }
@@ -180,10 +179,10 @@ void OmbryUpdateCheck::fail(const QString& key) {
 }
 
 void OmbryUpdateCheck::finish(OmbryUpdateResult result) {
-    if (m_done) {
+    if (done_) {
         return;
     }
-    m_done = true;
+    done_ = true;
     // Always on a later turn, so callers see the same order for every end.
     QTimer::singleShot(0, this, [this, result = std::move(result)] { emit finished(result); });
 }

@@ -99,11 +99,11 @@ private:
     void fail(const QString& key);
     QString errorKeyFor(QNetworkReply* reply) const;
 
-    OmbryUpdateSource m_source;
-    std::unique_ptr<QNetworkAccessManager> m_network;
-    QPointer<QNetworkReply> m_reply;
-    qint64 m_limit = 0;
-    bool m_overLimit = false;
-    OmbryAppcastItem m_item;
-    bool m_done = false;
+    OmbryUpdateSource source_;
+    std::unique_ptr<QNetworkAccessManager> network_;
+    QPointer<QNetworkReply> reply_;
+    qint64 limit_ = 0;
+    bool overLimit_ = false;
+    OmbryAppcastItem item_;
+    bool done_ = false;
 };

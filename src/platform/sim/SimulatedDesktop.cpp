@@ -12,3 +12,17 @@ OmbryPlatform SimulatedDesktop::platform() {
 std::unique_ptr<SimulatedDesktop> makeSimulatedPlatform() {
     return std::make_unique<SimulatedDesktop>();
 }
+
+void SimulatedDesktop::startEvents(std::function<void()> onLost) {
+    onDisplayLost_ = std::move(onLost);
+}
+
+void SimulatedDesktop::loseDisplay() {
+    if (displayLost_) {
+        return;
+    }
+    displayLost_ = true;
+    if (onDisplayLost_) {
+        onDisplayLost_();
+    }
+}

@@ -36,6 +36,15 @@ public:
 
     OmbryPlatform platform() override;
 
+    /// Remembers onLost for loseDisplay(); the simulated world has no events
+    /// of its own to read.
+    void startEvents(std::function<void()> onLost) override;
+    bool displayLost() override { return displayLost_; }
+
+    /// The window system goes away: displayLost() turns true and the
+    /// handler given to startEvents (if any) runs once.
+    void loseDisplay();
+
     SimulatedWorld& world() { return *world_; }
     SimulatedScheduler& scheduler() { return scheduler_; }
     SimulatedHotKey& hotKey() { return hotKey_; }
@@ -61,6 +70,8 @@ public:
     QList<SimulatedOverlayWindow*> overlayWindows() const { return world_->overlays(); }
 
 private:
+    std::function<void()> onDisplayLost_;
+    bool displayLost_ = false;
     SimulatedScheduler scheduler_;
     std::shared_ptr<SimulatedWorld> world_;
     SimulatedWindowList windowList_;

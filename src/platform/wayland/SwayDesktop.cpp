@@ -34,7 +34,7 @@ bool SwayDesktop::environmentOffersSway() {
            !qEnvironmentVariableIsEmpty("SWAYSOCK");
 }
 
-bool SwayDesktop::displayLost() const {
+bool SwayDesktop::displayLost() {
     return lost_ || wayland_->hasError();
 }
 

@@ -41,12 +41,10 @@ public:
 
     OmbryPlatform platform() override;
 
-    /// Starts reading the IPC events and the Wayland connection on the Qt
-    /// event loop. onLost runs once when the compositor goes away.
-    void startEvents(std::function<void()> onLost);
-
-    /// Whether the compositor is gone.
-    bool displayLost() const;
+    /// Reads the IPC events and the Wayland connection; "lost" is the
+    /// compositor going away.
+    void startEvents(std::function<void()> onLost) override;
+    bool displayLost() override;
 
     /// Whether the environment names a compositor this backend can try:
     /// WAYLAND_DISPLAY and SWAYSOCK are set.

@@ -32,12 +32,8 @@ public:
 
     OmbryPlatform platform() override;
 
-    /// Starts reading events on the Qt event loop (call once a
-    /// QCoreApplication exists). onLost runs once when the display goes away.
-    void startEvents(std::function<void()> onLost);
-
-    /// Whether the display is gone, checked with a round trip.
-    bool displayLost();
+    void startEvents(std::function<void()> onLost) override;
+    bool displayLost() override;
 
     X11Connection& connection() { return *main_; }
     X11WindowList& windowList() { return *windowList_; }

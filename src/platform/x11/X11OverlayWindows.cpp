@@ -1,6 +1,7 @@
 #include "platform/x11/X11OverlayWindows.h"
 
 #include "platform/x11/X11BehindWindows.h"
+#include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11FloatingLevel.h"
 #include "platform/x11/X11OverlayWindow.h"
@@ -69,8 +70,7 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
       live_(std::make_shared<std::vector<X11OverlayWindow*>>()),
       restack_(std::make_shared<std::function<void(X11OverlayWindow*)>>(
           [this](X11OverlayWindow* showing) { restackFloating(showing); })) {
-    const QByteArray name = "_NET_WM_CM_S" + QByteArray::number(connection_.screenNumber());
-    compositorAtom_ = X11Atoms::internOne(connection_.get(), name.constData());
+    compositorAtom_ = X11Compositor::selectionAtom(connection_.get(), connection_.screenNumber());
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
     // Hear when the compositor selection changes hands.
@@ -94,14 +94,7 @@ X11OverlayWindows::~X11OverlayWindows() {
 }
 
 bool X11OverlayWindows::compositorRunning() const {
-    if (compositorAtom_ == XCB_ATOM_NONE) {
-        return false;
-    }
-    xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-        connection_.get(), xcb_get_selection_owner(connection_.get(), compositorAtom_), nullptr);
-    const bool running = reply != nullptr && reply->owner != XCB_WINDOW_NONE;
-    std::free(reply);
-    return running;
+    return X11Compositor::running(connection_.get(), compositorAtom_);
 }
 
 std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind kind,

@@ -34,54 +34,54 @@ int MenuContentView::panelHeight(std::optional<qreal> visibleHeight) {
 }
 
 MenuContentView::MenuContentView(QWidget* parent)
-    : QWidget(parent), m_scroll(new OmbryMenuScrollArea(this)), m_sections(new QWidget),
-      m_header(new OmbryMenuHeader(m_sections)), m_preview(new OmbryDesktopPreview(m_sections)),
-      m_status(new OmbryStatusLine(m_sections)), m_presets(new OmbryPresetTiles(m_sections)),
-      m_backdropCard(new OmbryBackdropSettingsCard(m_sections)),
-      m_lockedCard(new OmbryLockedWindowCard(m_sections)),
-      m_callout(new OmbryPermissionCallout(m_sections)),
-      m_moreOptions(new OmbryMenuMoreOptions(m_sections)), m_separator(new QWidget(this)),
-      m_footerRegion(new QWidget(this)), m_footer(new OmbryFooterToolbar(m_footerRegion)),
-      m_outline(new OmbryMenuGlassOutline(this)) {
+    : QWidget(parent), scroll_(new OmbryMenuScrollArea(this)), sections_(new QWidget),
+      header_(new OmbryMenuHeader(sections_)), preview_(new OmbryDesktopPreview(sections_)),
+      status_(new OmbryStatusLine(sections_)), presets_(new OmbryPresetTiles(sections_)),
+      backdropCard_(new OmbryBackdropSettingsCard(sections_)),
+      lockedCard_(new OmbryLockedWindowCard(sections_)),
+      callout_(new OmbryPermissionCallout(sections_)),
+      moreOptions_(new OmbryMenuMoreOptions(sections_)), separator_(new QWidget(this)),
+      footerRegion_(new QWidget(this)), footer_(new OmbryFooterToolbar(footerRegion_)),
+      outline_(new OmbryMenuGlassOutline(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* stack = new QVBoxLayout(this);
     stack->setContentsMargins(0, 0, 0, 0);
     stack->setSpacing(0);
-    stack->addWidget(m_scroll, 1);
-    stack->addWidget(m_separator);
-    stack->addWidget(m_footerRegion);
+    stack->addWidget(scroll_, 1);
+    stack->addWidget(separator_);
+    stack->addWidget(footerRegion_);
 
-    auto* sections = new QVBoxLayout(m_sections);
+    auto* sections = new QVBoxLayout(sections_);
     sections->setContentsMargins(20, 19, 20, 18);
     sections->setSpacing(15);
     for (QWidget* section :
-         {static_cast<QWidget*>(m_header), static_cast<QWidget*>(m_preview),
-          static_cast<QWidget*>(m_status), static_cast<QWidget*>(m_presets),
-          static_cast<QWidget*>(m_backdropCard), static_cast<QWidget*>(m_lockedCard),
-          static_cast<QWidget*>(m_callout), static_cast<QWidget*>(m_moreOptions)}) {
+         {static_cast<QWidget*>(header_), static_cast<QWidget*>(preview_),
+          static_cast<QWidget*>(status_), static_cast<QWidget*>(presets_),
+          static_cast<QWidget*>(backdropCard_), static_cast<QWidget*>(lockedCard_),
+          static_cast<QWidget*>(callout_), static_cast<QWidget*>(moreOptions_)}) {
         sections->addWidget(section);
     }
     sections->addStretch(1);
-    m_scroll->setWidget(m_sections);
+    scroll_->setWidget(sections_);
     // The scroll area fills its widget by default; the glass must show.
-    m_sections->setAutoFillBackground(false);
+    sections_->setAutoFillBackground(false);
 
-    m_separator->setFixedHeight(1);
-    m_separator->setAutoFillBackground(true);
-    m_footerRegion->setFixedHeight(OmbryFooterToolbar::footerHeight);
-    auto* footerLayout = new QVBoxLayout(m_footerRegion);
+    separator_->setFixedHeight(1);
+    separator_->setAutoFillBackground(true);
+    footerRegion_->setFixedHeight(OmbryFooterToolbar::footerHeight);
+    auto* footerLayout = new QVBoxLayout(footerRegion_);
     footerLayout->setContentsMargins(0, 0, 0, 0);
-    footerLayout->addWidget(m_footer);
-    ombryLiquidSurface(m_footerRegion, 14);
-    m_outline->raise();
+    footerLayout->addWidget(footer_);
+    ombryLiquidSurface(footerRegion_, 14);
+    outline_->raise();
 
-    connect(m_backdropCard, &OmbryBackdropSettingsCard::draggingChanged, this,
+    connect(backdropCard_, &OmbryBackdropSettingsCard::draggingChanged, this,
             &MenuContentView::setDraggingBackdropSlider);
-    connect(m_moreOptions, &OmbryMenuMoreOptions::expandedChanged, this, [this](bool expanded) {
+    connect(moreOptions_, &OmbryMenuMoreOptions::expandedChanged, this, [this](bool expanded) {
         if (expanded) {
             // Bring the opened details into view once they have grown.
             QTimer::singleShot(OmbryMenuMoreOptions::animationMilliseconds + 20, this,
-                               [this] { m_scroll->ensureWidgetVisible(m_moreOptions, 0, 18); });
+                               [this] { scroll_->ensureWidgetVisible(moreOptions_, 0, 18); });
         }
     });
     if (OmbryController* app = OmbryController::sharedIfInstalled()) {
@@ -95,17 +95,17 @@ MenuContentView::MenuContentView(QWidget* parent)
 }
 
 void MenuContentView::setDraggingBackdropSlider(bool dragging) {
-    m_dragging = dragging;
-    m_scroll->setScrollingEnabled(!dragging);
+    dragging_ = dragging;
+    scroll_->setScrollingEnabled(!dragging);
 }
 
 void MenuContentView::scheduleRefresh() {
-    if (m_refreshPending) {
+    if (refreshPending_) {
         return;
     }
-    m_refreshPending = true;
+    refreshPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        m_refreshPending = false;
+        refreshPending_ = false;
         if (isVisible()) {
             refresh();
         }
@@ -113,26 +113,26 @@ void MenuContentView::scheduleRefresh() {
 }
 
 void MenuContentView::refresh() {
-    m_refreshPending = false;
+    refreshPending_ = false;
     ombryChampagneControls(this);
     const bool light = ombryIsLight(this);
-    QPalette separator = m_separator->palette();
+    QPalette separator = separator_->palette();
     separator.setColor(QPalette::Window, ombryStyle(light).stroke);
-    m_separator->setPalette(separator);
+    separator_->setPalette(separator);
 
-    m_header->refresh();
-    m_status->refresh();
-    m_backdropCard->refresh();
-    m_lockedCard->refresh();
+    header_->refresh();
+    status_->refresh();
+    backdropCard_->refresh();
+    lockedCard_->refresh();
     const OmbryController* app = OmbryController::sharedIfInstalled();
     const bool callout =
         app && OmbryPermissionCallout::isNeeded(app->compatibilityMode(), app->hasAccessibility());
     if (callout) {
-        m_callout->refresh();
+        callout_->refresh();
     }
-    m_callout->setVisible(callout);
-    m_moreOptions->refresh();
-    m_footer->refresh();
+    callout_->setVisible(callout);
+    moreOptions_->refresh();
+    footer_->refresh();
     update();
 }
 
@@ -143,8 +143,8 @@ void MenuContentView::paintEvent(QPaintEvent* /*event*/) {
 
 void MenuContentView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    m_outline->setGeometry(rect());
-    m_outline->raise();
+    outline_->setGeometry(rect());
+    outline_->raise();
 }
 
 void MenuContentView::showEvent(QShowEvent* event) {

@@ -48,19 +48,19 @@ public:
 
     /// Whether a slider of the backdrop card is being dragged (scrolling is
     /// suspended meanwhile).
-    bool isDraggingBackdropSlider() const { return m_dragging; }
+    bool isDraggingBackdropSlider() const { return dragging_; }
     void setDraggingBackdropSlider(bool dragging);
 
-    OmbryMenuScrollArea* scrollArea() const { return m_scroll; }
-    OmbryMenuHeader* header() const { return m_header; }
-    OmbryDesktopPreview* preview() const { return m_preview; }
-    OmbryStatusLine* statusLine() const { return m_status; }
-    OmbryPresetTiles* presets() const { return m_presets; }
-    OmbryBackdropSettingsCard* backdropCard() const { return m_backdropCard; }
-    OmbryLockedWindowCard* lockedWindowCard() const { return m_lockedCard; }
-    OmbryPermissionCallout* permissionCallout() const { return m_callout; }
-    OmbryMenuMoreOptions* moreOptions() const { return m_moreOptions; }
-    OmbryFooterToolbar* footer() const { return m_footer; }
+    OmbryMenuScrollArea* scrollArea() const { return scroll_; }
+    OmbryMenuHeader* header() const { return header_; }
+    OmbryDesktopPreview* preview() const { return preview_; }
+    OmbryStatusLine* statusLine() const { return status_; }
+    OmbryPresetTiles* presets() const { return presets_; }
+    OmbryBackdropSettingsCard* backdropCard() const { return backdropCard_; }
+    OmbryLockedWindowCard* lockedWindowCard() const { return lockedCard_; }
+    OmbryPermissionCallout* permissionCallout() const { return callout_; }
+    OmbryMenuMoreOptions* moreOptions() const { return moreOptions_; }
+    OmbryFooterToolbar* footer() const { return footer_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -71,20 +71,20 @@ protected:
 private:
     void scheduleRefresh();
 
-    OmbryMenuScrollArea* m_scroll;
-    QWidget* m_sections;
-    OmbryMenuHeader* m_header;
-    OmbryDesktopPreview* m_preview;
-    OmbryStatusLine* m_status;
-    OmbryPresetTiles* m_presets;
-    OmbryBackdropSettingsCard* m_backdropCard;
-    OmbryLockedWindowCard* m_lockedCard;
-    OmbryPermissionCallout* m_callout;
-    OmbryMenuMoreOptions* m_moreOptions;
-    QWidget* m_separator;
-    QWidget* m_footerRegion;
-    OmbryFooterToolbar* m_footer;
-    QWidget* m_outline;
-    bool m_dragging = false;
-    bool m_refreshPending = false;
+    OmbryMenuScrollArea* scroll_;
+    QWidget* sections_;
+    OmbryMenuHeader* header_;
+    OmbryDesktopPreview* preview_;
+    OmbryStatusLine* status_;
+    OmbryPresetTiles* presets_;
+    OmbryBackdropSettingsCard* backdropCard_;
+    OmbryLockedWindowCard* lockedCard_;
+    OmbryPermissionCallout* callout_;
+    OmbryMenuMoreOptions* moreOptions_;
+    QWidget* separator_;
+    QWidget* footerRegion_;
+    OmbryFooterToolbar* footer_;
+    QWidget* outline_;
+    bool dragging_ = false;
+    bool refreshPending_ = false;
 };

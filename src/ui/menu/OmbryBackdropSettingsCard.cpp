@@ -13,26 +13,25 @@
 #include <QVBoxLayout>
 
 OmbryBackdropSettingsCard::OmbryBackdropSettingsCard(QWidget* parent)
-    : OmbryGlassCard(15, parent), m_controls(new BackdropControls(true, this)),
-      m_apply(new QPushButton(this)), m_feedback(new QLabel(this)) {
+    : OmbryGlassCard(15, parent), controls_(new BackdropControls(true, this)),
+      apply_(new QPushButton(this)), feedback_(new QLabel(this)) {
     QVBoxLayout* column = contentLayout();
     column->setSpacing(12);
-    column->addWidget(m_controls);
-    column->addWidget(m_apply, 0, Qt::AlignLeading);
-    column->addWidget(m_feedback);
+    column->addWidget(controls_);
+    column->addWidget(apply_, 0, Qt::AlignLeading);
+    column->addWidget(feedback_);
 
-    m_feedback->setFont(ombryFont(10));
-    m_feedback->setWordWrap(true);
-    m_feedback->setTextFormat(Qt::PlainText);
-    ombryAlignToInterface(m_feedback, Qt::AlignTop);
-    m_feedback->setFixedHeight(29);
-    m_feedback->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    feedback_->setFont(ombryFont(10));
+    feedback_->setWordWrap(true);
+    feedback_->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(feedback_, Qt::AlignTop);
+    feedback_->setFixedHeight(29);
+    feedback_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
 
-    connect(m_apply, &QPushButton::clicked, this,
-            [] { OmbryController::shared().applySettings(); });
-    connect(m_controls, &BackdropControls::sliderDragStarted, this,
+    connect(apply_, &QPushButton::clicked, this, [] { OmbryController::shared().applySettings(); });
+    connect(controls_, &BackdropControls::sliderDragStarted, this,
             [this] { emit draggingChanged(true); });
-    connect(m_controls, &BackdropControls::sliderDragEnded, this,
+    connect(controls_, &BackdropControls::sliderDragEnded, this,
             [this] { emit draggingChanged(false); });
     refresh();
 }
@@ -50,11 +49,11 @@ QString OmbryBackdropSettingsCard::feedbackText(const OmbryController& app) {
 
 void OmbryBackdropSettingsCard::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    ombryStyleProminentButton(m_apply, language.localized(QStringLiteral("Apply Settings")),
+    ombryStyleProminentButton(apply_, language.localized(QStringLiteral("Apply Settings")),
                               QStringLiteral("arrow.clockwise"));
     const OmbryController* app = OmbryController::sharedIfInstalled();
-    m_feedback->setText(app ? feedbackText(*app) : QString());
-    QPalette palette = m_feedback->palette();
+    feedback_->setText(app ? feedbackText(*app) : QString());
+    QPalette palette = feedback_->palette();
     palette.setColor(QPalette::WindowText, OmbryTheme::subInk().resolved(this));
-    m_feedback->setPalette(palette);
+    feedback_->setPalette(palette);
 }

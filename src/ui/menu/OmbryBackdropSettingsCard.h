@@ -23,16 +23,16 @@ public:
     /// Re-reads the controller, the language and the appearance.
     void refresh();
 
-    BackdropControls* controls() const { return m_controls; }
-    QPushButton* applyButton() const { return m_apply; }
-    QLabel* feedbackLabel() const { return m_feedback; }
+    BackdropControls* controls() const { return controls_; }
+    QPushButton* applyButton() const { return apply_; }
+    QLabel* feedbackLabel() const { return feedback_; }
 
 signals:
     /// A slider of the controls started or stopped being dragged.
     void draggingChanged(bool dragging);
 
 private:
-    BackdropControls* m_controls;
-    QPushButton* m_apply;
-    QLabel* m_feedback;
+    BackdropControls* controls_;
+    QPushButton* apply_;
+    QLabel* feedback_;
 };

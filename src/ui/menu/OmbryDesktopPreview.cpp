@@ -188,19 +188,17 @@ OmbryDesktopPreview::Backdrop OmbryDesktopPreview::backdrop(bool light, Backdrop
 }
 
 OmbryDesktopPreview::OmbryDesktopPreview(QWidget* parent)
-    : QWidget(parent), m_app(&OmbryController::shared()) {
+    : QWidget(parent), app_(&OmbryController::shared()) {
     setObjectName(QStringLiteral("desktopPreview"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(previewHeight);
-    connect(m_app, &OmbryController::objectDidChange, this, [this] {
-        // Most published changes (status, windows, clock) do not touch the
-        // picture; repaint only when the layers change.
-        const Backdrop layers = currentBackdrop();
-        if (!m_shown || *m_shown != layers) {
-            m_shown = layers;
-            update();
-        }
-    });
+    // Most published changes (status, windows, clock) do not touch the
+    // picture; repaint only for the settings its layers are made of.
+    ombryOnPropertyChange(app_, this,
+                          {OmbryControllerProperty::backdropMode,
+                           OmbryControllerProperty::frostStrength,
+                           OmbryControllerProperty::dimOpacity, OmbryControllerProperty::tintHex},
+                          [this] { update(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryDesktopPreview::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -210,11 +208,11 @@ OmbryDesktopPreview::OmbryDesktopPreview(QWidget* parent)
 
 OmbryDesktopPreview::Backdrop OmbryDesktopPreview::currentBackdrop() const {
     const bool light = ombryIsLight(this);
-    if (!m_app) {
+    if (!app_) {
         return backdrop(light, BackdropMode::frost, 0, 0, QString());
     }
-    return backdrop(light, m_app->backdropMode(), m_app->frostStrength(), m_app->dimOpacity(),
-                    m_app->tintHex());
+    return backdrop(light, app_->backdropMode(), app_->frostStrength(), app_->dimOpacity(),
+                    app_->tintHex());
 }
 
 QSize OmbryDesktopPreview::sizeHint() const {
@@ -237,7 +235,6 @@ void OmbryDesktopPreview::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const QRectF area = rect();
     const Backdrop layers = currentBackdrop();
-    m_shown = layers;
     const QPainterPath outline = ombryContinuousRect(area, kCornerRadius);
 
     painter.save();
@@ -270,8 +267,8 @@ void OmbryDesktopPreview::paintBackdrop(QPainter& painter, const QRectF& area,
     } else {
         const qreal ratio = devicePixelRatioF();
         const QSize pixels = (area.size() * ratio).toSize();
-        if (m_blurred.isNull() || m_blurredRadius != layers.blurRadius || m_blurredSize != pixels ||
-            m_blurredRatio != ratio) {
+        if (blurred_.isNull() || blurredRadius_ != layers.blurRadius || blurredSize_ != pixels ||
+            blurredRatio_ != ratio) {
             QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
             image.setDevicePixelRatio(ratio);
             image.fill(Qt::transparent);
@@ -280,12 +277,12 @@ void OmbryDesktopPreview::paintBackdrop(QPainter& painter, const QRectF& area,
                 paintBackgroundWindows(windows, QRectF(QPointF(0, 0), area.size()), false, style);
             }
             gaussianBlur(image, layers.blurRadius * ratio);
-            m_blurred = image;
-            m_blurredRadius = layers.blurRadius;
-            m_blurredSize = pixels;
-            m_blurredRatio = ratio;
+            blurred_ = image;
+            blurredRadius_ = layers.blurRadius;
+            blurredSize_ = pixels;
+            blurredRatio_ = ratio;
         }
-        painter.drawImage(area.topLeft(), m_blurred);
+        painter.drawImage(area.topLeft(), blurred_);
     }
 
     if (layers.fogOpacity > 0) {

@@ -62,13 +62,11 @@ private:
     void paintBadge(QPainter& painter, const QRectF& area, bool light);
     void retranslate();
 
-    QPointer<OmbryController> m_app;
-    /// The layers of the last paint.
-    std::optional<Backdrop> m_shown;
+    QPointer<OmbryController> app_;
     /// The blurred background windows of the last paint, and what they were
     /// made for.
-    QImage m_blurred;
-    double m_blurredRadius = -1;
-    QSize m_blurredSize;
-    qreal m_blurredRatio = 0;
+    QImage blurred_;
+    double blurredRadius_ = -1;
+    QSize blurredSize_;
+    qreal blurredRatio_ = 0;
 };

@@ -1,8 +1,7 @@
 #include "ui/menu/OmbryFooterToolbar.h"
 
-#include "app/SettingsWindowManager.h"
-#include "platform/MemorySettingsStore.h"
 #include "preferences/OmbryAppearancePreferences.h"
+#include "preferences/OmbryCatalogues.h"
 #include "preferences/OmbryLanguage.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/OmbryShortcutWindow.h"
@@ -40,60 +39,54 @@ QToolButton* makeButton(QWidget* parent, int width, int maximumWidth = 0) {
 // The English wording of key (with this desktop's names for the keys), for
 // the texts the footer shows in English whatever the interface language.
 QString english(const QString& key) {
-    static MemorySettingsStore store;
-    static OmbryLanguagePreferences* const language = [] {
-        auto* preferences = new OmbryLanguagePreferences(store);
-        preferences->setSelection(OmbryLanguage::english);
-        return preferences;
-    }();
-    return language->localized(key);
+    return OmbryCatalogues::translation(rawValue(OmbryLanguage::english), key).value_or(key);
 }
 
 } // namespace
 
 OmbryFooterToolbar::OmbryFooterToolbar(QWidget* parent)
-    : QWidget(parent), m_settings(makeButton(this, 0, 125)), m_keyboard(makeButton(this, 25)),
-      m_language(makeButton(this, 57)), m_appearance(makeButton(this, 43)),
-      m_quit(makeButton(this, 25)), m_languageMenu(new QMenu(this)),
-      m_appearanceMenu(new QMenu(this)) {
+    : QWidget(parent), settings_(makeButton(this, 0, 125)), keyboard_(makeButton(this, 25)),
+      language_(makeButton(this, 57)), appearance_(makeButton(this, 43)),
+      quit_(makeButton(this, 25)), languageMenu_(new QMenu(this)),
+      appearanceMenu_(new QMenu(this)) {
     setFixedHeight(footerHeight);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(15, 0, 15, 0);
     row->setSpacing(8);
-    row->addWidget(m_settings, 0, Qt::AlignVCenter);
-    row->addWidget(m_keyboard, 0, Qt::AlignVCenter);
+    row->addWidget(settings_, 0, Qt::AlignVCenter);
+    row->addWidget(keyboard_, 0, Qt::AlignVCenter);
     row->addStretch(1);
     row->addSpacing(2);
-    row->addWidget(m_language, 0, Qt::AlignVCenter);
-    row->addWidget(m_appearance, 0, Qt::AlignVCenter);
-    row->addWidget(m_quit, 0, Qt::AlignVCenter);
+    row->addWidget(language_, 0, Qt::AlignVCenter);
+    row->addWidget(appearance_, 0, Qt::AlignVCenter);
+    row->addWidget(quit_, 0, Qt::AlignVCenter);
 
-    m_settings->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_settings->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    m_settings->setFont(ombryFont(11, QFont::Medium));
-    m_settings->setIconSize(QSize(14, 14));
-    m_keyboard->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_keyboard->setIconSize(QSize(16, 16));
-    m_quit->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_quit->setIconSize(QSize(15, 15));
-    m_language->setPopupMode(QToolButton::InstantPopup);
-    m_language->setFont(ombryFont(10, QFont::Medium));
-    m_language->setMenu(m_languageMenu);
-    m_appearance->setPopupMode(QToolButton::InstantPopup);
-    m_appearance->setFont(ombryFont(10, QFont::Medium));
-    m_appearance->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    m_appearance->setIconSize(QSize(12, 12));
-    m_appearance->setMenu(m_appearanceMenu);
+    settings_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    settings_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    settings_->setFont(ombryFont(11, QFont::Medium));
+    settings_->setIconSize(QSize(14, 14));
+    keyboard_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    keyboard_->setIconSize(QSize(16, 16));
+    quit_->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    quit_->setIconSize(QSize(15, 15));
+    language_->setPopupMode(QToolButton::InstantPopup);
+    language_->setFont(ombryFont(10, QFont::Medium));
+    language_->setMenu(languageMenu_);
+    appearance_->setPopupMode(QToolButton::InstantPopup);
+    appearance_->setFont(ombryFont(10, QFont::Medium));
+    appearance_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    appearance_->setIconSize(QSize(12, 12));
+    appearance_->setMenu(appearanceMenu_);
 
     // The keyboard reminder and quit speak English in every language.
-    m_keyboard->setToolTip(english(QStringLiteral("Control · Option · Command · F")));
-    m_keyboard->setAccessibleName(english(QStringLiteral("Keyboard shortcuts")));
-    m_quit->setToolTip(english(QStringLiteral("Quit OMBRY")));
-    m_quit->setAccessibleName(english(QStringLiteral("Quit OMBRY")));
+    keyboard_->setToolTip(english(QStringLiteral("Control · Option · Command · F")));
+    keyboard_->setAccessibleName(english(QStringLiteral("Keyboard shortcuts")));
+    quit_->setToolTip(english(QStringLiteral("Quit OMBRY")));
+    quit_->setAccessibleName(english(QStringLiteral("Quit OMBRY")));
 
-    connect(m_settings, &QToolButton::clicked, this, &OmbryFooterToolbar::openSettings);
-    connect(m_keyboard, &QToolButton::clicked, this, &OmbryFooterToolbar::openShortcuts);
-    connect(m_quit, &QToolButton::clicked, this, &OmbryFooterToolbar::quitOmbry);
+    connect(settings_, &QToolButton::clicked, this, &OmbryFooterToolbar::openSettings);
+    connect(keyboard_, &QToolButton::clicked, this, &OmbryFooterToolbar::openShortcuts);
+    connect(quit_, &QToolButton::clicked, this, &OmbryFooterToolbar::quitOmbry);
     refresh();
 }
 
@@ -109,10 +102,10 @@ void OmbryFooterToolbar::refresh() {
     const QString key = QStringList{language.effectiveCode(), rawValue(language.selection()),
                                     rawValue(appearance.mode()), ombryCss(tint)}
                             .join(QLatin1Char('|'));
-    if (key == m_styleKey) {
+    if (key == styleKey_) {
         return;
     }
-    m_styleKey = key;
+    styleKey_ = key;
 
     const QString buttonStyle =
         QStringLiteral("QToolButton { color: %1; background: transparent; border: none; "
@@ -120,39 +113,39 @@ void OmbryFooterToolbar::refresh() {
                        "QToolButton:hover { background: %2; }"
                        "QToolButton::menu-indicator { image: none; width: 0; }")
             .arg(ombryCss(tint), ombryCss(QColor(tint.red(), tint.green(), tint.blue(), 28)));
-    for (QToolButton* button : {m_settings, m_keyboard, m_language, m_appearance, m_quit}) {
+    for (QToolButton* button : {settings_, keyboard_, language_, appearance_, quit_}) {
         button->setStyleSheet(buttonStyle);
     }
 
     const QString settings = language.localized(QStringLiteral("Settings"));
-    m_settings->setText(settings);
-    m_settings->setToolTip(settings);
-    m_settings->setAccessibleName(settings);
-    m_settings->setIcon(ombrySymbolIcon(QStringLiteral("gearshape"), tint, 14));
-    m_keyboard->setIcon(ombrySymbolIcon(QStringLiteral("keyboard"), tint, 16));
-    m_quit->setIcon(ombrySymbolIcon(QStringLiteral("power"), tint, 15));
+    settings_->setText(settings);
+    settings_->setToolTip(settings);
+    settings_->setAccessibleName(settings);
+    settings_->setIcon(ombrySymbolIcon(QStringLiteral("gearshape"), tint, 14));
+    keyboard_->setIcon(ombrySymbolIcon(QStringLiteral("keyboard"), tint, 16));
+    quit_->setIcon(ombrySymbolIcon(QStringLiteral("power"), tint, 15));
 
     rebuildLanguageMenu();
     rebuildAppearanceMenu();
     const QString languageTitle = language.localized(QStringLiteral("Language"));
-    m_language->setToolTip(languageTitle);
-    m_language->setAccessibleName(languageTitle);
+    language_->setToolTip(languageTitle);
+    language_->setAccessibleName(languageTitle);
     const QString appearanceTitle = language.localized(QStringLiteral("App appearance"));
-    m_appearance->setToolTip(appearanceTitle);
-    m_appearance->setAccessibleName(appearanceTitle);
+    appearance_->setToolTip(appearanceTitle);
+    appearance_->setAccessibleName(appearanceTitle);
 }
 
 void OmbryFooterToolbar::rebuildLanguageMenu() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_languageMenu->clear();
-    ombryStylePopupMenu(m_languageMenu, ombryIsLight(this));
-    m_languageMenu->setTitle(language.localized(QStringLiteral("Language")));
-    m_language->setText(languageFace(language.effectiveCode()));
+    languageMenu_->clear();
+    ombryStylePopupMenu(languageMenu_, ombryIsLight(this));
+    languageMenu_->setTitle(language.localized(QStringLiteral("Language")));
+    language_->setText(languageFace(language.effectiveCode()));
     for (const OmbryLanguage option : allCases<OmbryLanguage>()) {
         const QString title = option == OmbryLanguage::automatic
                                   ? language.localized(QStringLiteral("Automatic (macOS)"))
                                   : nativeName(option);
-        QAction* action = m_languageMenu->addAction(title);
+        QAction* action = languageMenu_->addAction(title);
         const QString code = rawValue(option);
         action->setData(code);
         action->setCheckable(true);
@@ -165,14 +158,14 @@ void OmbryFooterToolbar::rebuildAppearanceMenu() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const OmbryAppearanceMode current = OmbryAppearancePreferences::shared().mode();
     const QColor tint = footerTint(ombryIsLight(this));
-    m_appearanceMenu->clear();
-    ombryStylePopupMenu(m_appearanceMenu, ombryIsLight(this));
-    m_appearanceMenu->setTitle(language.localized(QStringLiteral("App appearance")));
-    m_appearance->setText(QStringLiteral("◐⌄"));
-    m_appearance->setIcon(ombrySymbolIcon(symbol(current), tint, 12));
+    appearanceMenu_->clear();
+    ombryStylePopupMenu(appearanceMenu_, ombryIsLight(this));
+    appearanceMenu_->setTitle(language.localized(QStringLiteral("App appearance")));
+    appearance_->setText(QStringLiteral("◐⌄"));
+    appearance_->setIcon(ombrySymbolIcon(symbol(current), tint, 12));
     for (const OmbryAppearanceMode mode : allCases<OmbryAppearanceMode>()) {
         const QString id = rawValue(mode);
-        QAction* action = m_appearanceMenu->addAction(language.localized(id));
+        QAction* action = appearanceMenu_->addAction(language.localized(id));
         action->setData(id);
         action->setCheckable(true);
         action->setChecked(mode == current);
@@ -182,7 +175,6 @@ void OmbryFooterToolbar::rebuildAppearanceMenu() {
 
 void OmbryFooterToolbar::openSettings() {
     emit settingsRequested();
-    SettingsWindowManager::shared().show(0);
 }
 
 void OmbryFooterToolbar::openShortcuts() {

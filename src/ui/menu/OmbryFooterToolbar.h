@@ -26,13 +26,13 @@ public:
     /// appearance preferences.
     void refresh();
 
-    QToolButton* settingsButton() const { return m_settings; }
-    QToolButton* keyboardButton() const { return m_keyboard; }
-    QToolButton* languageButton() const { return m_language; }
-    QToolButton* appearanceButton() const { return m_appearance; }
-    QToolButton* quitButton() const { return m_quit; }
-    QMenu* languageMenu() const { return m_languageMenu; }
-    QMenu* appearanceMenu() const { return m_appearanceMenu; }
+    QToolButton* settingsButton() const { return settings_; }
+    QToolButton* keyboardButton() const { return keyboard_; }
+    QToolButton* languageButton() const { return language_; }
+    QToolButton* appearanceButton() const { return appearance_; }
+    QToolButton* quitButton() const { return quit_; }
+    QMenu* languageMenu() const { return languageMenu_; }
+    QMenu* appearanceMenu() const { return appearanceMenu_; }
 
     /// The footer's actions. openShortcuts opens the shortcut window
     /// (OmbryShortcutWindow); selectLanguage takes a language code and
@@ -46,19 +46,20 @@ public:
 signals:
     /// The user asked to quit the application.
     void quitRequested();
-    /// The user asked for the settings window (it is being shown).
+    /// The user asked for the settings window (whoever made the panel shows
+    /// it).
     void settingsRequested();
 
 private:
     void rebuildLanguageMenu();
     void rebuildAppearanceMenu();
 
-    QToolButton* m_settings;
-    QToolButton* m_keyboard;
-    QToolButton* m_language;
-    QToolButton* m_appearance;
-    QToolButton* m_quit;
-    QMenu* m_languageMenu;
-    QMenu* m_appearanceMenu;
-    QString m_styleKey;
+    QToolButton* settings_;
+    QToolButton* keyboard_;
+    QToolButton* language_;
+    QToolButton* appearance_;
+    QToolButton* quit_;
+    QMenu* languageMenu_;
+    QMenu* appearanceMenu_;
+    QString styleKey_;
 };

@@ -28,32 +28,32 @@ void setTextColor(QWidget* widget, const QColor& color) {
 
 OmbryLockedWindowCard::OmbryLockedWindowCard(QWidget* parent)
     : OmbryGlassCard(15, parent),
-      m_title(
+      title_(
           new OmbrySymbolLabel(QStringLiteral("lock.fill"), ombryFont(12, QFont::DemiBold), this)),
-      m_refresh(new QToolButton(this)), m_locked(new QLabel(this)),
-      m_menu(new OmbryWindowSelectionMenu(this)), m_note(new QLabel(this)) {
+      refresh_(new QToolButton(this)), locked_(new QLabel(this)),
+      menu_(new OmbryWindowSelectionMenu(this)), note_(new QLabel(this)) {
     QVBoxLayout* column = contentLayout();
     column->setSpacing(9);
     auto* titleRow = new QHBoxLayout;
     titleRow->setContentsMargins(0, 0, 0, 0);
-    titleRow->addWidget(m_title, 1);
-    titleRow->addWidget(m_refresh);
+    titleRow->addWidget(title_, 1);
+    titleRow->addWidget(refresh_);
     column->addLayout(titleRow);
-    column->addWidget(m_locked);
-    column->addWidget(m_menu);
-    column->addWidget(m_note);
+    column->addWidget(locked_);
+    column->addWidget(menu_);
+    column->addWidget(note_);
 
-    m_locked->setFont(ombryFont(11));
-    m_locked->setTextFormat(Qt::PlainText);
-    ombryAlignToInterface(m_locked);
-    m_locked->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_note->setFont(ombryFont(10));
-    m_note->setWordWrap(true);
-    m_note->setTextFormat(Qt::PlainText);
-    ombryAlignToInterface(m_note, Qt::AlignTop);
-    m_note->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
+    locked_->setFont(ombryFont(11));
+    locked_->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(locked_);
+    locked_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    note_->setFont(ombryFont(10));
+    note_->setWordWrap(true);
+    note_->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(note_, Qt::AlignTop);
+    note_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
 
-    connect(m_refresh, &QToolButton::clicked, this,
+    connect(refresh_, &QToolButton::clicked, this,
             [] { OmbryController::shared().reloadFocusWindows(); });
     refresh();
 }
@@ -62,28 +62,28 @@ void OmbryLockedWindowCard::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const QColor subInk = OmbryTheme::subInk().resolved(this);
     const QColor ink = OmbryTheme::ink().resolved(this);
-    m_title->setText(language.localized(QStringLiteral("Locked focus")));
-    m_title->setColor(ink);
-    ombryStyleIconButton(m_refresh, QStringLiteral("arrow.clockwise"),
+    title_->setText(language.localized(QStringLiteral("Locked focus")));
+    title_->setColor(ink);
+    ombryStyleIconButton(refresh_, QStringLiteral("arrow.clockwise"),
                          language.localized(QStringLiteral("Refresh the available windows")), ink,
                          13, 22);
 
     const OmbryController* app = OmbryController::sharedIfInstalled();
     if (app && app->pinnedWindow()) {
-        m_lockedText = app->pinnedWindow()->displayName();
+        lockedText_ = app->pinnedWindow()->displayName();
     } else {
-        m_lockedText = language.localized(QStringLiteral("No focused window selected"));
+        lockedText_ = language.localized(QStringLiteral("No focused window selected"));
     }
-    setTextColor(m_locked, subInk);
+    setTextColor(locked_, subInk);
     elideLockedLine();
-    m_menu->refresh();
+    menu_->refresh();
 
     const bool missing = app && !app->hasAccessibility();
-    m_note->setText(language.localized(
+    note_->setText(language.localized(
         QStringLiteral("Enable Accessibility in macOS to reliably raise a specific window. Other "
                        "windows cannot always be locked by macOS.")));
-    setTextColor(m_note, subInk);
-    m_note->setVisible(missing);
+    setTextColor(note_, subInk);
+    note_->setVisible(missing);
 }
 
 void OmbryLockedWindowCard::resizeEvent(QResizeEvent* event) {
@@ -92,8 +92,7 @@ void OmbryLockedWindowCard::resizeEvent(QResizeEvent* event) {
 }
 
 void OmbryLockedWindowCard::elideLockedLine() {
-    const qreal width = m_locked->width() > 0 ? m_locked->width() : 1e6;
-    m_locked->setText(
-        QFontMetricsF(m_locked->font()).elidedText(m_lockedText, Qt::ElideRight, width));
-    m_locked->setToolTip(m_lockedText);
+    const qreal width = locked_->width() > 0 ? locked_->width() : 1e6;
+    locked_->setText(QFontMetricsF(locked_->font()).elidedText(lockedText_, Qt::ElideRight, width));
+    locked_->setToolTip(lockedText_);
 }

@@ -20,11 +20,11 @@ public:
     /// Re-reads the controller, the language and the appearance.
     void refresh();
 
-    OmbrySymbolLabel* title() const { return m_title; }
-    QToolButton* refreshButton() const { return m_refresh; }
-    QLabel* lockedWindowLabel() const { return m_locked; }
-    OmbryWindowSelectionMenu* windowMenu() const { return m_menu; }
-    QLabel* accessibilityNote() const { return m_note; }
+    OmbrySymbolLabel* title() const { return title_; }
+    QToolButton* refreshButton() const { return refresh_; }
+    QLabel* lockedWindowLabel() const { return locked_; }
+    OmbryWindowSelectionMenu* windowMenu() const { return menu_; }
+    QLabel* accessibilityNote() const { return note_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -32,10 +32,10 @@ protected:
 private:
     void elideLockedLine();
 
-    OmbrySymbolLabel* m_title;
-    QToolButton* m_refresh;
-    QLabel* m_locked;
-    QString m_lockedText;
-    OmbryWindowSelectionMenu* m_menu;
-    QLabel* m_note;
+    OmbrySymbolLabel* title_;
+    QToolButton* refresh_;
+    QLabel* locked_;
+    QString lockedText_;
+    OmbryWindowSelectionMenu* menu_;
+    QLabel* note_;
 };

@@ -7,35 +7,35 @@
 
 #include <cmath>
 
-OmbryMark::OmbryMark(int size, QWidget* parent) : QWidget(parent), m_size(size) {
+OmbryMark::OmbryMark(int size, QWidget* parent) : QWidget(parent), size_(size) {
     setFixedSize(size, size);
     setAccessibleName(QStringLiteral("ULVENOR OMBRY"));
 }
 
 void OmbryMark::setShadow(qreal opacity, qreal blurRadius, qreal offsetY) {
-    m_shadowOpacity = opacity;
+    shadowOpacity_ = opacity;
     if (opacity <= 0) {
         setGraphicsEffect(nullptr);
-        m_shadow = nullptr;
+        shadow_ = nullptr;
         return;
     }
-    if (m_shadow == nullptr) {
-        m_shadow = new QGraphicsDropShadowEffect(this);
-        setGraphicsEffect(m_shadow);
+    if (shadow_ == nullptr) {
+        shadow_ = new QGraphicsDropShadowEffect(this);
+        setGraphicsEffect(shadow_);
     }
-    m_shadow->setColor(QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
-    m_shadow->setBlurRadius(blurRadius * 2);
-    m_shadow->setOffset(0, offsetY);
+    shadow_->setColor(QColor::fromRgbF(0, 0, 0, static_cast<float>(opacity)));
+    shadow_->setBlurRadius(blurRadius * 2);
+    shadow_->setOffset(0, offsetY);
 }
 
 void OmbryMark::paintEvent(QPaintEvent* /*event*/) {
     const qreal dpr = devicePixelRatioF();
-    const int pixels = static_cast<int>(std::ceil(m_size * dpr));
+    const int pixels = static_cast<int>(std::ceil(size_ * dpr));
     const QPixmap image = ombryImage(QStringLiteral("OmbryBrand"), QSize(pixels, pixels));
     if (image.isNull()) {
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(0, 0, m_size, m_size), image, QRectF(image.rect()));
+    painter.drawPixmap(QRectF(0, 0, size_, size_), image, QRectF(image.rect()));
 }

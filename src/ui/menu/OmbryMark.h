@@ -12,20 +12,20 @@ class OmbryMark : public QWidget {
 public:
     explicit OmbryMark(int size = 35, QWidget* parent = nullptr);
 
-    int markSize() const { return m_size; }
+    int markSize() const { return size_; }
 
     /// A drop shadow of black at opacity (0 for none), blur radius and
     /// offset down.
     void setShadow(qreal opacity, qreal blurRadius = 5, qreal offsetY = 2);
-    qreal shadowOpacity() const { return m_shadowOpacity; }
+    qreal shadowOpacity() const { return shadowOpacity_; }
 
-    QSize sizeHint() const override { return {m_size, m_size}; }
+    QSize sizeHint() const override { return {size_, size_}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_size;
-    qreal m_shadowOpacity = 0;
-    QGraphicsDropShadowEffect* m_shadow = nullptr;
+    int size_;
+    qreal shadowOpacity_ = 0;
+    QGraphicsDropShadowEffect* shadow_ = nullptr;
 };

@@ -18,10 +18,10 @@ public:
     /// Re-reads the controller, the language and the appearance.
     void refresh();
 
-    OmbrySwitch* enabledSwitch() const { return m_switch; }
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* taglineLabel() const { return m_tagline; }
-    OmbryMark* mark() const { return m_mark; }
+    OmbrySwitch* enabledSwitch() const { return switch_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* taglineLabel() const { return tagline_; }
+    OmbryMark* mark() const { return mark_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -29,8 +29,8 @@ protected:
 private:
     void fitTitle();
 
-    OmbryMark* m_mark;
-    QLabel* m_title;
-    QLabel* m_tagline;
-    OmbrySwitch* m_switch;
+    OmbryMark* mark_;
+    QLabel* title_;
+    QLabel* tagline_;
+    OmbrySwitch* switch_;
 };

@@ -52,7 +52,7 @@ OmbryMoreOptionsToggle::OmbryMoreOptionsToggle(QWidget* parent) : QAbstractButto
 }
 
 void OmbryMoreOptionsToggle::setTurn(qreal turn) {
-    m_turn = turn;
+    turn_ = turn;
     update();
 }
 
@@ -91,7 +91,7 @@ void OmbryMoreOptionsToggle::paintEvent(QPaintEvent* /*event*/) {
     painter.translate(chevronRect.center());
     // A quarter turn clockwise when open; right-to-left the chevron points
     // the other way and turns the other way.
-    painter.rotate((rtl ? -90.0 : 90.0) * m_turn);
+    painter.rotate((rtl ? -90.0 : 90.0) * turn_);
     if (rtl) {
         painter.scale(-1, 1);
     }
@@ -128,64 +128,64 @@ void OmbryMoreOptionsToggle::paintEvent(QPaintEvent* /*event*/) {
 }
 
 OmbryMenuMoreOptions::OmbryMenuMoreOptions(QWidget* parent)
-    : QWidget(parent), m_toggle(new OmbryMoreOptionsToggle(this)), m_details(new QWidget(this)),
-      m_firstRule(makeRule(m_details)), m_secondRule(makeRule(m_details)),
-      m_session(new OmbryMenuSessionControl(m_details)), m_exclude(new QPushButton(m_details)),
-      m_updateCheck(new OmbryUpdateCheckButton(nullptr, true, m_details)),
-      m_shortcut(new QLabel(m_details)), m_animation(new QVariantAnimation(this)) {
+    : QWidget(parent), toggle_(new OmbryMoreOptionsToggle(this)), details_(new QWidget(this)),
+      firstRule_(makeRule(details_)), secondRule_(makeRule(details_)),
+      session_(new OmbryMenuSessionControl(details_)), exclude_(new QPushButton(details_)),
+      updateCheck_(new OmbryUpdateCheckButton(nullptr, true, details_)),
+      shortcut_(new QLabel(details_)), animation_(new QVariantAnimation(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(15, 9, 15, 9);
     column->setSpacing(0);
-    column->addWidget(m_toggle);
-    column->addWidget(m_details);
+    column->addWidget(toggle_);
+    column->addWidget(details_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    auto* details = new QVBoxLayout(m_details);
+    auto* details = new QVBoxLayout(details_);
     details->setContentsMargins(0, 0, 0, 0);
     details->setSpacing(0);
     details->addSpacing(11);
-    details->addWidget(m_firstRule);
+    details->addWidget(firstRule_);
     details->addSpacing(11);
-    details->addWidget(m_session);
+    details->addWidget(session_);
     details->addSpacing(10);
-    details->addWidget(m_secondRule);
+    details->addWidget(secondRule_);
     details->addSpacing(10);
-    details->addWidget(m_exclude, 0, Qt::AlignLeading);
+    details->addWidget(exclude_, 0, Qt::AlignLeading);
     details->addSpacing(10);
-    details->addWidget(m_updateCheck, 0, Qt::AlignLeading);
+    details->addWidget(updateCheck_, 0, Qt::AlignLeading);
     details->addSpacing(10);
-    details->addWidget(m_shortcut);
-    m_shortcut->setFont(ombryFont(10, QFont::Normal, OmbryFontDesign::monospaced));
-    m_shortcut->setTextFormat(Qt::PlainText);
-    ombryAlignToInterface(m_shortcut);
-    m_updateCheck->setFont(ombryFont(11));
-    m_details->setVisible(false);
-    m_details->setMaximumHeight(0);
+    details->addWidget(shortcut_);
+    shortcut_->setFont(ombryFont(10, QFont::Normal, OmbryFontDesign::monospaced));
+    shortcut_->setTextFormat(Qt::PlainText);
+    ombryAlignToInterface(shortcut_);
+    updateCheck_->setFont(ombryFont(11));
+    details_->setVisible(false);
+    details_->setMaximumHeight(0);
 
     ombryLiquidSurface(this, kRadius);
 
-    m_animation->setDuration(animationMilliseconds);
-    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_animation, &QVariantAnimation::valueChanged, this,
+    animation_->setDuration(animationMilliseconds);
+    animation_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation_, &QVariantAnimation::valueChanged, this,
             [this](const QVariant& value) { applyProgress(value.toReal()); });
-    connect(m_toggle, &QAbstractButton::clicked, this, [this] { setExpanded(!m_expanded); });
-    connect(m_exclude, &QPushButton::clicked, this,
+    connect(toggle_, &QAbstractButton::clicked, this, [this] { setExpanded(!expanded_); });
+    connect(exclude_, &QPushButton::clicked, this,
             [] { OmbryController::shared().ignoreCurrentApp(); });
     refresh();
 }
 
 void OmbryMenuMoreOptions::setExpanded(bool expanded, bool animated) {
-    if (expanded == m_expanded) {
+    if (expanded == expanded_) {
         return;
     }
-    m_expanded = expanded;
+    expanded_ = expanded;
     refresh();
-    m_animation->stop();
+    animation_->stop();
     const qreal target = expanded ? 1.0 : 0.0;
     if (animated) {
-        m_animation->setStartValue(m_toggle->turn());
-        m_animation->setEndValue(target);
-        m_animation->start();
+        animation_->setStartValue(toggle_->turn());
+        animation_->setEndValue(target);
+        animation_->start();
     } else {
         applyProgress(target);
     }
@@ -193,44 +193,44 @@ void OmbryMenuMoreOptions::setExpanded(bool expanded, bool animated) {
 }
 
 void OmbryMenuMoreOptions::applyProgress(qreal progress) {
-    m_toggle->setTurn(progress);
-    if (progress <= 0 && !m_expanded) {
-        m_details->setMaximumHeight(0);
-        m_details->setVisible(false);
+    toggle_->setTurn(progress);
+    if (progress <= 0 && !expanded_) {
+        details_->setMaximumHeight(0);
+        details_->setVisible(false);
         return;
     }
-    m_details->setVisible(true);
-    const int full = m_details->layout()->sizeHint().height();
-    m_details->setMaximumHeight(progress >= 1 ? QWIDGETSIZE_MAX
-                                              : static_cast<int>(std::lround(full * progress)));
+    details_->setVisible(true);
+    const int full = details_->layout()->sizeHint().height();
+    details_->setMaximumHeight(progress >= 1 ? QWIDGETSIZE_MAX
+                                             : static_cast<int>(std::lround(full * progress)));
 }
 
 void OmbryMenuMoreOptions::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_toggle->setAccessibleName(language.localized(QStringLiteral("More options")));
-    m_toggle->setAccessibleDescription(
-        language.localized(m_expanded ? QStringLiteral("Hide advanced controls")
-                                      : QStringLiteral("Show advanced controls")));
-    m_toggle->update();
+    toggle_->setAccessibleName(language.localized(QStringLiteral("More options")));
+    toggle_->setAccessibleDescription(
+        language.localized(expanded_ ? QStringLiteral("Hide advanced controls")
+                                     : QStringLiteral("Show advanced controls")));
+    toggle_->update();
 
     const QColor stroke = ombryStyle(ombryIsLight(this)).stroke;
-    colourRule(m_firstRule, stroke);
-    colourRule(m_secondRule, stroke);
-    m_session->refresh();
+    colourRule(firstRule_, stroke);
+    colourRule(secondRule_, stroke);
+    session_->refresh();
 
     const OmbryController* app = OmbryController::sharedIfInstalled();
     const QString name = app ? app->currentAppName() : kCurrentApp;
     const bool ignored = app && app->currentAppIsIgnored();
     const QString text = language.formatted(
         ignored ? QStringLiteral("Include %@") : QStringLiteral("Ignore %@"), name);
-    ombryStyleBorderlessButton(m_exclude, text, QStringLiteral("eye.slash"), 11,
+    ombryStyleBorderlessButton(exclude_, text, QStringLiteral("eye.slash"), 11,
                                OmbryTheme::ink().resolved(this));
-    m_exclude->setEnabled(name != kCurrentApp);
+    exclude_->setEnabled(name != kCurrentApp);
 
-    m_shortcut->setText(language.localized(QStringLiteral("⌃ ⌥ ⌘ F  ·  Toggle focus")));
-    QPalette palette = m_shortcut->palette();
+    shortcut_->setText(language.localized(QStringLiteral("⌃ ⌥ ⌘ F  ·  Toggle focus")));
+    QPalette palette = shortcut_->palette();
     palette.setColor(QPalette::WindowText, OmbryTheme::subInk().resolved(this));
-    m_shortcut->setPalette(palette);
+    shortcut_->setPalette(palette);
 }
 
 void OmbryMenuMoreOptions::paintEvent(QPaintEvent* /*event*/) {

@@ -23,7 +23,7 @@ public:
 
     /// Quarter turns of the chevron, 0 (closed) to 1 (open).
     void setTurn(qreal turn);
-    qreal turn() const { return m_turn; }
+    qreal turn() const { return turn_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -32,7 +32,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    qreal m_turn = 0;
+    qreal turn_ = 0;
 };
 
 class OmbryMenuMoreOptions : public QWidget {
@@ -43,18 +43,18 @@ public:
 
     explicit OmbryMenuMoreOptions(QWidget* parent = nullptr);
 
-    bool isExpanded() const { return m_expanded; }
+    bool isExpanded() const { return expanded_; }
     /// Opens or closes the details, animated unless animated is false.
     void setExpanded(bool expanded, bool animated = true);
 
     /// Re-reads the controller, the language and the appearance.
     void refresh();
 
-    OmbryMoreOptionsToggle* toggleRow() const { return m_toggle; }
-    QWidget* details() const { return m_details; }
-    OmbryMenuSessionControl* sessionControl() const { return m_session; }
-    QPushButton* excludeButton() const { return m_exclude; }
-    QLabel* shortcutReminder() const { return m_shortcut; }
+    OmbryMoreOptionsToggle* toggleRow() const { return toggle_; }
+    QWidget* details() const { return details_; }
+    OmbryMenuSessionControl* sessionControl() const { return session_; }
+    QPushButton* excludeButton() const { return exclude_; }
+    QLabel* shortcutReminder() const { return shortcut_; }
 
 signals:
     void expandedChanged(bool expanded);
@@ -65,14 +65,14 @@ protected:
 private:
     void applyProgress(qreal progress);
 
-    bool m_expanded = false;
-    OmbryMoreOptionsToggle* m_toggle;
-    QWidget* m_details;
-    QFrame* m_firstRule;
-    QFrame* m_secondRule;
-    OmbryMenuSessionControl* m_session;
-    QPushButton* m_exclude;
-    QWidget* m_updateCheck;
-    QLabel* m_shortcut;
-    QVariantAnimation* m_animation;
+    bool expanded_ = false;
+    OmbryMoreOptionsToggle* toggle_;
+    QWidget* details_;
+    QFrame* firstRule_;
+    QFrame* secondRule_;
+    OmbryMenuSessionControl* session_;
+    QPushButton* exclude_;
+    QWidget* updateCheck_;
+    QLabel* shortcut_;
+    QVariantAnimation* animation_;
 };

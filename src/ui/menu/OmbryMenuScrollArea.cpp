@@ -15,12 +15,12 @@ OmbryMenuScrollArea::OmbryMenuScrollArea(QWidget* parent) : QScrollArea(parent) 
 }
 
 void OmbryMenuScrollArea::setScrollingEnabled(bool enabled) {
-    m_scrollingEnabled = enabled;
-    m_frozenValue = verticalScrollBar()->value();
+    scrollingEnabled_ = enabled;
+    frozenValue_ = verticalScrollBar()->value();
 }
 
 void OmbryMenuScrollArea::wheelEvent(QWheelEvent* event) {
-    if (!m_scrollingEnabled) {
+    if (!scrollingEnabled_) {
         event->accept();
         return;
     }
@@ -28,7 +28,7 @@ void OmbryMenuScrollArea::wheelEvent(QWheelEvent* event) {
 }
 
 void OmbryMenuScrollArea::keyPressEvent(QKeyEvent* event) {
-    if (!m_scrollingEnabled) {
+    if (!scrollingEnabled_) {
         event->accept();
         return;
     }
@@ -38,8 +38,8 @@ void OmbryMenuScrollArea::keyPressEvent(QKeyEvent* event) {
 void OmbryMenuScrollArea::scrollContentsBy(int dx, int dy) {
     // Scrolling asked for by anything else (a focus change making a control
     // visible, a drag) is undone while suspended.
-    if (!m_scrollingEnabled && verticalScrollBar()->value() != m_frozenValue) {
-        verticalScrollBar()->setValue(m_frozenValue);
+    if (!scrollingEnabled_ && verticalScrollBar()->value() != frozenValue_) {
+        verticalScrollBar()->setValue(frozenValue_);
         return;
     }
     QScrollArea::scrollContentsBy(dx, dy);

@@ -11,7 +11,7 @@ class OmbryMenuScrollArea : public QScrollArea {
 public:
     explicit OmbryMenuScrollArea(QWidget* parent = nullptr);
 
-    bool isScrollingEnabled() const { return m_scrollingEnabled; }
+    bool isScrollingEnabled() const { return scrollingEnabled_; }
     /// While disabled, wheel and scrolling keys leave the position alone.
     void setScrollingEnabled(bool enabled);
 
@@ -21,6 +21,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    bool m_scrollingEnabled = true;
-    int m_frozenValue = 0;
+    bool scrollingEnabled_ = true;
+    int frozenValue_ = 0;
 };

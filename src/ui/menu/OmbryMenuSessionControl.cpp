@@ -21,21 +21,20 @@ const QList<int>& OmbryMenuSessionControl::lengths() {
 
 OmbryMenuSessionControl::OmbryMenuSessionControl(QWidget* parent)
     : QWidget(parent),
-      m_title(new OmbrySymbolLabel(QStringLiteral("timer"), ombryFont(12, QFont::DemiBold), this)),
-      m_clock(new QLabel(this)), m_pauseResume(new QToolButton(this)),
-      m_reset(new QToolButton(this)) {
+      title_(new OmbrySymbolLabel(QStringLiteral("timer"), ombryFont(12, QFont::DemiBold), this)),
+      clock_(new QLabel(this)), pauseResume_(new QToolButton(this)), reset_(new QToolButton(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);
 
     auto* clockRow = new QHBoxLayout;
     clockRow->setContentsMargins(0, 0, 0, 0);
-    clockRow->addWidget(m_title, 1, Qt::AlignVCenter);
-    clockRow->addWidget(m_clock, 0, Qt::AlignVCenter);
+    clockRow->addWidget(title_, 1, Qt::AlignVCenter);
+    clockRow->addWidget(clock_, 0, Qt::AlignVCenter);
     column->addLayout(clockRow);
     QFont clockFont = ombryFont(17, QFont::Medium, OmbryFontDesign::monospaced);
-    m_clock->setFont(clockFont);
-    m_clock->setTextFormat(Qt::PlainText);
+    clock_->setFont(clockFont);
+    clock_->setTextFormat(Qt::PlainText);
 
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(0, 0, 0, 0);
@@ -45,22 +44,22 @@ OmbryMenuSessionControl::OmbryMenuSessionControl(QWidget* parent)
         connect(button, &QPushButton::clicked, this,
                 [minutes] { OmbryController::shared().startSession(minutes); });
         buttons->addWidget(button);
-        m_lengthButtons << button;
+        lengthButtons_ << button;
     }
     buttons->addStretch(1);
-    buttons->addWidget(m_pauseResume);
-    buttons->addWidget(m_reset);
+    buttons->addWidget(pauseResume_);
+    buttons->addWidget(reset_);
     column->addLayout(buttons);
 
-    connect(m_pauseResume, &QToolButton::clicked, this, [this] {
+    connect(pauseResume_, &QToolButton::clicked, this, [this] {
         OmbryController& app = OmbryController::shared();
-        if (m_offersPause) {
+        if (offersPause_) {
             app.pauseSession();
         } else {
             app.startSession();
         }
     });
-    connect(m_reset, &QToolButton::clicked, this, [] { OmbryController::shared().resetSession(); });
+    connect(reset_, &QToolButton::clicked, this, [] { OmbryController::shared().resetSession(); });
     refresh();
 }
 
@@ -68,30 +67,30 @@ void OmbryMenuSessionControl::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const QColor ink = OmbryTheme::ink().resolved(this);
     const QColor bronze = OmbryTheme::bronze().resolved(this);
-    m_title->setText(language.localized(QStringLiteral("Focus session")));
-    m_title->setColor(ink);
-    for (int i = 0; i < m_lengthButtons.size(); ++i) {
-        ombryStyleBorderedButton(m_lengthButtons[i],
+    title_->setText(language.localized(QStringLiteral("Focus session")));
+    title_->setColor(ink);
+    for (int i = 0; i < lengthButtons_.size(); ++i) {
+        ombryStyleBorderedButton(lengthButtons_[i],
                                  language.formattedCount(QStringLiteral("%lld min"), lengths()[i]));
     }
     const OmbryController* app = OmbryController::sharedIfInstalled();
-    m_clock->setText(app ? ombryLocalDigits(app->sessionTimeLabel()) : QString());
-    QPalette palette = m_clock->palette();
+    clock_->setText(app ? ombryLocalDigits(app->sessionTimeLabel()) : QString());
+    QPalette palette = clock_->palette();
     palette.setColor(QPalette::WindowText, bronze);
-    m_clock->setPalette(palette);
+    clock_->setPalette(palette);
 
-    m_offersPause = app && app->sessionIsRunning();
-    if (m_offersPause) {
-        ombryStyleIconButton(m_pauseResume, QStringLiteral("pause.fill"),
+    offersPause_ = app && app->sessionIsRunning();
+    if (offersPause_) {
+        ombryStyleIconButton(pauseResume_, QStringLiteral("pause.fill"),
                              language.localized(QStringLiteral("Pause focus session")), ink, 13,
                              24);
     } else {
-        ombryStyleIconButton(m_pauseResume, QStringLiteral("play.fill"),
+        ombryStyleIconButton(pauseResume_, QStringLiteral("play.fill"),
                              language.localized(QStringLiteral("Resume focus session")), ink, 13,
                              24);
     }
-    m_pauseResume->setProperty("ombrySymbol", m_offersPause ? QStringLiteral("pause.fill")
-                                                            : QStringLiteral("play.fill"));
-    ombryStyleIconButton(m_reset, QStringLiteral("arrow.counterclockwise"),
+    pauseResume_->setProperty("ombrySymbol", offersPause_ ? QStringLiteral("pause.fill")
+                                                          : QStringLiteral("play.fill"));
+    ombryStyleIconButton(reset_, QStringLiteral("arrow.counterclockwise"),
                          language.localized(QStringLiteral("Reset focus session")), ink, 13, 24);
 }

@@ -22,20 +22,20 @@ public:
     /// Re-reads the controller, the language and the appearance.
     void refresh();
 
-    QLabel* clock() const { return m_clock; }
+    QLabel* clock() const { return clock_; }
     /// One button per length, in order.
-    const QList<QPushButton*>& lengthButtons() const { return m_lengthButtons; }
+    const QList<QPushButton*>& lengthButtons() const { return lengthButtons_; }
     /// Pause while a countdown runs, resume otherwise.
-    QToolButton* pauseResumeButton() const { return m_pauseResume; }
-    QToolButton* resetButton() const { return m_reset; }
+    QToolButton* pauseResumeButton() const { return pauseResume_; }
+    QToolButton* resetButton() const { return reset_; }
     /// Whether the pause/resume button offers pause now.
-    bool offersPause() const { return m_offersPause; }
+    bool offersPause() const { return offersPause_; }
 
 private:
-    OmbrySymbolLabel* m_title;
-    QLabel* m_clock;
-    QList<QPushButton*> m_lengthButtons;
-    QToolButton* m_pauseResume;
-    QToolButton* m_reset;
-    bool m_offersPause = false;
+    OmbrySymbolLabel* title_;
+    QLabel* clock_;
+    QList<QPushButton*> lengthButtons_;
+    QToolButton* pauseResume_;
+    QToolButton* reset_;
+    bool offersPause_ = false;
 };

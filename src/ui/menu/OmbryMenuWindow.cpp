@@ -1,6 +1,7 @@
 #include "ui/menu/OmbryMenuWindow.h"
 
 #include "engine/OmbryController.h"
+#include "platform/ToolkitWindowPort.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/MenuContentView.h"
@@ -29,8 +30,9 @@ constexpr qint64 kSameClickMilliseconds = 300;
 
 } // namespace
 
-OmbryMenuWindow::OmbryMenuWindow(QWidget* parent)
-    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint) {
+OmbryMenuWindow::OmbryMenuWindow(ToolkitWindowPort* windows, QWidget* parent)
+    : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint | Qt::NoDropShadowWindowHint),
+      windows_(windows) {
     setAttribute(Qt::WA_TranslucentBackground);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QStringLiteral("ULVENOR OMBRY"));
@@ -82,7 +84,7 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
     }
     applyAppearance();
     // Without a compositor the clear corners would show black: cut them off.
-    if (ombryCompositorRunning()) {
+    if (windows_ == nullptr || windows_->compositorRunning()) {
         clearMask();
     } else {
         setMask(
@@ -93,7 +95,9 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
     show();
     raise();
     activateWindow();
-    ombryRequestBlurBehind(this);
+    if (windows_ != nullptr) {
+        ombryRequestBlurBehind(*windows_, this);
+    }
 }
 
 void OmbryMenuWindow::toggle(const std::optional<QRect>& anchor) {
@@ -101,7 +105,7 @@ void OmbryMenuWindow::toggle(const std::optional<QRect>& anchor) {
         close();
         return;
     }
-    if (m_sinceHidden.isValid() && m_sinceHidden.elapsed() < kSameClickMilliseconds) {
+    if (sinceHidden_.isValid() && sinceHidden_.elapsed() < kSameClickMilliseconds) {
         return;
     }
     open(anchor);
@@ -121,47 +125,50 @@ void OmbryMenuWindow::keyPressEvent(QKeyEvent* event) {
 
 void OmbryMenuWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
-    m_sinceHidden.start();
+    sinceHidden_.start();
 }
 
 void OmbryMenuWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (m_content) {
-        m_content->refresh();
+    if (content_) {
+        content_->refresh();
     }
 }
 
 void OmbryMenuWindow::buildContent() {
     setLayoutDirection(OmbryLanguagePreferences::shared().direction());
     ombryApplyAppearance(this);
-    if (m_content) {
-        layout()->removeWidget(m_content);
-        m_content->hide();
-        m_content->deleteLater();
+    if (content_) {
+        layout()->removeWidget(content_);
+        content_->hide();
+        content_->deleteLater();
     }
-    m_content = new MenuContentView(this);
-    layout()->addWidget(m_content);
-    connect(m_content->footer(), &OmbryFooterToolbar::quitRequested, this, [this] {
+    content_ = new MenuContentView(this);
+    layout()->addWidget(content_);
+    connect(content_->footer(), &OmbryFooterToolbar::quitRequested, this, [this] {
         close();
         emit quitRequested();
     });
-    connect(m_content->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] { close(); });
+    connect(content_->footer(), &OmbryFooterToolbar::settingsRequested, this, [this] {
+        close();
+        emit settingsRequested();
+    });
     ombryChampagneControls(this);
 }
 
 void OmbryMenuWindow::scheduleRebuild() {
     // The change may come from a menu inside the content: rebuild once that
     // menu has finished, on the next turn of the event loop.
-    if (m_rebuildPending) {
+    if (rebuildPending_) {
         return;
     }
-    m_rebuildPending = true;
+    rebuildPending_ = true;
     QTimer::singleShot(0, this, [this] {
-        m_rebuildPending = false;
+        rebuildPending_ = false;
         buildContent();
         if (isVisible()) {
-            m_content->show();
-            m_content->refresh();
+            content_->show();
+            content_->refresh();
         }
     });
 }
@@ -169,8 +176,8 @@ void OmbryMenuWindow::scheduleRebuild() {
 void OmbryMenuWindow::applyAppearance() {
     ombryApplyAppearance(this);
     ombryChampagneControls(this);
-    if (m_content) {
-        m_content->refresh();
+    if (content_) {
+        content_->refresh();
     }
     update();
 }

@@ -17,11 +17,15 @@
 
 class MenuContentView;
 class QScreen;
+class ToolkitWindowPort;
 
 class OmbryMenuWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit OmbryMenuWindow(QWidget* parent = nullptr);
+    /// windows tells whether the panel's clear corners show the desktop and
+    /// carries its blur request; it must outlive the panel. Without it the
+    /// platform counts as compositing and no blur is asked for.
+    explicit OmbryMenuWindow(ToolkitWindowPort* windows = nullptr, QWidget* parent = nullptr);
 
     /// Where a panel of size goes: centred under an icon in the upper half of
     /// screen (over it in the lower half), kept inside screen; at the
@@ -37,7 +41,7 @@ public:
     void toggle(const std::optional<QRect>& anchor);
 
     /// The current content (replaced when the language changes).
-    MenuContentView* content() const { return m_content; }
+    MenuContentView* content() const { return content_; }
 
     /// Follows a change of the desktop's colour scheme.
     void systemSchemeChanged();
@@ -45,6 +49,8 @@ public:
 signals:
     /// The footer's power button was pressed.
     void quitRequested();
+    /// The footer's settings button was pressed (the panel has closed).
+    void settingsRequested();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -57,7 +63,8 @@ private:
     void applyAppearance();
     QScreen* screenFor(const std::optional<QRect>& anchor) const;
 
-    QPointer<MenuContentView> m_content;
-    QElapsedTimer m_sinceHidden;
-    bool m_rebuildPending = false;
+    ToolkitWindowPort* windows_;
+    QPointer<MenuContentView> content_;
+    QElapsedTimer sinceHidden_;
+    bool rebuildPending_ = false;
 };

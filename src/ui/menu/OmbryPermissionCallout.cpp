@@ -12,19 +12,19 @@
 #include <QVBoxLayout>
 
 OmbryPermissionCallout::OmbryPermissionCallout(QWidget* parent)
-    : QWidget(parent), m_title(new OmbrySymbolLabel(QStringLiteral("hand.raised"),
-                                                    ombryFont(12, QFont::DemiBold), this)),
-      m_text(new QLabel(this)) {
+    : QWidget(parent), title_(new OmbrySymbolLabel(QStringLiteral("hand.raised"),
+                                                   ombryFont(12, QFont::DemiBold), this)),
+      text_(new QLabel(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(12, 12, 12, 12);
     column->setSpacing(7);
-    column->addWidget(m_title);
-    column->addWidget(m_text);
+    column->addWidget(title_);
+    column->addWidget(text_);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
 
-    m_text->setFont(ombryFont(11));
-    m_text->setWordWrap(true);
-    m_text->setTextFormat(Qt::PlainText);
+    text_->setFont(ombryFont(11));
+    text_->setWordWrap(true);
+    text_->setTextFormat(Qt::PlainText);
     ombryLiquidSurface(this, 12);
     refresh();
 }
@@ -36,12 +36,12 @@ bool OmbryPermissionCallout::isNeeded(bool compatibilityMode, bool hasAccessibil
 void OmbryPermissionCallout::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const OmbryStylePalette& style = ombryStyle(ombryIsLight(this));
-    m_title->setText(language.localized(QStringLiteral("Accessibility permission required")));
-    m_title->setColor(OmbryTheme::ink().resolved(this));
-    m_text->setText(language.localized(
+    title_->setText(language.localized(QStringLiteral("Accessibility permission required")));
+    title_->setColor(OmbryTheme::ink().resolved(this));
+    text_->setText(language.localized(
         QStringLiteral("Compatibility mode needs window positions. The standard stationary layer "
                        "does not require Accessibility access.")));
-    QPalette palette = m_text->palette();
+    QPalette palette = text_->palette();
     palette.setColor(QPalette::WindowText, style.secondary);
-    m_text->setPalette(palette);
+    text_->setPalette(palette);
 }

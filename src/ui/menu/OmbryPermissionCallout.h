@@ -22,10 +22,10 @@ public:
     /// Re-reads the language and the appearance.
     void refresh();
 
-    OmbrySymbolLabel* title() const { return m_title; }
-    QLabel* text() const { return m_text; }
+    OmbrySymbolLabel* title() const { return title_; }
+    QLabel* text() const { return text_; }
 
 private:
-    OmbrySymbolLabel* m_title;
-    QLabel* m_text;
+    OmbrySymbolLabel* title_;
+    QLabel* text_;
 };

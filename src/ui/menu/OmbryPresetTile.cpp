@@ -21,18 +21,20 @@ constexpr qreal kNameSize = 12;
 } // namespace
 
 OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent)
-    : QAbstractButton(parent), m_preset(preset), m_light(light), m_app(&OmbryController::shared()) {
+    : QAbstractButton(parent), preset_(preset), light_(light), app_(&OmbryController::shared()) {
     setObjectName(QStringLiteral("presetTile") + rawValue(preset));
     setFixedHeight(tileHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     connect(this, &QAbstractButton::clicked, this, [this] {
-        if (m_app) {
-            m_app->applyPreset(m_preset);
+        if (app_) {
+            app_->applyPreset(preset_);
         }
     });
-    connect(m_app, &OmbryController::objectDidChange, this, &OmbryPresetTile::refresh);
+    ombryOnPropertyChange(
+        app_, this, {OmbryControllerProperty::preset, OmbryControllerProperty::presetCustomized},
+        [this] { refresh(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryPresetTile::retranslate);
     retranslate();
@@ -40,14 +42,14 @@ OmbryPresetTile::OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent
 }
 
 void OmbryPresetTile::setLight(bool light) {
-    if (light != m_light) {
-        m_light = light;
+    if (light != light_) {
+        light_ = light;
         update();
     }
 }
 
 bool OmbryPresetTile::isActive() const {
-    return m_app && m_app->preset() == m_preset && !m_app->presetCustomized();
+    return app_ && app_->preset() == preset_ && !app_->presetCustomized();
 }
 
 QSize OmbryPresetTile::sizeHint() const {
@@ -60,20 +62,16 @@ QSize OmbryPresetTile::minimumSizeHint() const {
 }
 
 void OmbryPresetTile::refresh() {
-    const bool active = isActive();
-    if (active != m_shownActive) {
-        m_shownActive = active;
-        setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
-            active ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
-        update();
-    }
+    setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
+        isActive() ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+    update();
 }
 
 void OmbryPresetTile::retranslate() {
-    setText(OmbryLanguagePreferences::shared().localized(rawValue(m_preset)));
+    setText(OmbryLanguagePreferences::shared().localized(rawValue(preset_)));
     setAccessibleName(text());
     setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
-        m_shownActive ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
+        isActive() ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
     updateGeometry();
     update();
 }
@@ -82,16 +80,16 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool active = isActive();
-    const OmbryStylePalette& style = ombryStyle(m_light);
+    const OmbryStylePalette& style = ombryStyle(light_);
     const QColor foreground = active ? style.accent : style.primary;
     const QRectF area = rect();
 
     // The glass is painted here rather than by a graphics effect, so tiles
     // also draw inside surfaces that are effects themselves. Without the
     // desktop's glass effect a tinted surface looks like a plain one.
-    ombryPaintLiquidSurface(painter, area, m_light, kRadius, layoutDirection());
+    ombryPaintLiquidSurface(painter, area, light_, kRadius, layoutDirection());
     if (isDown()) {
-        painter.fillPath(ombryContinuousRect(area, kRadius), QColor(0, 0, 0, m_light ? 14 : 30));
+        painter.fillPath(ombryContinuousRect(area, kRadius), QColor(0, 0, 0, light_ ? 14 : 30));
     }
 
     // Border, inside the edge.
@@ -99,10 +97,10 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
     qreal width = 0.6;
     if (active) {
         border = style.accent;
-        border.setAlphaF(m_light ? 0.38f : 0.55f);
+        border.setAlphaF(light_ ? 0.38f : 0.55f);
         width = 1.2;
     }
-    if (hasFocus() && m_focusVisible) {
+    if (hasFocus() && focusVisible_) {
         border = style.accent;
         width = std::max(width, 1.5);
     }
@@ -118,7 +116,7 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
     const qreal columnHeight = kSymbolSize + kSpacing + metrics.height();
     const qreal top = area.center().y() - columnHeight / 2.0;
     const QRectF symbolRect(area.center().x() - kSymbolSize / 2.0, top, kSymbolSize, kSymbolSize);
-    const QPixmap symbol = ombrySymbolPixmap(::symbol(m_preset), kSymbolSize, foreground, this);
+    const QPixmap symbol = ombrySymbolPixmap(::symbol(preset_), kSymbolSize, foreground, this);
     if (!symbol.isNull()) {
         painter.drawPixmap(symbolRect, symbol, QRectF(symbol.rect()));
     }
@@ -133,13 +131,13 @@ void OmbryPresetTile::paintEvent(QPaintEvent*) {
 void OmbryPresetTile::focusInEvent(QFocusEvent* event) {
     // A focus ring only for keyboard navigation, not for the focus a window
     // hands its first control when it opens.
-    m_focusVisible = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason ||
-                     event->reason() == Qt::ShortcutFocusReason;
+    focusVisible_ = event->reason() == Qt::TabFocusReason ||
+                    event->reason() == Qt::BacktabFocusReason ||
+                    event->reason() == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 
 void OmbryPresetTile::focusOutEvent(QFocusEvent* event) {
-    m_focusVisible = false;
+    focusVisible_ = false;
     QAbstractButton::focusOutEvent(event);
 }

@@ -24,9 +24,9 @@ public:
     /// dark one. Works on OmbryController::shared().
     OmbryPresetTile(OmbryPreset preset, bool light, QWidget* parent = nullptr);
 
-    OmbryPreset preset() const { return m_preset; }
+    OmbryPreset preset() const { return preset_; }
 
-    bool light() const { return m_light; }
+    bool light() const { return light_; }
     void setLight(bool light);
 
     /// Whether the tile shows the preset in effect.
@@ -44,9 +44,8 @@ private:
     void refresh();
     void retranslate();
 
-    OmbryPreset m_preset;
-    bool m_light;
-    bool m_shownActive = false;
-    bool m_focusVisible = false;
-    QPointer<OmbryController> m_app;
+    OmbryPreset preset_;
+    bool light_;
+    bool focusVisible_ = false;
+    QPointer<OmbryController> app_;
 };

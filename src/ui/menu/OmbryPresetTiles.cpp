@@ -41,7 +41,7 @@ QString OmbryPresetTiles::subtitleKey(OmbryPreset preset, bool customized) {
 }
 
 OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
-    : QWidget(parent), m_app(&OmbryController::shared()) {
+    : QWidget(parent), app_(&OmbryController::shared()) {
     setObjectName(QStringLiteral("presetTiles"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
@@ -50,13 +50,13 @@ OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
     auto* header = new QWidget(this);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(0, 0, 0, 0);
-    m_eyebrow = new QLabel(header);
-    headerRow->addWidget(m_eyebrow);
+    eyebrow_ = new QLabel(header);
+    headerRow->addWidget(eyebrow_);
     headerRow->addStretch(1);
-    m_subtitle = new QLabel(header);
-    m_subtitle->setObjectName(QStringLiteral("presetSubtitle"));
-    m_subtitle->setFont(ombryFont(10, QFont::Medium));
-    headerRow->addWidget(m_subtitle);
+    subtitle_ = new QLabel(header);
+    subtitle_->setObjectName(QStringLiteral("presetSubtitle"));
+    subtitle_->setFont(ombryFont(10, QFont::Medium));
+    headerRow->addWidget(subtitle_);
     column->addWidget(header);
 
     auto* tiles = new QWidget(this);
@@ -66,12 +66,14 @@ OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
     for (const OmbryPreset preset : allCases<OmbryPreset>()) {
         auto* tile = new OmbryPresetTile(preset, ombryIsLight(this), tiles);
         row->addWidget(tile, 1);
-        m_tiles.append(tile);
+        tiles_.append(tile);
     }
     column->addWidget(tiles);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
-    connect(m_app, &OmbryController::objectDidChange, this, &OmbryPresetTiles::sync);
+    ombryOnPropertyChange(
+        app_, this, {OmbryControllerProperty::preset, OmbryControllerProperty::presetCustomized},
+        [this] { sync(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryPresetTiles::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -81,7 +83,7 @@ OmbryPresetTiles::OmbryPresetTiles(QWidget* parent)
 }
 
 OmbryPresetTile* OmbryPresetTiles::tile(OmbryPreset preset) const {
-    for (OmbryPresetTile* tile : m_tiles) {
+    for (OmbryPresetTile* tile : tiles_) {
         if (tile->preset() == preset) {
             return tile;
         }
@@ -90,25 +92,25 @@ OmbryPresetTile* OmbryPresetTiles::tile(OmbryPreset preset) const {
 }
 
 void OmbryPresetTiles::sync() {
-    if (m_app) {
-        m_subtitle->setText(OmbryLanguagePreferences::shared().localized(
-            subtitleKey(m_app->preset(), m_app->presetCustomized())));
+    if (app_) {
+        subtitle_->setText(OmbryLanguagePreferences::shared().localized(
+            subtitleKey(app_->preset(), app_->presetCustomized())));
     }
 }
 
 void OmbryPresetTiles::retranslate() {
     const QString eyebrow =
         OmbryLanguagePreferences::shared().localized(QStringLiteral("FOCUS MODE"));
-    m_eyebrow->setFont(
+    eyebrow_->setFont(
         ombryFont(10, QFont::Bold, OmbryFontDesign::rounded, trackingFor(eyebrow, 1.4)));
-    m_eyebrow->setText(eyebrow);
+    eyebrow_->setText(eyebrow);
     sync();
 }
 
 void OmbryPresetTiles::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange) &&
-        !m_restyling) {
+        !restyling_) {
         restyle();
     }
 }
@@ -119,13 +121,13 @@ void OmbryPresetTiles::showEvent(QShowEvent* event) {
 }
 
 void OmbryPresetTiles::restyle() {
-    m_restyling = true;
+    restyling_ = true;
     const bool light = ombryIsLight(this);
     const OmbryStylePalette& style = ombryStyle(light);
-    setTextColor(m_eyebrow, style.accent);
-    setTextColor(m_subtitle, style.secondary);
-    for (OmbryPresetTile* tile : std::as_const(m_tiles)) {
+    setTextColor(eyebrow_, style.accent);
+    setTextColor(subtitle_, style.secondary);
+    for (OmbryPresetTile* tile : std::as_const(tiles_)) {
         tile->setLight(light);
     }
-    m_restyling = false;
+    restyling_ = false;
 }

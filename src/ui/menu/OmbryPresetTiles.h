@@ -27,11 +27,11 @@ public:
     static QString subtitleKey(OmbryPreset preset, bool customized);
 
     /// The tiles in order.
-    const QList<OmbryPresetTile*>& tiles() const { return m_tiles; }
+    const QList<OmbryPresetTile*>& tiles() const { return tiles_; }
     /// The tile of preset.
     OmbryPresetTile* tile(OmbryPreset preset) const;
     /// The subtitle label of the header row.
-    QLabel* subtitleLabel() const { return m_subtitle; }
+    QLabel* subtitleLabel() const { return subtitle_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -42,9 +42,9 @@ private:
     void retranslate();
     void restyle();
 
-    QPointer<OmbryController> m_app;
-    QLabel* m_eyebrow = nullptr;
-    QLabel* m_subtitle = nullptr;
-    QList<OmbryPresetTile*> m_tiles;
-    bool m_restyling = false;
+    QPointer<OmbryController> app_;
+    QLabel* eyebrow_ = nullptr;
+    QLabel* subtitle_ = nullptr;
+    QList<OmbryPresetTile*> tiles_;
+    bool restyling_ = false;
 };

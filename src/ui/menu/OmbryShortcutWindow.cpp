@@ -35,12 +35,12 @@ QLabel* wrappingLabel(QWidget* parent, qreal points, QFont::Weight weight = QFon
 } // namespace
 
 OmbryShortcutWindow::OmbryShortcutWindow(bool registered, bool light, QWidget* parent)
-    : QDialog(parent), m_title(wrappingLabel(this, 14, QFont::DemiBold)), m_keys(new QLabel(this)),
-      m_purpose(wrappingLabel(this, 11.5)),
-      m_status(new OmbrySymbolLabel(registered ? QStringLiteral("checkmark.circle")
-                                               : QStringLiteral("info.circle"),
-                                    ombryFont(11.5, QFont::DemiBold), this)),
-      m_advice(wrappingLabel(this, 11)), m_close(new QPushButton(this)) {
+    : QDialog(parent), title_(wrappingLabel(this, 14, QFont::DemiBold)), keys_(new QLabel(this)),
+      purpose_(wrappingLabel(this, 11.5)),
+      status_(new OmbrySymbolLabel(registered ? QStringLiteral("checkmark.circle")
+                                              : QStringLiteral("info.circle"),
+                                   ombryFont(11.5, QFont::DemiBold), this)),
+      advice_(wrappingLabel(this, 11)), close_(new QPushButton(this)) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const OmbryStylePalette& style = ombryStyle(light);
     ombrySetColorScheme(this, light ? OmbryColorScheme::light : OmbryColorScheme::dark);
@@ -55,48 +55,48 @@ OmbryShortcutWindow::OmbryShortcutWindow(bool registered, bool light, QWidget* p
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 18, 20, 16);
     column->setSpacing(10);
-    m_title->setText(title);
-    column->addWidget(m_title);
+    title_->setText(title);
+    column->addWidget(title_);
 
     // The keys are Latin key names in every language, left to right.
-    m_keys->setText(language.localized(QStringLiteral("⌃  ⌥  ⌘  F")));
-    m_keys->setFont(
+    keys_->setText(language.localized(QStringLiteral("⌃  ⌥  ⌘  F")));
+    keys_->setFont(
         ombryFontFor(QStringLiteral("en"), 17, QFont::DemiBold, OmbryFontDesign::standard, 0));
-    m_keys->setTextFormat(Qt::PlainText);
-    m_keys->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ombryAlignToInterface(m_keys);
-    colour(m_keys, style.accent);
-    column->addWidget(m_keys);
+    keys_->setTextFormat(Qt::PlainText);
+    keys_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    ombryAlignToInterface(keys_);
+    colour(keys_, style.accent);
+    column->addWidget(keys_);
 
-    m_purpose->setText(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")));
-    colour(m_purpose, style.secondary);
-    column->addWidget(m_purpose);
+    purpose_->setText(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")));
+    colour(purpose_, style.secondary);
+    column->addWidget(purpose_);
 
-    m_status->setText(
+    status_->setText(
         registered ? language.localized(QStringLiteral("Registered — works in every application."))
                    : language.localized(QStringLiteral("Shortcut unavailable")));
-    m_status->setMaximumLines(2);
-    m_status->setColor(registered ? style.primary : style.accent);
+    status_->setMaximumLines(2);
+    status_->setColor(registered ? style.primary : style.accent);
     column->addSpacing(4);
-    column->addWidget(m_status);
+    column->addWidget(status_);
 
-    m_advice->setText(language.localized(QStringLiteral(
+    advice_->setText(language.localized(QStringLiteral(
         "Another application already uses this shortcut. Free it there or in your desktop's "
         "keyboard settings, then restart OMBRY. Until then, use the switch at the top of the "
         "panel, or bind the command “ulvenor-ombry toggle” to a shortcut of your choice.")));
-    m_advice->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    colour(m_advice, style.secondary);
-    m_advice->setVisible(!registered);
-    column->addWidget(m_advice);
+    advice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    colour(advice_, style.secondary);
+    advice_->setVisible(!registered);
+    column->addWidget(advice_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_close->setText(language.localized(QStringLiteral("Close")));
-    m_close->setDefault(true);
-    buttons->addWidget(m_close);
+    close_->setText(language.localized(QStringLiteral("Close")));
+    close_->setDefault(true);
+    buttons->addWidget(close_);
     column->addSpacing(4);
     column->addLayout(buttons);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(close_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 OmbryShortcutWindow* OmbryShortcutWindow::showShared(bool light) {

@@ -21,17 +21,17 @@ public:
     /// the shared controller.
     static OmbryShortcutWindow* showShared(bool light);
 
-    QLabel* keys() const { return m_keys; }
-    OmbrySymbolLabel* status() const { return m_status; }
+    QLabel* keys() const { return keys_; }
+    OmbrySymbolLabel* status() const { return status_; }
     /// What to do when the shortcut is held elsewhere; hidden otherwise.
-    QLabel* advice() const { return m_advice; }
-    QPushButton* closeButton() const { return m_close; }
+    QLabel* advice() const { return advice_; }
+    QPushButton* closeButton() const { return close_; }
 
 private:
-    QLabel* m_title;
-    QLabel* m_keys;
-    QLabel* m_purpose;
-    OmbrySymbolLabel* m_status;
-    QLabel* m_advice;
-    QPushButton* m_close;
+    QLabel* title_;
+    QLabel* keys_;
+    QLabel* purpose_;
+    OmbrySymbolLabel* status_;
+    QLabel* advice_;
+    QPushButton* close_;
 };

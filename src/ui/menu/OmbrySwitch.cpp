@@ -4,30 +4,30 @@
 #include <QVariantAnimation>
 
 OmbrySwitch::OmbrySwitch(QWidget* parent)
-    : QAbstractButton(parent), m_tint(QColor::fromRgbF(0.28f, 0.39f, 0.54f)),
-      m_offTrack(QColor::fromRgbF(0.5f, 0.55f, 0.62f, 0.35f)), m_knob(Qt::white),
-      m_animation(new QVariantAnimation(this)) {
+    : QAbstractButton(parent), tint_(QColor::fromRgbF(0.28f, 0.39f, 0.54f)),
+      offTrack_(QColor::fromRgbF(0.5f, 0.55f, 0.62f, 0.35f)), knob_(Qt::white),
+      animation_(new QVariantAnimation(this)) {
     setCheckable(true);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    m_animation->setDuration(140);
-    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
-    connect(m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_position = value.toReal();
+    animation_->setDuration(140);
+    animation_->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        position_ = value.toReal();
         update();
     });
 }
 
 void OmbrySwitch::setTint(const QColor& tint) {
-    if (tint != m_tint) {
-        m_tint = tint;
+    if (tint != tint_) {
+        tint_ = tint;
         update();
     }
 }
 
 void OmbrySwitch::setOffColors(const QColor& track, const QColor& knob) {
-    m_offTrack = track;
-    m_knob = knob;
+    offTrack_ = track;
+    knob_ = knob;
     update();
 }
 
@@ -37,17 +37,17 @@ QSize OmbrySwitch::sizeHint() const {
 
 void OmbrySwitch::checkStateSet() {
     // Set from code: jump to the new state.
-    m_animation->stop();
-    m_position = isChecked() ? 1 : 0;
+    animation_->stop();
+    position_ = isChecked() ? 1 : 0;
     update();
 }
 
 void OmbrySwitch::nextCheckState() {
     QAbstractButton::nextCheckState();
-    m_animation->stop();
-    m_animation->setStartValue(m_position);
-    m_animation->setEndValue(isChecked() ? 1.0 : 0.0);
-    m_animation->start();
+    animation_->stop();
+    animation_->setStartValue(position_);
+    animation_->setEndValue(isChecked() ? 1.0 : 0.0);
+    animation_->start();
 }
 
 void OmbrySwitch::paintEvent(QPaintEvent* /*event*/) {
@@ -56,7 +56,7 @@ void OmbrySwitch::paintEvent(QPaintEvent* /*event*/) {
     const QSizeF track(38, 22);
     const QRectF rect(QPointF((width() - track.width()) / 2, (height() - track.height()) / 2),
                       track);
-    const qreal t = m_position;
+    const qreal t = position_;
     auto mix = [t](const QColor& a, const QColor& b) {
         return QColor::fromRgbF(static_cast<float>(a.redF() + (b.redF() - a.redF()) * t),
                                 static_cast<float>(a.greenF() + (b.greenF() - a.greenF()) * t),
@@ -64,7 +64,7 @@ void OmbrySwitch::paintEvent(QPaintEvent* /*event*/) {
                                 static_cast<float>(a.alphaF() + (b.alphaF() - a.alphaF()) * t));
     };
     painter.setPen(Qt::NoPen);
-    painter.setBrush(mix(m_offTrack, m_tint));
+    painter.setBrush(mix(offTrack_, tint_));
     if (!isEnabled()) {
         painter.setOpacity(0.5);
     }
@@ -75,11 +75,11 @@ void OmbrySwitch::paintEvent(QPaintEvent* /*event*/) {
     const qreal x = rtl ? rect.right() - 2 - knob - travel * t : rect.left() + 2 + travel * t;
     painter.setBrush(QColor(0, 0, 0, 30));
     painter.drawEllipse(QRectF(x, rect.top() + 2.6, knob, knob));
-    painter.setBrush(m_knob);
+    painter.setBrush(knob_);
     painter.drawEllipse(QRectF(x, rect.top() + 2, knob, knob));
     if (hasFocus()) {
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(m_tint, 1.5));
+        painter.setPen(QPen(tint_, 1.5));
         painter.drawRoundedRect(rect.adjusted(-2, -2, 2, 2), rect.height() / 2 + 2,
                                 rect.height() / 2 + 2);
     }

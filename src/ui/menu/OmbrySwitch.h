@@ -13,7 +13,7 @@ public:
     explicit OmbrySwitch(QWidget* parent = nullptr);
 
     /// The track colour when on.
-    QColor tint() const { return m_tint; }
+    QColor tint() const { return tint_; }
     void setTint(const QColor& tint);
 
     /// Colours of the track when off and of the knob.
@@ -27,9 +27,9 @@ protected:
     void nextCheckState() override;
 
 private:
-    QColor m_tint;
-    QColor m_offTrack;
-    QColor m_knob;
-    qreal m_position = 0;
-    QVariantAnimation* m_animation;
+    QColor tint_;
+    QColor offTrack_;
+    QColor knob_;
+    qreal position_ = 0;
+    QVariantAnimation* animation_;
 };

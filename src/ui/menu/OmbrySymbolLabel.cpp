@@ -11,55 +11,55 @@
 #include <cmath>
 
 OmbrySymbolLabel::OmbrySymbolLabel(const QString& symbol, const QFont& font, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_icon(new QLabel(this)), m_text(new QLabel(this)) {
+    : QWidget(parent), symbol_(symbol), icon_(new QLabel(this)), text_(new QLabel(this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(5);
-    row->addWidget(m_icon, 0, Qt::AlignVCenter);
-    row->addWidget(m_text, 1);
+    row->addWidget(icon_, 0, Qt::AlignVCenter);
+    row->addWidget(text_, 1);
     setFont(font);
-    m_text->setFont(font);
-    m_icon->setFont(font);
-    m_text->setTextFormat(Qt::PlainText);
-    m_text->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
-    m_text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_text->setMinimumWidth(0);
-    m_color = palette().color(QPalette::WindowText);
+    text_->setFont(font);
+    icon_->setFont(font);
+    text_->setTextFormat(Qt::PlainText);
+    text_->setAlignment(Qt::AlignLeading | Qt::AlignVCenter);
+    text_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    text_->setMinimumWidth(0);
+    color_ = palette().color(QPalette::WindowText);
     renderSymbol();
 }
 
 void OmbrySymbolLabel::setSymbol(const QString& symbol) {
-    if (symbol != m_symbol) {
-        m_symbol = symbol;
+    if (symbol != symbol_) {
+        symbol_ = symbol;
         renderSymbol();
     }
 }
 
 QString OmbrySymbolLabel::text() const {
-    return m_fullText;
+    return fullText_;
 }
 
 void OmbrySymbolLabel::setText(const QString& text) {
-    if (text != m_fullText) {
-        m_fullText = text;
+    if (text != fullText_) {
+        fullText_ = text;
         updateElision();
     }
 }
 
 void OmbrySymbolLabel::setColor(const QColor& color) {
-    if (color == m_color) {
+    if (color == color_) {
         return;
     }
-    m_color = color;
-    QPalette palette = m_text->palette();
+    color_ = color;
+    QPalette palette = text_->palette();
     palette.setColor(QPalette::WindowText, color);
-    m_text->setPalette(palette);
+    text_->setPalette(palette);
     renderSymbol();
 }
 
 void OmbrySymbolLabel::setMaximumLines(int lines) {
-    m_maxLines = std::max(1, lines);
-    m_text->setWordWrap(m_maxLines > 1);
+    maxLines_ = std::max(1, lines);
+    text_->setWordWrap(maxLines_ > 1);
     updateElision();
 }
 
@@ -71,7 +71,7 @@ void OmbrySymbolLabel::resizeEvent(QResizeEvent* event) {
 void OmbrySymbolLabel::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange) {
-        m_text->setFont(font());
+        text_->setFont(font());
         renderSymbol();
         updateElision();
     }
@@ -80,34 +80,34 @@ void OmbrySymbolLabel::changeEvent(QEvent* event) {
 void OmbrySymbolLabel::renderSymbol() {
     const QFontMetricsF metrics(font());
     const qreal side = std::ceil(metrics.height() * 0.92);
-    m_icon->setFixedSize(static_cast<int>(side), static_cast<int>(std::ceil(metrics.height())));
-    m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setPixmap(ombrySymbolPixmap(m_symbol, side * 0.86, m_color, this));
+    icon_->setFixedSize(static_cast<int>(side), static_cast<int>(std::ceil(metrics.height())));
+    icon_->setAlignment(Qt::AlignCenter);
+    icon_->setPixmap(ombrySymbolPixmap(symbol_, side * 0.86, color_, this));
 }
 
 void OmbrySymbolLabel::updateElision() {
-    const QFontMetricsF metrics(m_text->font());
-    const qreal width = m_text->width() > 0 ? m_text->width() : 10000;
-    if (m_maxLines == 1) {
-        m_text->setText(metrics.elidedText(m_fullText, Qt::ElideRight, width));
+    const QFontMetricsF metrics(text_->font());
+    const qreal width = text_->width() > 0 ? text_->width() : 10000;
+    if (maxLines_ == 1) {
+        text_->setText(metrics.elidedText(fullText_, Qt::ElideRight, width));
         return;
     }
     // Several lines: keep what fits into maxLines lines, eliding the last.
     // Lines are counted as Qt lays them out, with the fonts that really draw
     // the text (a fallback font's taller lines must not cost words).
-    const QFont& font = m_text->font();
-    if (ombryWrappedLineCount(m_fullText, font, width) <= m_maxLines) {
-        m_text->setText(m_fullText);
+    const QFont& font = text_->font();
+    if (ombryWrappedLineCount(fullText_, font, width) <= maxLines_) {
+        text_->setText(fullText_);
         return;
     }
-    QString shown = m_fullText;
+    QString shown = fullText_;
     while (!shown.isEmpty()) {
         shown.chop(1);
         const QString candidate = shown.trimmed() + QChar(0x2026);
-        if (ombryWrappedLineCount(candidate, font, width) <= m_maxLines) {
-            m_text->setText(candidate);
+        if (ombryWrappedLineCount(candidate, font, width) <= maxLines_) {
+            text_->setText(candidate);
             return;
         }
     }
-    m_text->setText(QString());
+    text_->setText(QString());
 }

@@ -17,7 +17,7 @@ public:
     OmbrySymbolLabel(const QString& symbol, const QFont& font, QWidget* parent = nullptr);
 
     /// The symbol's name.
-    QString symbol() const { return m_symbol; }
+    QString symbol() const { return symbol_; }
     void setSymbol(const QString& symbol);
 
     /// The text as shown (already localised).
@@ -30,8 +30,8 @@ public:
     /// Allows the text to wrap onto maxLines lines (1: one line, elided).
     void setMaximumLines(int lines);
 
-    QLabel* textLabel() const { return m_text; }
-    QLabel* symbolLabel() const { return m_icon; }
+    QLabel* textLabel() const { return text_; }
+    QLabel* symbolLabel() const { return icon_; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -41,10 +41,10 @@ private:
     void renderSymbol();
     void updateElision();
 
-    QString m_symbol;
-    QString m_fullText;
-    QColor m_color;
-    int m_maxLines = 1;
-    QLabel* m_icon;
-    QLabel* m_text;
+    QString symbol_;
+    QString fullText_;
+    QColor color_;
+    int maxLines_ = 1;
+    QLabel* icon_;
+    QLabel* text_;
 };

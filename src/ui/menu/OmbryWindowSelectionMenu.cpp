@@ -23,9 +23,9 @@ constexpr int kHeight = 28;
 } // namespace
 
 OmbryWindowSelectionMenu::OmbryWindowSelectionMenu(QWidget* parent)
-    : QToolButton(parent), m_menu(new QMenu(this)) {
+    : QToolButton(parent), menu_(new QMenu(this)) {
     setPopupMode(QToolButton::InstantPopup);
-    setMenu(m_menu);
+    setMenu(menu_);
     setFont(ombryFont(11, QFont::Medium));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setFixedHeight(kHeight);
@@ -35,15 +35,15 @@ OmbryWindowSelectionMenu::OmbryWindowSelectionMenu(QWidget* parent)
 
 QSize OmbryWindowSelectionMenu::sizeHint() const {
     const QFontMetricsF metrics(font());
-    return {static_cast<int>(metrics.horizontalAdvance(m_title) + 2 * kSymbol + 40), kHeight};
+    return {static_cast<int>(metrics.horizontalAdvance(title_) + 2 * kSymbol + 40), kHeight};
 }
 
 void OmbryWindowSelectionMenu::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_title = language.localized(QStringLiteral("Choose Focus Window"));
-    setText(m_title);
+    title_ = language.localized(QStringLiteral("Choose Focus Window"));
+    setText(title_);
     setToolTip(language.localized(QStringLiteral("Only this menu can switch the focused window")));
-    setAccessibleName(m_title);
+    setAccessibleName(title_);
     const OmbryController* app = OmbryController::sharedIfInstalled();
     const QList<OmbryWindowChoice> windows =
         app ? app->availableFocusWindows() : QList<OmbryWindowChoice>();
@@ -51,30 +51,30 @@ void OmbryWindowSelectionMenu::refresh() {
     if (app && app->pinnedWindow()) {
         pinned = app->pinnedWindow()->id;
     }
-    if (!m_built || windows != m_windows || pinned != m_pinned ||
-        m_language != language.effectiveCode()) {
+    if (!built_ || windows != windows_ || pinned != pinned_ ||
+        language_ != language.effectiveCode()) {
         rebuild(windows, pinned);
     }
     setEnabled(!windows.isEmpty());
-    ombryStylePopupMenu(m_menu, ombryIsLight(this));
+    ombryStylePopupMenu(menu_, ombryIsLight(this));
     update();
 }
 
 void OmbryWindowSelectionMenu::rebuild(const QList<OmbryWindowChoice>& windows,
                                        std::optional<qint64> pinned) {
-    m_windows = windows;
-    m_pinned = pinned;
-    m_language = OmbryLanguagePreferences::shared().effectiveCode();
-    m_built = true;
-    m_menu->clear();
+    windows_ = windows;
+    pinned_ = pinned;
+    language_ = OmbryLanguagePreferences::shared().effectiveCode();
+    built_ = true;
+    menu_->clear();
     if (windows.isEmpty()) {
-        QAction* none = m_menu->addAction(
+        QAction* none = menu_->addAction(
             OmbryLanguagePreferences::shared().localized(QStringLiteral("No windows available")));
         none->setEnabled(false);
         return;
     }
     for (const OmbryWindowChoice& choice : windows) {
-        QAction* action = m_menu->addAction(choice.displayName());
+        QAction* action = menu_->addAction(choice.displayName());
         action->setCheckable(true);
         action->setChecked(pinned && *pinned == choice.id);
         action->setData(choice.id);
@@ -95,7 +95,7 @@ void OmbryWindowSelectionMenu::paintEvent(QPaintEvent* /*event*/) {
     const QRectF frame = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     const QPainterPath shape = ombryContinuousRect(frame, 8);
     QColor fill = light ? QColor::fromRgbF(1, 1, 1, 0.7f) : QColor::fromRgbF(1, 1, 1, 0.07f);
-    if (isDown() || m_menu->isVisible()) {
+    if (isDown() || menu_->isVisible()) {
         fill = style.selected;
     } else if (underMouse() && isEnabled()) {
         fill = light ? QColor::fromRgbF(1, 1, 1, 0.95f) : QColor::fromRgbF(1, 1, 1, 0.12f);
@@ -123,6 +123,6 @@ void OmbryWindowSelectionMenu::paintEvent(QPaintEvent* /*event*/) {
     painter.setFont(font());
     painter.setPen(ink);
     const QString shown =
-        QFontMetricsF(font()).elidedText(m_title, Qt::ElideRight, textRect.width());
+        QFontMetricsF(font()).elidedText(title_, Qt::ElideRight, textRect.width());
     painter.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), shown);
 }

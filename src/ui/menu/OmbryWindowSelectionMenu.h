@@ -24,7 +24,7 @@ public:
     void refresh();
 
     /// The menu of entries.
-    QMenu* entries() const { return m_menu; }
+    QMenu* entries() const { return menu_; }
 
     QSize sizeHint() const override;
 
@@ -34,10 +34,10 @@ protected:
 private:
     void rebuild(const QList<OmbryWindowChoice>& windows, std::optional<qint64> pinned);
 
-    QMenu* m_menu;
-    QString m_title;
-    QList<OmbryWindowChoice> m_windows;
-    std::optional<qint64> m_pinned;
-    QString m_language;
-    bool m_built = false;
+    QMenu* menu_;
+    QString title_;
+    QList<OmbryWindowChoice> windows_;
+    std::optional<qint64> pinned_;
+    QString language_;
+    bool built_ = false;
 };

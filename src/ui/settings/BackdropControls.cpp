@@ -115,38 +115,43 @@ qint64 BackdropControls::percent(double strength) {
 }
 
 BackdropControls::BackdropControls(bool compact, QWidget* parent)
-    : QWidget(parent), m_compact(compact), m_app(&OmbryController::shared()) {
+    : QWidget(parent), compact_(compact), app_(&OmbryController::shared()) {
     setObjectName(QStringLiteral("backdropControls"));
     setFont(ombryFont(12));
 
     auto* main = column(this, compact ? 11 : 15);
     main->addWidget(buildModeSection());
-    m_frostSection = buildFrostSection();
-    main->addWidget(m_frostSection);
-    m_tintSection = buildTintSection();
-    main->addWidget(m_tintSection);
+    frostSection_ = buildFrostSection();
+    main->addWidget(frostSection_);
+    tintSection_ = buildTintSection();
+    main->addWidget(tintSection_);
 
-    m_divider = new QFrame(this);
-    m_divider->setObjectName(QStringLiteral("divider"));
-    m_divider->setFixedHeight(1);
-    m_divider->setAutoFillBackground(true);
-    main->addWidget(m_divider);
+    divider_ = new QFrame(this);
+    divider_->setObjectName(QStringLiteral("divider"));
+    divider_->setFixedHeight(1);
+    divider_->setAutoFillBackground(true);
+    main->addWidget(divider_);
 
     main->addWidget(buildReminder());
 
     if (!compact) {
-        m_explanation = textLabel(this, 11);
-        m_explanation->setObjectName(QStringLiteral("modeExplanation"));
-        m_explanation->setWordWrap(true);
-        m_secondaryLabels.append(m_explanation);
-        main->addWidget(m_explanation);
+        explanation_ = textLabel(this, 11);
+        explanation_->setObjectName(QStringLiteral("modeExplanation"));
+        explanation_->setWordWrap(true);
+        secondaryLabels_.append(explanation_);
+        main->addWidget(explanation_);
     }
 
     // The compact form takes the height its visible sections ask for (the
     // layout's minimum follows the mode as sections hide and show).
     setSizePolicy(QSizePolicy::Expanding, compact ? QSizePolicy::Fixed : QSizePolicy::Preferred);
 
-    connect(m_app, &OmbryController::objectDidChange, this, &BackdropControls::sync);
+    ombryOnPropertyChange(app_, this,
+                          {OmbryControllerProperty::backdropMode,
+                           OmbryControllerProperty::frostStrength,
+                           OmbryControllerProperty::glassDepth, OmbryControllerProperty::frostTone,
+                           OmbryControllerProperty::dimOpacity, OmbryControllerProperty::tintHex},
+                          [this] { sync(); });
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &BackdropControls::retranslate);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -161,7 +166,7 @@ QLabel* BackdropControls::symbolLabel(const QString& symbol, qreal points) {
     label->setFixedSize(static_cast<int>(std::ceil(points * 1.25)),
                         static_cast<int>(std::ceil(points * 1.25)));
     label->setAlignment(Qt::AlignCenter);
-    m_symbols.append({label, symbol, points, false});
+    symbols_.append({label, symbol, points, false});
     return label;
 }
 
@@ -172,18 +177,18 @@ QWidget* BackdropControls::buildModeSection() {
     auto* header = new QWidget(section);
     auto* headerRow = row(header, 7);
     headerRow->addWidget(symbolLabel(QStringLiteral("square.stack.3d.up"), 12));
-    m_modeTitle = textLabel(header, 12, QFont::DemiBold);
-    headerRow->addWidget(m_modeTitle);
+    modeTitle_ = textLabel(header, 12, QFont::DemiBold);
+    headerRow->addWidget(modeTitle_);
     headerRow->addStretch(1);
     layout->addWidget(header);
 
-    m_modeSelector = new BackdropModeSelector(m_compact, section);
-    connect(m_modeSelector, &BackdropModeSelector::modeChosen, this, [this](BackdropMode mode) {
-        if (m_app) {
-            m_app->setBackdropMode(mode);
+    modeSelector_ = new BackdropModeSelector(compact_, section);
+    connect(modeSelector_, &BackdropModeSelector::modeChosen, this, [this](BackdropMode mode) {
+        if (app_) {
+            app_->setBackdropMode(mode);
         }
     });
-    layout->addWidget(m_modeSelector);
+    layout->addWidget(modeSelector_);
     return section;
 }
 
@@ -196,7 +201,7 @@ QWidget* BackdropControls::captionRow(QList<QLabel*>& captions) {
     layout->addStretch(1);
     layout->addWidget(high);
     captions = {low, high};
-    m_secondaryLabels << low << high;
+    secondaryLabels_ << low << high;
     return captionsWidget;
 }
 
@@ -207,59 +212,71 @@ QWidget* BackdropControls::pickerRow(QLabel*& title, QComboBox*& menu) {
     layout->addWidget(title);
     layout->addStretch(1);
     menu = new QComboBox(picker);
-    menu->setFixedWidth(m_compact ? 146 : 170);
+    menu->setFixedWidth(compact_ ? 146 : 170);
     menu->setFont(ombryFont(12));
     layout->addWidget(menu);
     return picker;
 }
 
+QWidget* BackdropControls::strengthHeader(QWidget* parent, const QString& symbol, int spacing,
+                                          QLabel*& title, QLabel*& percent) {
+    auto* header = new QWidget(parent);
+    auto* headerRow = row(header, spacing);
+    if (!symbol.isEmpty()) {
+        headerRow->addWidget(symbolLabel(symbol, 12));
+    }
+    title = textLabel(header);
+    headerRow->addWidget(title);
+    headerRow->addStretch(1);
+    percent = textLabel(header);
+    percent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    percent->setMinimumWidth(QFontMetrics(percent->font()).horizontalAdvance("100%"));
+    secondaryLabels_.append(percent);
+    headerRow->addWidget(percent);
+    return header;
+}
+
+OmbryStrengthSlider* BackdropControls::strengthSlider(QWidget* parent,
+                                                      void (OmbryController::*assign)(double)) {
+    auto* slider = new OmbryStrengthSlider(parent);
+    connect(slider, &OmbryStrengthSlider::strengthEdited, this, [this, assign](double value) {
+        if (app_) {
+            (app_.data()->*assign)(value);
+        }
+    });
+    connect(slider, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
+    connect(slider, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
+    return slider;
+}
+
 QWidget* BackdropControls::buildFrostSection() {
     auto* section = new QWidget(this);
     section->setObjectName(QStringLiteral("frostSection"));
-    auto* layout = column(section, m_compact ? 11 : 15);
+    auto* layout = column(section, compact_ ? 11 : 15);
 
     auto* strength = new QWidget(section);
     auto* strengthColumn = column(strength, 6);
-    auto* header = new QWidget(strength);
-    auto* headerRow = row(header, 5);
-    headerRow->addWidget(symbolLabel(QStringLiteral("cloud.fog"), 12));
-    m_frostTitle = textLabel(header);
-    headerRow->addWidget(m_frostTitle);
-    headerRow->addStretch(1);
-    m_frostPercent = textLabel(header);
-    m_frostPercent->setObjectName(QStringLiteral("frostPercent"));
-    m_frostPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_frostPercent->setMinimumWidth(QFontMetrics(m_frostPercent->font()).horizontalAdvance("100%"));
-    m_secondaryLabels.append(m_frostPercent);
-    headerRow->addWidget(m_frostPercent);
-    strengthColumn->addWidget(header);
-
-    m_frostSlider = new OmbryStrengthSlider(strength);
-    m_frostSlider->setObjectName(QStringLiteral("frostSlider"));
-    connect(m_frostSlider, &OmbryStrengthSlider::strengthEdited, this, [this](double value) {
-        if (m_app) {
-            m_app->setFrostStrength(value);
-        }
-    });
-    connect(m_frostSlider, &OmbryStrengthSlider::editingStarted, this,
-            &BackdropControls::beginDrag);
-    connect(m_frostSlider, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
-    strengthColumn->addWidget(m_frostSlider);
-    strengthColumn->addWidget(captionRow(m_frostCaptions));
+    strengthColumn->addWidget(
+        strengthHeader(strength, QStringLiteral("cloud.fog"), 5, frostTitle_, frostPercent_));
+    frostPercent_->setObjectName(QStringLiteral("frostPercent"));
+    frostSlider_ = strengthSlider(strength, &OmbryController::setFrostStrength);
+    frostSlider_->setObjectName(QStringLiteral("frostSlider"));
+    strengthColumn->addWidget(frostSlider_);
+    strengthColumn->addWidget(captionRow(frostCaptions_));
     layout->addWidget(strength);
 
-    layout->addWidget(pickerRow(m_depthTitle, m_depthMenu));
-    m_depthMenu->setObjectName(QStringLiteral("glassDepthMenu"));
-    connect(m_depthMenu, &QComboBox::activated, this, [this](int index) {
-        if (m_app && index >= 0) {
-            m_app->setGlassDepth(static_cast<GlassDepth>(m_depthMenu->itemData(index).toInt()));
+    layout->addWidget(pickerRow(depthTitle_, depthMenu_));
+    depthMenu_->setObjectName(QStringLiteral("glassDepthMenu"));
+    connect(depthMenu_, &QComboBox::activated, this, [this](int index) {
+        if (app_ && index >= 0) {
+            app_->setGlassDepth(static_cast<GlassDepth>(depthMenu_->itemData(index).toInt()));
         }
     });
-    layout->addWidget(pickerRow(m_toneTitle, m_toneMenu));
-    m_toneMenu->setObjectName(QStringLiteral("glassToneMenu"));
-    connect(m_toneMenu, &QComboBox::activated, this, [this](int index) {
-        if (m_app && index >= 0) {
-            m_app->setFrostTone(static_cast<FrostTone>(m_toneMenu->itemData(index).toInt()));
+    layout->addWidget(pickerRow(toneTitle_, toneMenu_));
+    toneMenu_->setObjectName(QStringLiteral("glassToneMenu"));
+    connect(toneMenu_, &QComboBox::activated, this, [this](int index) {
+        if (app_ && index >= 0) {
+            app_->setFrostTone(static_cast<FrostTone>(toneMenu_->itemData(index).toInt()));
         }
     });
     return section;
@@ -269,124 +286,112 @@ QWidget* BackdropControls::buildTintSection() {
     auto* section = new QWidget(this);
     section->setObjectName(QStringLiteral("tintSection"));
     auto* layout = column(section, 10);
+    layout->addWidget(buildColorRow(section));
+    layout->addWidget(buildPalette(section));
 
-    // Colour row.
-    auto* colorRow = new QWidget(section);
+    layout->addWidget(strengthHeader(section, QString(), 6, tintStrengthTitle_, tintPercent_));
+    tintStrengthTitle_->setObjectName(QStringLiteral("tintStrengthTitle"));
+    tintPercent_->setObjectName(QStringLiteral("tintPercent"));
+    tintSlider_ = strengthSlider(section, &OmbryController::setDimOpacity);
+    tintSlider_->setObjectName(QStringLiteral("tintSlider"));
+    layout->addWidget(tintSlider_);
+    layout->addWidget(captionRow(tintCaptions_));
+    return section;
+}
+
+QWidget* BackdropControls::buildColorRow(QWidget* parent) {
+    auto* colorRow = new QWidget(parent);
     auto* colorLayout = row(colorRow, 5);
     colorLayout->addWidget(symbolLabel(QStringLiteral("paintpalette"), 12));
-    m_colorTitle = textLabel(colorRow);
-    m_colorTitle->setObjectName(QStringLiteral("colorTitle"));
-    colorLayout->addWidget(m_colorTitle);
+    colorTitle_ = textLabel(colorRow);
+    colorTitle_->setObjectName(QStringLiteral("colorTitle"));
+    colorLayout->addWidget(colorTitle_);
     colorLayout->addStretch(1);
-    m_colorWell = new OmbryColorWell(colorRow);
-    m_colorWell->setObjectName(QStringLiteral("colorWell"));
-    connect(m_colorWell, &OmbryColorWell::colorChosen, this, [this](const QColor& color) {
-        if (m_app) {
-            m_app->setTintHex(OmbryColor::hex(color));
+    colorWell_ = new OmbryColorWell(colorRow);
+    colorWell_->setObjectName(QStringLiteral("colorWell"));
+    connect(colorWell_, &OmbryColorWell::colorChosen, this, [this](const QColor& color) {
+        if (app_) {
+            app_->setTintHex(OmbryColor::hex(color));
         }
     });
-    colorLayout->addWidget(m_colorWell);
-    layout->addWidget(colorRow);
+    colorLayout->addWidget(colorWell_);
+    return colorRow;
+}
 
-    // Palette.
-    auto* palette = new QWidget(section);
+QWidget* BackdropControls::buildPalette(QWidget* parent) {
+    auto* palette = new QWidget(parent);
     auto* paletteColumn = column(palette, 7);
     auto* paletteHeader = new QWidget(palette);
     auto* paletteHeaderRow = row(paletteHeader, 6);
-    m_paletteTitle = textLabel(paletteHeader, 10.5, QFont::Medium);
-    paletteHeaderRow->addWidget(m_paletteTitle);
+    paletteTitle_ = textLabel(paletteHeader, 10.5, QFont::Medium);
+    paletteHeaderRow->addWidget(paletteTitle_);
     paletteHeaderRow->addStretch(1);
-    m_hexLabel = textLabel(paletteHeader, 10);
-    m_hexLabel->setObjectName(QStringLiteral("tintHex"));
-    m_hexLabel->setFixedWidth(70);
-    m_hexLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    paletteHeaderRow->addWidget(m_hexLabel);
-    m_secondaryLabels << m_paletteTitle << m_hexLabel;
+    hexLabel_ = textLabel(paletteHeader, 10);
+    hexLabel_->setObjectName(QStringLiteral("tintHex"));
+    hexLabel_->setFixedWidth(70);
+    hexLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paletteHeaderRow->addWidget(hexLabel_);
+    secondaryLabels_ << paletteTitle_ << hexLabel_;
     paletteColumn->addWidget(paletteHeader);
+    paletteColumn->addWidget(buildSwatchGrid(palette));
+    return palette;
+}
 
-    auto* grid = new QWidget(palette);
+QWidget* BackdropControls::buildSwatchGrid(QWidget* parent) {
+    auto* grid = new QWidget(parent);
     grid->setObjectName(QStringLiteral("swatchGrid"));
     auto* gridLayout = new QGridLayout(grid);
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setHorizontalSpacing(7);
     gridLayout->setVerticalSpacing(10);
-    const int diameter = m_compact ? 22 : 26;
+    const int diameter = compact_ ? 22 : 26;
     const QList<TintPreset>& presets = OmbryColor::presets();
     for (qsizetype i = 0; i < presets.size(); ++i) {
         auto* swatch = new TintSwatchButton(presets[i], diameter, grid);
         const QString hex = presets[i].hex;
         connect(swatch, &QAbstractButton::clicked, this, [this, hex] {
-            if (m_app) {
-                m_app->setTintHex(hex);
+            if (app_) {
+                app_->setTintHex(hex);
             }
         });
         gridLayout->addWidget(swatch, static_cast<int>(i / kSwatchColumns),
                               static_cast<int>(i % kSwatchColumns));
-        m_swatches.append(swatch);
+        swatches_.append(swatch);
     }
     for (int c = 0; c < kSwatchColumns; ++c) {
         gridLayout->setColumnStretch(c, 1);
     }
-    paletteColumn->addWidget(grid);
-    layout->addWidget(palette);
-
-    // Strength.
-    auto* strengthRow = new QWidget(section);
-    auto* strengthLayout = row(strengthRow, 6);
-    m_tintStrengthTitle = textLabel(strengthRow);
-    m_tintStrengthTitle->setObjectName(QStringLiteral("tintStrengthTitle"));
-    strengthLayout->addWidget(m_tintStrengthTitle);
-    strengthLayout->addStretch(1);
-    m_tintPercent = textLabel(strengthRow);
-    m_tintPercent->setObjectName(QStringLiteral("tintPercent"));
-    m_tintPercent->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_tintPercent->setMinimumWidth(QFontMetrics(m_tintPercent->font()).horizontalAdvance("100%"));
-    m_secondaryLabels.append(m_tintPercent);
-    strengthLayout->addWidget(m_tintPercent);
-    layout->addWidget(strengthRow);
-
-    m_tintSlider = new OmbryStrengthSlider(section);
-    m_tintSlider->setObjectName(QStringLiteral("tintSlider"));
-    connect(m_tintSlider, &OmbryStrengthSlider::strengthEdited, this, [this](double value) {
-        if (m_app) {
-            m_app->setDimOpacity(value);
-        }
-    });
-    connect(m_tintSlider, &OmbryStrengthSlider::editingStarted, this, &BackdropControls::beginDrag);
-    connect(m_tintSlider, &OmbryStrengthSlider::editingEnded, this, &BackdropControls::endDrag);
-    layout->addWidget(m_tintSlider);
-    layout->addWidget(captionRow(m_tintCaptions));
-    return section;
+    return grid;
 }
 
 QWidget* BackdropControls::buildReminder() {
     auto* reminder = new QWidget(this);
     auto* layout = row(reminder, 9);
     QLabel* symbol = symbolLabel(QStringLiteral("square.3.layers.3d"), 14);
-    m_symbols.last().accent = true;
+    symbols_.last().accent = true;
     layout->addWidget(symbol, 0, Qt::AlignTop);
     auto* texts = new QWidget(reminder);
     auto* textColumn = column(texts, 4);
-    m_reminderTitle = textLabel(texts, 12, QFont::DemiBold);
-    m_reminderText = textLabel(texts, 11);
-    m_reminderText->setWordWrap(true);
-    m_secondaryLabels.append(m_reminderText);
-    textColumn->addWidget(m_reminderTitle);
-    textColumn->addWidget(m_reminderText);
+    reminderTitle_ = textLabel(texts, 12, QFont::DemiBold);
+    reminderText_ = textLabel(texts, 11);
+    reminderText_->setWordWrap(true);
+    secondaryLabels_.append(reminderText_);
+    textColumn->addWidget(reminderTitle_);
+    textColumn->addWidget(reminderText_);
     layout->addWidget(texts, 1);
     return reminder;
 }
 
 void BackdropControls::beginDrag() {
-    if (!m_dragging) {
-        m_dragging = true;
+    if (!dragging_) {
+        dragging_ = true;
         emit sliderDragStarted();
     }
 }
 
 void BackdropControls::endDrag() {
-    if (m_dragging) {
-        m_dragging = false;
+    if (dragging_) {
+        dragging_ = false;
         emit sliderDragEnded();
     }
 }
@@ -400,45 +405,45 @@ void BackdropControls::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // A new palette from above (the appearance was re-applied to the tree)
     // means the colours may have to change too.
-    if (event->type() == QEvent::PaletteChange && !m_restyling) {
+    if (event->type() == QEvent::PaletteChange && !restyling_) {
         restyle();
     }
 }
 
 void BackdropControls::retranslate() {
-    m_modeTitle->setText(localized("Background style"));
-    m_modeSelector->retranslate();
-    m_frostTitle->setText(localized("Frosted strength"));
-    m_frostSlider->setAccessibleName(localized("Frosted background strength"));
-    for (QList<QLabel*>* captions : {&m_frostCaptions, &m_tintCaptions}) {
+    modeTitle_->setText(localized("Background style"));
+    modeSelector_->retranslate();
+    frostTitle_->setText(localized("Frosted strength"));
+    frostSlider_->setAccessibleName(localized("Frosted background strength"));
+    for (QList<QLabel*>* captions : {&frostCaptions_, &tintCaptions_}) {
         captions->at(0)->setText(localized("0% · Clear desktop"));
         captions->at(1)->setText(localized("100% · Fully hidden"));
     }
-    m_depthTitle->setText(localized("Glass depth"));
-    m_depthMenu->setAccessibleName(localized("Glass depth"));
-    fillMenu<GlassDepth>(m_depthMenu);
-    m_toneTitle->setText(localized("Glass tone"));
-    m_toneMenu->setAccessibleName(localized("Glass tone"));
-    fillMenu<FrostTone>(m_toneMenu);
-    m_colorWell->setAccessibleName(localized("Custom color"));
-    m_colorWell->setToolTip(localized("Custom color"));
-    m_paletteTitle->setText(localized("Tint palette"));
-    for (TintSwatchButton* swatch : std::as_const(m_swatches)) {
+    depthTitle_->setText(localized("Glass depth"));
+    depthMenu_->setAccessibleName(localized("Glass depth"));
+    fillMenu<GlassDepth>(depthMenu_);
+    toneTitle_->setText(localized("Glass tone"));
+    toneMenu_->setAccessibleName(localized("Glass tone"));
+    fillMenu<FrostTone>(toneMenu_);
+    colorWell_->setAccessibleName(localized("Custom color"));
+    colorWell_->setToolTip(localized("Custom color"));
+    paletteTitle_->setText(localized("Tint palette"));
+    for (TintSwatchButton* swatch : std::as_const(swatches_)) {
         swatch->retranslate();
     }
-    m_tintSlider->setAccessibleName(localized("Color background strength"));
-    m_reminderTitle->setText(localized("Stationary focus"));
-    m_reminderText->setText(
+    tintSlider_->setAccessibleName(localized("Color background strength"));
+    reminderTitle_->setText(localized("Stationary focus"));
+    reminderText_->setText(
         localized("Standard mode: stationary glass behind the active window, when "
                   "macOS permits cross-app ordering."));
     // The menus were refilled: show the values again.
-    m_depthMenu->setCurrentIndex(-1);
-    m_toneMenu->setCurrentIndex(-1);
+    depthMenu_->setCurrentIndex(-1);
+    toneMenu_->setCurrentIndex(-1);
     sync();
 }
 
 void BackdropControls::restyle() {
-    m_restyling = true;
+    restyling_ = true;
     const bool light = ombryIsLight(this);
     const OmbryStylePalette& style = ombryStyle(light);
     const QColor text =
@@ -449,64 +454,64 @@ void BackdropControls::restyle() {
     // gets its colour directly rather than by inheritance.
     const QList<QLabel*> labels = findChildren<QLabel*>();
     for (QLabel* label : labels) {
-        if (!m_secondaryLabels.contains(label)) {
+        if (!secondaryLabels_.contains(label)) {
             setTextColor(label, text);
         }
     }
-    for (QLabel* label : std::as_const(m_secondaryLabels)) {
+    for (QLabel* label : std::as_const(secondaryLabels_)) {
         setTextColor(label, style.secondary);
     }
-    for (const Symbol& symbol : std::as_const(m_symbols)) {
+    for (const Symbol& symbol : std::as_const(symbols_)) {
         symbol.label->setPixmap(
             ombrySymbolPixmap(symbol.name, symbol.points, symbol.accent ? accent : text, this));
     }
-    ombryStyleControl(m_depthMenu, light);
-    ombryStyleControl(m_toneMenu, light);
-    m_frostSlider->setTint(accent);
-    m_tintSlider->setTint(accent);
-    QPalette dividerPalette = m_divider->palette();
+    ombryStyleControl(depthMenu_, light);
+    ombryStyleControl(toneMenu_, light);
+    frostSlider_->setTint(accent);
+    tintSlider_->setTint(accent);
+    QPalette dividerPalette = divider_->palette();
     dividerPalette.setColor(QPalette::Window, style.stroke);
-    m_divider->setPalette(dividerPalette);
-    m_modeSelector->update();
-    for (TintSwatchButton* swatch : std::as_const(m_swatches)) {
+    divider_->setPalette(dividerPalette);
+    modeSelector_->update();
+    for (TintSwatchButton* swatch : std::as_const(swatches_)) {
         swatch->update();
     }
-    m_restyling = false;
+    restyling_ = false;
 }
 
 void BackdropControls::sync() {
-    if (!m_app) {
+    if (!app_) {
         return;
     }
-    const OmbryController& app = *m_app;
+    const OmbryController& app = *app_;
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     const BackdropMode mode = app.backdropMode();
-    if (m_modeSelector->current() != mode) {
-        m_modeSelector->setCurrent(mode);
+    if (modeSelector_->current() != mode) {
+        modeSelector_->setCurrent(mode);
     }
 
-    m_frostSection->setVisible(usesFrost(mode));
-    m_frostPercent->setText(
+    frostSection_->setVisible(usesFrost(mode));
+    frostPercent_->setText(
         language.formattedCount(QStringLiteral("%lld%"), percent(app.frostStrength())));
-    m_frostSlider->showStrength(app.frostStrength());
-    showIndex(m_depthMenu, static_cast<int>(app.glassDepth()));
-    showIndex(m_toneMenu, static_cast<int>(app.frostTone()));
+    frostSlider_->showStrength(app.frostStrength());
+    showIndex(depthMenu_, static_cast<int>(app.glassDepth()));
+    showIndex(toneMenu_, static_cast<int>(app.frostTone()));
 
-    m_tintSection->setVisible(usesTint(mode));
+    tintSection_->setVisible(usesTint(mode));
     const bool sand = mode == BackdropMode::color;
-    m_colorTitle->setText(sand ? localized("Sand color") : localized("Tint color"));
-    m_tintStrengthTitle->setText(sand ? localized("Sand color strength")
-                                      : localized("Color strength"));
-    m_tintPercent->setText(
+    colorTitle_->setText(sand ? localized("Sand color") : localized("Tint color"));
+    tintStrengthTitle_->setText(sand ? localized("Sand color strength")
+                                     : localized("Color strength"));
+    tintPercent_->setText(
         language.formattedCount(QStringLiteral("%lld%"), percent(app.dimOpacity())));
-    m_tintSlider->showStrength(app.dimOpacity());
-    m_hexLabel->setText(app.tintHex());
-    m_colorWell->setColor(OmbryColor::qColor(app.tintHex()));
-    for (TintSwatchButton* swatch : std::as_const(m_swatches)) {
+    tintSlider_->showStrength(app.dimOpacity());
+    hexLabel_->setText(app.tintHex());
+    colorWell_->setColor(OmbryColor::qColor(app.tintHex()));
+    for (TintSwatchButton* swatch : std::as_const(swatches_)) {
         swatch->setCurrent(app.tintHex() == swatch->preset().hex);
     }
 
-    if (m_explanation != nullptr) {
-        m_explanation->setText(explanation(mode));
+    if (explanation_ != nullptr) {
+        explanation_->setText(explanation(mode));
     }
 }

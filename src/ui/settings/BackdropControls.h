@@ -33,10 +33,10 @@ public:
     /// The full form unless compact. Works on OmbryController::shared().
     explicit BackdropControls(bool compact = false, QWidget* parent = nullptr);
 
-    bool isCompact() const { return m_compact; }
+    bool isCompact() const { return compact_; }
 
     /// Whether one of the sliders is being dragged now.
-    bool isDragging() const { return m_dragging; }
+    bool isDragging() const { return dragging_; }
 
     /// The whole percent of a 0…1 strength, truncated toward zero (0.289999
     /// is 28); non-finite strengths count as 0.
@@ -58,7 +58,17 @@ private:
     QWidget* buildModeSection();
     QWidget* buildFrostSection();
     QWidget* buildTintSection();
+    QWidget* buildColorRow(QWidget* parent);
+    QWidget* buildPalette(QWidget* parent);
+    QWidget* buildSwatchGrid(QWidget* parent);
     QWidget* buildReminder();
+    /// A strength's header: the symbol (none when empty), the title and the
+    /// percent, items spacing apart.
+    QWidget* strengthHeader(QWidget* parent, const QString& symbol, int spacing, QLabel*& title,
+                            QLabel*& percent);
+    /// A strength's slider, handing the user's edits to assign and reporting
+    /// drags.
+    OmbryStrengthSlider* strengthSlider(QWidget* parent, void (OmbryController::*assign)(double));
     QWidget* captionRow(QList<QLabel*>& captions);
     QWidget* pickerRow(QLabel*& title, QComboBox*& menu);
     QLabel* symbolLabel(const QString& symbol, qreal points);
@@ -69,42 +79,42 @@ private:
     void restyle();
     void sync();
 
-    bool m_compact;
-    bool m_dragging = false;
-    bool m_restyling = false;
-    QPointer<OmbryController> m_app;
+    bool compact_;
+    bool dragging_ = false;
+    bool restyling_ = false;
+    QPointer<OmbryController> app_;
 
-    QLabel* m_modeTitle = nullptr;
-    BackdropModeSelector* m_modeSelector = nullptr;
+    QLabel* modeTitle_ = nullptr;
+    BackdropModeSelector* modeSelector_ = nullptr;
 
-    QWidget* m_frostSection = nullptr;
-    QLabel* m_frostTitle = nullptr;
-    QLabel* m_frostPercent = nullptr;
-    OmbryStrengthSlider* m_frostSlider = nullptr;
-    QList<QLabel*> m_frostCaptions;
-    QLabel* m_depthTitle = nullptr;
-    QComboBox* m_depthMenu = nullptr;
-    QLabel* m_toneTitle = nullptr;
-    QComboBox* m_toneMenu = nullptr;
+    QWidget* frostSection_ = nullptr;
+    QLabel* frostTitle_ = nullptr;
+    QLabel* frostPercent_ = nullptr;
+    OmbryStrengthSlider* frostSlider_ = nullptr;
+    QList<QLabel*> frostCaptions_;
+    QLabel* depthTitle_ = nullptr;
+    QComboBox* depthMenu_ = nullptr;
+    QLabel* toneTitle_ = nullptr;
+    QComboBox* toneMenu_ = nullptr;
 
-    QWidget* m_tintSection = nullptr;
-    QLabel* m_colorTitle = nullptr;
-    OmbryColorWell* m_colorWell = nullptr;
-    QLabel* m_paletteTitle = nullptr;
-    QLabel* m_hexLabel = nullptr;
-    QList<TintSwatchButton*> m_swatches;
-    QLabel* m_tintStrengthTitle = nullptr;
-    QLabel* m_tintPercent = nullptr;
-    OmbryStrengthSlider* m_tintSlider = nullptr;
-    QList<QLabel*> m_tintCaptions;
+    QWidget* tintSection_ = nullptr;
+    QLabel* colorTitle_ = nullptr;
+    OmbryColorWell* colorWell_ = nullptr;
+    QLabel* paletteTitle_ = nullptr;
+    QLabel* hexLabel_ = nullptr;
+    QList<TintSwatchButton*> swatches_;
+    QLabel* tintStrengthTitle_ = nullptr;
+    QLabel* tintPercent_ = nullptr;
+    OmbryStrengthSlider* tintSlider_ = nullptr;
+    QList<QLabel*> tintCaptions_;
 
-    QFrame* m_divider = nullptr;
-    QLabel* m_reminderTitle = nullptr;
-    QLabel* m_reminderText = nullptr;
-    QLabel* m_explanation = nullptr;
+    QFrame* divider_ = nullptr;
+    QLabel* reminderTitle_ = nullptr;
+    QLabel* reminderText_ = nullptr;
+    QLabel* explanation_ = nullptr;
 
     /// Labels drawn in the palette's secondary colour.
-    QList<QLabel*> m_secondaryLabels;
+    QList<QLabel*> secondaryLabels_;
     /// Symbol labels with the symbol name and the colour role they use.
     struct Symbol {
         QLabel* label;
@@ -112,5 +122,5 @@ private:
         qreal points;
         bool accent;
     };
-    QList<Symbol> m_symbols;
+    QList<Symbol> symbols_;
 };

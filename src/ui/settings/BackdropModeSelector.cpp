@@ -24,7 +24,7 @@ constexpr int kSpacing = 4;
 class BackdropModeSegment final : public QAbstractButton {
 public:
     BackdropModeSegment(BackdropMode mode, qreal textSize, int height, QWidget* parent)
-        : QAbstractButton(parent), m_mode(mode), m_textSize(textSize) {
+        : QAbstractButton(parent), mode_(mode), textSize_(textSize) {
         setCheckable(true);
         setAutoExclusive(false);
         setFixedHeight(height);
@@ -34,10 +34,10 @@ public:
         setObjectName(QStringLiteral("modeSegment") + rawValue(mode));
     }
 
-    BackdropMode mode() const { return m_mode; }
+    BackdropMode mode() const { return mode_; }
 
     QSize sizeHint() const override {
-        const QFontMetrics metrics(ombryFont(m_textSize, QFont::DemiBold));
+        const QFontMetrics metrics(ombryFont(textSize_, QFont::DemiBold));
         return {metrics.horizontalAdvance(text()) + 16, height()};
     }
 
@@ -50,33 +50,33 @@ protected:
         if (isChecked()) {
             painter.fillPath(ombryContinuousRect(area, kSegmentRadius), style.selected);
         }
-        if (hasFocus() && m_focusVisible) {
+        if (hasFocus() && focusVisible_) {
             QColor focus = style.accent;
             focus.setAlphaF(0.6f);
             painter.setPen(QPen(focus, 1.2));
             painter.drawPath(ombryContinuousRect(area.adjusted(1, 1, -1, -1), kSegmentRadius - 1));
         }
-        painter.setFont(ombryFont(m_textSize, isChecked() ? QFont::DemiBold : QFont::Medium));
+        painter.setFont(ombryFont(textSize_, isChecked() ? QFont::DemiBold : QFont::Medium));
         painter.setPen(style.primary);
         painter.drawText(area, Qt::AlignCenter, text());
     }
 
     void focusInEvent(QFocusEvent* event) override {
         // A focus ring only for keyboard navigation.
-        m_focusVisible =
+        focusVisible_ =
             event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
         QAbstractButton::focusInEvent(event);
     }
 
     void focusOutEvent(QFocusEvent* event) override {
-        m_focusVisible = false;
+        focusVisible_ = false;
         QAbstractButton::focusOutEvent(event);
     }
 
 private:
-    BackdropMode m_mode;
-    qreal m_textSize;
-    bool m_focusVisible = false;
+    BackdropMode mode_;
+    qreal textSize_;
+    bool focusVisible_ = false;
 };
 
 } // namespace
@@ -91,20 +91,20 @@ BackdropModeSelector::BackdropModeSelector(bool compact, QWidget* parent) : QWid
             new BackdropModeSegment(mode, compact ? 11.5 : 12.5, compact ? 30 : 34, this);
         connect(segment, &QAbstractButton::clicked, this, [this, mode] {
             // The segment shows the controller's mode, not its own toggling.
-            setCurrent(m_current);
+            setCurrent(current_);
             emit modeChosen(mode);
         });
         row->addWidget(segment, 1);
-        m_segments.append(segment);
+        segments_.append(segment);
     }
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    setCurrent(m_current);
+    setCurrent(current_);
     retranslate();
 }
 
 void BackdropModeSelector::setCurrent(BackdropMode mode) {
-    m_current = mode;
-    for (QAbstractButton* segment : std::as_const(m_segments)) {
+    current_ = mode;
+    for (QAbstractButton* segment : std::as_const(segments_)) {
         const bool current = static_cast<BackdropModeSegment*>(segment)->mode() == mode;
         segment->setChecked(current);
         segment->setAccessibleDescription(OmbryLanguagePreferences::shared().localized(
@@ -114,7 +114,7 @@ void BackdropModeSelector::setCurrent(BackdropMode mode) {
 }
 
 QAbstractButton* BackdropModeSelector::segment(BackdropMode mode) const {
-    for (QAbstractButton* segment : m_segments) {
+    for (QAbstractButton* segment : segments_) {
         if (static_cast<BackdropModeSegment*>(segment)->mode() == mode) {
             return segment;
         }
@@ -125,12 +125,12 @@ QAbstractButton* BackdropModeSelector::segment(BackdropMode mode) const {
 void BackdropModeSelector::retranslate() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     setAccessibleName(language.localized(QStringLiteral("Background style")));
-    for (QAbstractButton* segment : std::as_const(m_segments)) {
+    for (QAbstractButton* segment : std::as_const(segments_)) {
         const QString raw = rawValue(static_cast<BackdropModeSegment*>(segment)->mode());
         segment->setText(language.localized(raw));
         segment->setAccessibleName(language.formatted(QStringLiteral("%@ background style"), raw));
     }
-    setCurrent(m_current);
+    setCurrent(current_);
     updateGeometry();
 }
 

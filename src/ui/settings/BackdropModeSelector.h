@@ -18,7 +18,7 @@ public:
     /// Segment text size and height: 11.5 / 30 compact, 12.5 / 34 full.
     explicit BackdropModeSelector(bool compact, QWidget* parent = nullptr);
 
-    BackdropMode current() const { return m_current; }
+    BackdropMode current() const { return current_; }
     /// Marks mode as the current segment (no report).
     void setCurrent(BackdropMode mode);
 
@@ -36,6 +36,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QList<QAbstractButton*> m_segments;
-    BackdropMode m_current = BackdropMode::frost;
+    QList<QAbstractButton*> segments_;
+    BackdropMode current_ = BackdropMode::frost;
 };

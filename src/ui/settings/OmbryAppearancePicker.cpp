@@ -29,7 +29,7 @@ QFont segmentFont(bool current) {
 } // namespace
 
 OmbryAppearanceSegment::OmbryAppearanceSegment(OmbryAppearanceMode mode, QWidget* parent)
-    : QAbstractButton(parent), m_mode(mode) {
+    : QAbstractButton(parent), mode_(mode) {
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(kSegmentHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -37,11 +37,11 @@ OmbryAppearanceSegment::OmbryAppearanceSegment(OmbryAppearanceMode mode, QWidget
     setAccessibleName(text());
     setCheckable(false);
     connect(this, &QAbstractButton::clicked, this,
-            [this] { OmbryAppearancePreferences::shared().setMode(m_mode); });
+            [this] { OmbryAppearancePreferences::shared().setMode(mode_); });
 }
 
 bool OmbryAppearanceSegment::isCurrent() const {
-    return OmbryAppearancePreferences::shared().mode() == m_mode;
+    return OmbryAppearancePreferences::shared().mode() == mode_;
 }
 
 QSize OmbryAppearanceSegment::sizeHint() const {
@@ -90,30 +90,30 @@ OmbryAppearancePicker::OmbryAppearancePicker(QWidget* parent) : QWidget(parent) 
 
     auto* header = new QHBoxLayout;
     header->setSpacing(7);
-    m_symbol = new QLabel(this);
-    m_symbol->setFixedSize(14, 14);
-    header->addWidget(m_symbol);
-    m_title = settingsLabel(language.localized(QStringLiteral("App appearance")),
-                            ombryFont(12, QFont::DemiBold), SettingsInk::primary, false, this);
-    header->addWidget(m_title, 1);
+    symbol_ = new QLabel(this);
+    symbol_->setFixedSize(14, 14);
+    header->addWidget(symbol_);
+    title_ = settingsLabel(language.localized(QStringLiteral("App appearance")),
+                           ombryFont(12, QFont::DemiBold), SettingsInk::primary, false, this);
+    header->addWidget(title_, 1);
     column->addLayout(header);
 
-    m_row = new QWidget(this);
-    m_row->setObjectName(QStringLiteral("appearanceSegments"));
-    auto* segments = new QHBoxLayout(m_row);
+    row_ = new QWidget(this);
+    row_->setObjectName(QStringLiteral("appearanceSegments"));
+    auto* segments = new QHBoxLayout(row_);
     segments->setContentsMargins(3, 3, 3, 3);
     segments->setSpacing(3);
     for (const OmbryAppearanceMode mode : allCases<OmbryAppearanceMode>()) {
-        auto* segment = new OmbryAppearanceSegment(mode, m_row);
-        m_segments.append(segment);
+        auto* segment = new OmbryAppearanceSegment(mode, row_);
+        segments_.append(segment);
         segments->addWidget(segment, 1);
     }
-    ombryLiquidSurface(m_row, 10);
-    column->addWidget(m_row);
+    ombryLiquidSurface(row_, 10);
+    column->addWidget(row_);
 
-    m_description = settingsLabel(QString(), ombryFont(11), SettingsInk::secondary, true, this);
-    m_description->setObjectName(QStringLiteral("appearanceDescription"));
-    column->addWidget(m_description);
+    description_ = settingsLabel(QString(), ombryFont(11), SettingsInk::secondary, true, this);
+    description_->setObjectName(QStringLiteral("appearanceDescription"));
+    column->addWidget(description_);
 
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
             this, &OmbryAppearancePicker::refresh);
@@ -138,14 +138,14 @@ QString OmbryAppearancePicker::description(OmbryAppearanceMode mode, bool system
 }
 
 void OmbryAppearancePicker::refresh() {
-    m_refreshing = true;
+    refreshing_ = true;
     const OmbryAppearanceMode mode = OmbryAppearancePreferences::shared().mode();
     const bool systemIsDark = OmbryAppearancePreferences::systemScheme() == OmbryColorScheme::dark;
-    m_description->setText(description(mode, systemIsDark));
+    description_->setText(description(mode, systemIsDark));
     settingsRecolor(this);
-    m_symbol->setPixmap(ombrySymbolPixmap(QStringLiteral("circle.lefthalf.filled"), 13,
-                                          ombryStyle(ombryIsLight(this)).secondary, this));
-    for (OmbryAppearanceSegment* segment : m_segments) {
+    symbol_->setPixmap(ombrySymbolPixmap(QStringLiteral("circle.lefthalf.filled"), 13,
+                                         ombryStyle(ombryIsLight(this)).secondary, this));
+    for (OmbryAppearanceSegment* segment : segments_) {
         segment->update();
         if (segment->isCurrent() && QAccessible::isActive()) {
             QAccessible::State state;
@@ -154,12 +154,12 @@ void OmbryAppearancePicker::refresh() {
             QAccessible::updateAccessibility(&event);
         }
     }
-    m_refreshing = false;
+    refreshing_ = false;
 }
 
 void OmbryAppearancePicker::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_refreshing) {
+    if (event->type() == QEvent::PaletteChange && !refreshing_) {
         refresh();
     }
 }

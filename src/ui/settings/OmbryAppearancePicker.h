@@ -20,7 +20,7 @@ class OmbryAppearanceSegment : public QAbstractButton {
     Q_OBJECT
 public:
     OmbryAppearanceSegment(OmbryAppearanceMode mode, QWidget* parent = nullptr);
-    OmbryAppearanceMode mode() const { return m_mode; }
+    OmbryAppearanceMode mode() const { return mode_; }
     /// Whether the segment's mode is the current one.
     bool isCurrent() const;
     QSize sizeHint() const override;
@@ -30,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    OmbryAppearanceMode m_mode;
+    OmbryAppearanceMode mode_;
 };
 
 class OmbryAppearancePicker : public QWidget {
@@ -38,8 +38,8 @@ class OmbryAppearancePicker : public QWidget {
 public:
     explicit OmbryAppearancePicker(QWidget* parent = nullptr);
 
-    const QList<OmbryAppearanceSegment*>& segments() const { return m_segments; }
-    QLabel* descriptionLabel() const { return m_description; }
+    const QList<OmbryAppearanceSegment*>& segments() const { return segments_; }
+    QLabel* descriptionLabel() const { return description_; }
 
     /// The description for mode, with the desktop's scheme dark or not (used
     /// under the automatic mode).
@@ -52,10 +52,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QLabel* m_symbol;
-    QLabel* m_title;
-    QWidget* m_row;
-    QList<OmbryAppearanceSegment*> m_segments;
-    QLabel* m_description;
-    bool m_refreshing = false;
+    QLabel* symbol_;
+    QLabel* title_;
+    QWidget* row_;
+    QList<OmbryAppearanceSegment*> segments_;
+    QLabel* description_;
+    bool refreshing_ = false;
 };

@@ -1,7 +1,6 @@
 #include "ui/settings/OmbryApplicationIcon.h"
 
 #include "OmbryBuildInfo.h"
-#include "platform/desktop/XdgDesktopEntries.h"
 #include "ui/theme/OmbrySymbols.h"
 
 #include <QCoreApplication>
@@ -9,14 +8,13 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <memory>
+#include <utility>
 
 namespace {
 
-XdgDesktopEntries& entries() {
-    static auto* instance = new XdgDesktopEntries(XdgDesktopEntries::environmentDataFolders(),
-                                                  XdgDesktopEntries::environmentLocale());
-    return *instance;
+OmbryApplicationIconLookup& installedLookup() {
+    static OmbryApplicationIconLookup lookup;
+    return lookup;
 }
 
 QIcon genericIcon() {
@@ -55,12 +53,16 @@ QIcon ombryIconForDesktopValue(const QString& iconValue) {
     return themed.isNull() ? genericIcon() : themed;
 }
 
+void ombrySetApplicationIconLookup(OmbryApplicationIconLookup lookup) {
+    installedLookup() = std::move(lookup);
+}
+
 QIcon ombryApplicationIcon(const QString& bundleID) {
-    if (bundleID.isEmpty()) {
+    const OmbryApplicationIconLookup& lookup = installedLookup();
+    if (bundleID.isEmpty() || !lookup) {
         return genericIcon();
     }
-    const std::optional<XdgDesktopEntries::Entry> entry = entries().find(bundleID, bundleID);
-    return ombryIconForDesktopValue(entry ? entry->icon : QString());
+    return ombryIconForDesktopValue(lookup(bundleID));
 }
 
 bool ombryIsOwnApplication(const QString& bundleID) {

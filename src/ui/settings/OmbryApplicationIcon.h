@@ -1,14 +1,24 @@
 #pragma once
 
 // The icon of a running application for the settings window's lists: the
-// icon its desktop entry names (matched by desktop-file id, StartupWMClass or
-// window class), resolved through the icon theme or as a file; when there is
-// none, the theme's generic application icon, and without a theme our own
-// window symbol. Desktop entries are read once per process.
+// icon its desktop entry names (the application installs the lookup, which
+// matches desktop-file id, StartupWMClass or window class), resolved through
+// the icon theme or as a file; when there is none, the theme's generic
+// application icon, and without a theme our own window symbol.
 
 #include <QIcon>
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+
+/// Answers the Icon value of the desktop entry of the application whose
+/// identifier it is given ("" when it has none).
+using OmbryApplicationIconLookup = std::function<QString(const QString& bundleID)>;
+
+/// Installs the lookup ombryApplicationIcon() uses; an empty function (the
+/// default) gives every application the generic icon. Main thread only.
+void ombrySetApplicationIconLookup(OmbryApplicationIconLookup lookup);
 
 /// The icon for the application whose identifier is bundleID.
 QIcon ombryApplicationIcon(const QString& bundleID);

@@ -28,7 +28,7 @@ class ColorPatch : public QWidget {
 public:
     explicit ColorPatch(QWidget* parent) : QWidget(parent) { setFixedSize(44, 30); }
     void setColor(const QColor& color) {
-        m_color = color;
+        color_ = color;
         update();
     }
 
@@ -38,12 +38,12 @@ protected:
         painter.setRenderHint(QPainter::Antialiasing);
         const bool light = ombryIsLight(this);
         painter.setPen(QPen(light ? QColor(0, 0, 0, 60) : QColor(255, 255, 255, 110), 1));
-        painter.setBrush(m_color);
+        painter.setBrush(color_);
         painter.drawPath(ombryContinuousRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6));
     }
 
 private:
-    QColor m_color;
+    QColor color_;
 };
 
 } // namespace
@@ -58,9 +58,9 @@ QColor OmbryColorChooser::parseHex(const QString& text) {
 }
 
 OmbryColorChooser::OmbryColorChooser(bool light, QWidget* parent)
-    : QDialog(parent), m_patch(new ColorPatch(this)), m_hexTitle(new QLabel(this)),
-      m_hex(new QLineEdit(this)), m_hint(new QLabel(this)), m_cancel(new QPushButton(this)),
-      m_choose(new QPushButton(this)) {
+    : QDialog(parent), patch_(new ColorPatch(this)), hexTitle_(new QLabel(this)),
+      hex_(new QLineEdit(this)), hint_(new QLabel(this)), cancel_(new QPushButton(this)),
+      choose_(new QPushButton(this)) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     // A window of its own: it carries the scheme and direction itself.
     ombrySetColorScheme(this, light ? OmbryColorScheme::light : OmbryColorScheme::dark);
@@ -83,58 +83,58 @@ OmbryColorChooser::OmbryColorChooser(bool light, QWidget* parent)
         const QColor color = OmbryColor::qColor(presets[i].hex);
         connect(swatch, &QAbstractButton::clicked, this, [this, color] { showColor(color, true); });
         grid->addWidget(swatch, static_cast<int>(i / kColumns), static_cast<int>(i % kColumns));
-        m_swatches.append(swatch);
+        swatches_.append(swatch);
     }
     column->addLayout(grid);
 
     auto* hexRow = new QHBoxLayout;
     hexRow->setSpacing(8);
-    m_hexTitle->setText(language.localized(QStringLiteral("Hex code")));
-    hexRow->addWidget(m_hexTitle);
+    hexTitle_->setText(language.localized(QStringLiteral("Hex code")));
+    hexRow->addWidget(hexTitle_);
     hexRow->addStretch(1);
     // A code is written left to right in every language.
-    m_hex->setLayoutDirection(Qt::LeftToRight);
-    m_hex->setMaxLength(9);
-    m_hex->setFixedWidth(96);
-    m_hex->setPlaceholderText(QStringLiteral("#RRGGBB"));
-    m_hex->setAccessibleName(m_hexTitle->text());
-    m_hexTitle->setBuddy(m_hex);
-    hexRow->addWidget(m_hex);
-    hexRow->addWidget(m_patch);
+    hex_->setLayoutDirection(Qt::LeftToRight);
+    hex_->setMaxLength(9);
+    hex_->setFixedWidth(96);
+    hex_->setPlaceholderText(QStringLiteral("#RRGGBB"));
+    hex_->setAccessibleName(hexTitle_->text());
+    hexTitle_->setBuddy(hex_);
+    hexRow->addWidget(hex_);
+    hexRow->addWidget(patch_);
     column->addLayout(hexRow);
 
-    m_hint->setText(language.localized(QStringLiteral("Enter a color as #RRGGBB.")));
-    m_hint->setFont(ombryFont(10.5));
-    QPalette hintPalette = m_hint->palette();
+    hint_->setText(language.localized(QStringLiteral("Enter a color as #RRGGBB.")));
+    hint_->setFont(ombryFont(10.5));
+    QPalette hintPalette = hint_->palette();
     hintPalette.setColor(QPalette::WindowText, ombryStyle(light).secondary);
-    m_hint->setPalette(hintPalette);
-    m_hint->setVisible(false);
-    column->addWidget(m_hint);
+    hint_->setPalette(hintPalette);
+    hint_->setVisible(false);
+    column->addWidget(hint_);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    m_cancel->setText(language.localized(QStringLiteral("Cancel")));
-    m_choose->setText(language.localized(QStringLiteral("Choose")));
-    m_choose->setDefault(true);
-    buttons->addWidget(m_cancel);
-    buttons->addWidget(m_choose);
+    cancel_->setText(language.localized(QStringLiteral("Cancel")));
+    choose_->setText(language.localized(QStringLiteral("Choose")));
+    choose_->setDefault(true);
+    buttons->addWidget(cancel_);
+    buttons->addWidget(choose_);
     column->addLayout(buttons);
 
-    connect(m_hex, &QLineEdit::textEdited, this, [this](const QString& text) {
+    connect(hex_, &QLineEdit::textEdited, this, [this](const QString& text) {
         const QColor color = parseHex(text);
-        m_hint->setVisible(!color.isValid());
-        m_choose->setEnabled(color.isValid());
+        hint_->setVisible(!color.isValid());
+        choose_->setEnabled(color.isValid());
         if (color.isValid()) {
             showColor(color, false);
         }
     });
-    connect(m_hex, &QLineEdit::returnPressed, this, [this] {
-        if (m_choose->isEnabled()) {
+    connect(hex_, &QLineEdit::returnPressed, this, [this] {
+        if (choose_->isEnabled()) {
             accept();
         }
     });
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(m_choose, &QPushButton::clicked, this, &OmbryColorChooser::accept);
+    connect(cancel_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(choose_, &QPushButton::clicked, this, &OmbryColorChooser::accept);
     setCurrentColor(Qt::white);
 }
 
@@ -145,27 +145,27 @@ void OmbryColorChooser::setCurrentColor(const QColor& color) {
 }
 
 void OmbryColorChooser::showColor(const QColor& color, bool updateField) {
-    m_color = color;
-    static_cast<ColorPatch*>(m_patch)->setColor(color);
+    color_ = color;
+    static_cast<ColorPatch*>(patch_)->setColor(color);
     const QString hex = OmbryColor::hex(color);
     if (updateField) {
-        m_hex->setText(hex);
-        m_hint->setVisible(false);
-        m_choose->setEnabled(true);
+        hex_->setText(hex);
+        hint_->setVisible(false);
+        choose_->setEnabled(true);
     }
-    for (TintSwatchButton* swatch : std::as_const(m_swatches)) {
+    for (TintSwatchButton* swatch : std::as_const(swatches_)) {
         swatch->setCurrent(swatch->preset().hex.compare(hex, Qt::CaseInsensitive) == 0);
     }
 }
 
 void OmbryColorChooser::accept() {
-    const QColor typed = parseHex(m_hex->text());
+    const QColor typed = parseHex(hex_->text());
     if (!typed.isValid()) {
-        m_hint->setVisible(true);
+        hint_->setVisible(true);
         return;
     }
-    m_color = typed;
-    emit colorSelected(m_color);
+    color_ = typed;
+    emit colorSelected(color_);
     QDialog::accept();
 }
 

@@ -20,7 +20,7 @@ public:
     /// inherits no appearance).
     explicit OmbryColorChooser(bool light, QWidget* parent = nullptr);
 
-    QColor currentColor() const { return m_color; }
+    QColor currentColor() const { return color_; }
     /// Shows color (made opaque) as the current choice.
     void setCurrentColor(const QColor& color);
 
@@ -28,11 +28,11 @@ public:
     /// allowed), or an invalid colour.
     static QColor parseHex(const QString& text);
 
-    QLineEdit* hexField() const { return m_hex; }
-    QPushButton* chooseButton() const { return m_choose; }
-    QPushButton* cancelButton() const { return m_cancel; }
-    QLabel* hint() const { return m_hint; }
-    const QList<TintSwatchButton*>& swatches() const { return m_swatches; }
+    QLineEdit* hexField() const { return hex_; }
+    QPushButton* chooseButton() const { return choose_; }
+    QPushButton* cancelButton() const { return cancel_; }
+    QLabel* hint() const { return hint_; }
+    const QList<TintSwatchButton*>& swatches() const { return swatches_; }
 
     void accept() override;
 
@@ -46,12 +46,12 @@ protected:
 private:
     void showColor(const QColor& color, bool updateField);
 
-    QColor m_color;
-    QWidget* m_patch;
-    QLabel* m_hexTitle;
-    QLineEdit* m_hex;
-    QLabel* m_hint;
-    QPushButton* m_cancel;
-    QPushButton* m_choose;
-    QList<TintSwatchButton*> m_swatches;
+    QColor color_;
+    QWidget* patch_;
+    QLabel* hexTitle_;
+    QLineEdit* hex_;
+    QLabel* hint_;
+    QPushButton* cancel_;
+    QPushButton* choose_;
+    QList<TintSwatchButton*> swatches_;
 };

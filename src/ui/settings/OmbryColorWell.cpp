@@ -25,19 +25,19 @@ OmbryColorWell::OmbryColorWell(QWidget* parent) : QAbstractButton(parent) {
 }
 
 OmbryColorWell::~OmbryColorWell() {
-    delete m_chooser.data();
+    delete chooser_.data();
 }
 
 void OmbryColorWell::setColor(const QColor& color) {
-    if (color == m_color) {
+    if (color == color_) {
         return;
     }
-    m_color = color;
+    color_ = color;
     update();
 }
 
 OmbryColorChooser* OmbryColorWell::chooser() const {
-    return m_chooser.data();
+    return chooser_.data();
 }
 
 QSize OmbryColorWell::sizeHint() const {
@@ -45,24 +45,24 @@ QSize OmbryColorWell::sizeHint() const {
 }
 
 void OmbryColorWell::openChooser() {
-    if (!m_chooser) {
+    if (!chooser_) {
         // A window of its own: it must outlive a panel that closes when it
         // loses the focus to the chooser.
         // It takes the well's appearance and the interface language now;
         // a later change of either reaches the next chooser.
-        m_chooser = new OmbryColorChooser(ombryIsLight(this));
-        m_chooser->setAttribute(Qt::WA_DeleteOnClose);
-        connect(m_chooser, &OmbryColorChooser::colorSelected, this, [this](const QColor& chosen) {
+        chooser_ = new OmbryColorChooser(ombryIsLight(this));
+        chooser_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(chooser_, &OmbryColorChooser::colorSelected, this, [this](const QColor& chosen) {
             QColor opaque = chosen;
             opaque.setAlpha(255);
             setColor(opaque);
             emit colorChosen(opaque);
         });
     }
-    m_chooser->setCurrentColor(m_color);
-    m_chooser->show();
-    m_chooser->raise();
-    m_chooser->activateWindow();
+    chooser_->setCurrentColor(color_);
+    chooser_->show();
+    chooser_->raise();
+    chooser_->activateWindow();
 }
 
 void OmbryColorWell::paintEvent(QPaintEvent*) {
@@ -81,10 +81,10 @@ void OmbryColorWell::paintEvent(QPaintEvent*) {
 
     const QRectF patch = outer.adjusted(4, 4, -4, -4);
     painter.setPen(QPen(QColor(0, 0, 0, 30), 0.8));
-    painter.setBrush(m_color.isValid() ? m_color : QColor(Qt::transparent));
+    painter.setBrush(color_.isValid() ? color_ : QColor(Qt::transparent));
     painter.drawPath(ombryContinuousRect(patch, kInnerRadius));
 
-    if (hasFocus() && m_focusVisible) {
+    if (hasFocus() && focusVisible_) {
         QColor focus = palette().color(QPalette::Highlight);
         painter.setPen(QPen(focus, 1.5));
         painter.setBrush(Qt::NoBrush);
@@ -95,13 +95,13 @@ void OmbryColorWell::paintEvent(QPaintEvent*) {
 void OmbryColorWell::focusInEvent(QFocusEvent* event) {
     // A focus ring only for keyboard navigation, not for the focus a window
     // hands its first control when it opens.
-    m_focusVisible = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason ||
-                     event->reason() == Qt::ShortcutFocusReason;
+    focusVisible_ = event->reason() == Qt::TabFocusReason ||
+                    event->reason() == Qt::BacktabFocusReason ||
+                    event->reason() == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 
 void OmbryColorWell::focusOutEvent(QFocusEvent* event) {
-    m_focusVisible = false;
+    focusVisible_ = false;
     QAbstractButton::focusOutEvent(event);
 }

@@ -16,7 +16,7 @@ public:
     explicit OmbryColorWell(QWidget* parent = nullptr);
     ~OmbryColorWell() override;
 
-    QColor color() const { return m_color; }
+    QColor color() const { return color_; }
     /// Shows color without reporting a choice.
     void setColor(const QColor& color);
 
@@ -37,7 +37,7 @@ protected:
 private:
     void openChooser();
 
-    QColor m_color;
-    bool m_focusVisible = false;
-    QPointer<OmbryColorChooser> m_chooser;
+    QColor color_;
+    bool focusVisible_ = false;
+    QPointer<OmbryColorChooser> chooser_;
 };

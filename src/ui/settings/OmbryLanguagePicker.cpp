@@ -73,32 +73,32 @@ OmbryLanguagePicker::OmbryLanguagePicker(QWidget* parent) : QWidget(parent) {
 
     auto* header = new QHBoxLayout;
     header->setSpacing(7);
-    m_symbol = new QLabel(this);
-    m_symbol->setFixedSize(14, 14);
-    header->addWidget(m_symbol);
-    m_title = settingsLabel(language.localized(QStringLiteral("Language")),
-                            ombryFont(12, QFont::DemiBold), SettingsInk::primary, false, this);
-    header->addWidget(m_title, 1);
+    symbol_ = new QLabel(this);
+    symbol_->setFixedSize(14, 14);
+    header->addWidget(symbol_);
+    title_ = settingsLabel(language.localized(QStringLiteral("Language")),
+                           ombryFont(12, QFont::DemiBold), SettingsInk::primary, false, this);
+    header->addWidget(title_, 1);
     column->addLayout(header);
 
-    m_button = new OmbryLanguageMenuButton(this);
-    m_button->setAccessibleName(language.localized(QStringLiteral("Language")));
-    m_menu = new QMenu(this);
-    connect(m_button, &QAbstractButton::clicked, this, [this] {
+    button_ = new OmbryLanguageMenuButton(this);
+    button_->setAccessibleName(language.localized(QStringLiteral("Language")));
+    menu_ = new QMenu(this);
+    connect(button_, &QAbstractButton::clicked, this, [this] {
         rebuildMenu();
         const bool rtl = layoutDirection() == Qt::RightToLeft;
-        const QPoint corner = rtl ? m_button->rect().bottomRight() : m_button->rect().bottomLeft();
-        QPoint at = m_button->mapToGlobal(corner + QPoint(0, 4));
+        const QPoint corner = rtl ? button_->rect().bottomRight() : button_->rect().bottomLeft();
+        QPoint at = button_->mapToGlobal(corner + QPoint(0, 4));
         if (rtl) {
-            at.rx() -= m_menu->sizeHint().width();
+            at.rx() -= menu_->sizeHint().width();
         }
-        m_menu->popup(at);
+        menu_->popup(at);
     });
-    column->addWidget(m_button);
+    column->addWidget(button_);
 
-    m_description = settingsLabel(QString(), ombryFont(11), SettingsInk::secondary, true, this);
-    m_description->setObjectName(QStringLiteral("languageDescription"));
-    column->addWidget(m_description);
+    description_ = settingsLabel(QString(), ombryFont(11), SettingsInk::secondary, true, this);
+    description_->setObjectName(QStringLiteral("languageDescription"));
+    column->addWidget(description_);
 
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryLanguagePicker::refresh);
@@ -139,12 +139,12 @@ QString OmbryLanguagePicker::description() {
 
 void OmbryLanguagePicker::rebuildMenu() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_menu->clear();
-    ombryStylePopupMenu(m_menu, ombryIsLight(this));
-    m_menu->setLayoutDirection(layoutDirection());
+    menu_->clear();
+    ombryStylePopupMenu(menu_, ombryIsLight(this));
+    menu_->setLayoutDirection(layoutDirection());
     const OmbryLanguage current = language.selection();
     for (const OmbryLanguage option : allCases<OmbryLanguage>()) {
-        QAction* action = m_menu->addAction(displayName(option));
+        QAction* action = menu_->addAction(displayName(option));
         action->setData(rawValue(option));
         action->setCheckable(true);
         action->setChecked(option == current);
@@ -160,21 +160,21 @@ void OmbryLanguagePicker::rebuildMenu() {
 }
 
 void OmbryLanguagePicker::refresh() {
-    m_refreshing = true;
-    m_button->setText(displayName(OmbryLanguagePreferences::shared().selection()));
-    m_button->updateGeometry();
-    m_button->update();
-    m_description->setText(description());
+    refreshing_ = true;
+    button_->setText(displayName(OmbryLanguagePreferences::shared().selection()));
+    button_->updateGeometry();
+    button_->update();
+    description_->setText(description());
     settingsRecolor(this);
-    m_symbol->setPixmap(ombrySymbolPixmap(QStringLiteral("globe"), 13,
-                                          ombryStyle(ombryIsLight(this)).secondary, this));
+    symbol_->setPixmap(ombrySymbolPixmap(QStringLiteral("globe"), 13,
+                                         ombryStyle(ombryIsLight(this)).secondary, this));
     rebuildMenu();
-    m_refreshing = false;
+    refreshing_ = false;
 }
 
 void OmbryLanguagePicker::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_refreshing) {
+    if (event->type() == QEvent::PaletteChange && !refreshing_) {
         refresh();
     }
 }

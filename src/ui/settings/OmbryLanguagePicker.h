@@ -38,10 +38,10 @@ public:
     /// The description line for the current preferences.
     static QString description();
 
-    OmbryLanguageMenuButton* menuButton() const { return m_button; }
+    OmbryLanguageMenuButton* menuButton() const { return button_; }
     /// The menu, filled afresh each time it opens (and by refresh()).
-    QMenu* menu() const { return m_menu; }
-    QLabel* descriptionLabel() const { return m_description; }
+    QMenu* menu() const { return menu_; }
+    QLabel* descriptionLabel() const { return description_; }
 
     /// Reads the preferences and the appearance again.
     void refresh();
@@ -52,10 +52,10 @@ protected:
 private:
     void rebuildMenu();
 
-    QLabel* m_symbol;
-    QLabel* m_title;
-    OmbryLanguageMenuButton* m_button;
-    QMenu* m_menu;
-    QLabel* m_description;
-    bool m_refreshing = false;
+    QLabel* symbol_;
+    QLabel* title_;
+    OmbryLanguageMenuButton* button_;
+    QMenu* menu_;
+    QLabel* description_;
+    bool refreshing_ = false;
 };

@@ -32,7 +32,7 @@ OmbryStrengthSlider::OmbryStrengthSlider(QWidget* parent) : QSlider(Qt::Horizont
     setPageStep(10);
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QSlider::valueChanged, this, [this](int value) {
-        if (!m_showing) {
+        if (!showing_) {
             emit strengthEdited(value / 100.0);
         }
     });
@@ -49,9 +49,9 @@ void OmbryStrengthSlider::showStrength(double strength) {
     if (steps == value()) {
         return;
     }
-    m_showing = true;
+    showing_ = true;
     setValue(steps);
-    m_showing = false;
+    showing_ = false;
 }
 
 void OmbryStrengthSlider::setTint(const QColor& tint) {

@@ -32,5 +32,5 @@ signals:
     void editingEnded();
 
 private:
-    bool m_showing = false;
+    bool showing_ = false;
 };

@@ -1,6 +1,6 @@
 #include "ui/settings/OmbryUpdateCheckButton.h"
 
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/OmbryControlPalette.h"
@@ -11,17 +11,16 @@
 
 OmbryUpdateCheckButton::OmbryUpdateCheckButton(OmbryUpdateManager* manager, bool borderless,
                                                QWidget* parent)
-    : QPushButton(parent), m_manager(manager != nullptr ? manager : &OmbryUpdateManager::shared()) {
+    : QPushButton(parent), manager_(manager != nullptr ? manager : &OmbryUpdateManager::shared()) {
     setObjectName(QStringLiteral("updateCheckButton"));
     setFlat(borderless);
     setCursor(Qt::PointingHandCursor);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (m_manager) {
-            m_manager->checkForUpdates();
+        if (manager_) {
+            manager_->checkForUpdates();
         }
     });
-    connect(m_manager, &OmbryUpdateManager::objectDidChange, this,
-            &OmbryUpdateCheckButton::refresh);
+    connect(manager_, &OmbryUpdateManager::objectDidChange, this, &OmbryUpdateCheckButton::refresh);
     connect(&OmbryLanguagePreferences::shared(), &OmbryLanguagePreferences::objectDidChange, this,
             &OmbryUpdateCheckButton::refresh);
     connect(&OmbryAppearancePreferences::shared(), &OmbryAppearancePreferences::objectDidChange,
@@ -32,25 +31,25 @@ OmbryUpdateCheckButton::OmbryUpdateCheckButton(OmbryUpdateManager* manager, bool
 
 void OmbryUpdateCheckButton::refresh() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    const bool valid = m_manager && m_manager->configurationIsValid();
+    const bool valid = manager_ && manager_->configurationIsValid();
     setText(language.localized(QStringLiteral("Check for Updates…")));
-    setEnabled(m_manager && m_manager->canCheckForUpdates());
+    setEnabled(manager_ && manager_->canCheckForUpdates());
     setToolTip(language.localized(valid ? QStringLiteral("Check for Updates…")
                                         : QStringLiteral("Update feed not configured.")));
 }
 
 void OmbryUpdateCheckButton::restyle() {
-    if (m_restyling) {
+    if (restyling_) {
         return;
     }
-    m_restyling = true;
+    restyling_ = true;
     ombryStyleControl(this, ombryIsLight(this));
     const QColor color =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     const qreal points = std::max<qreal>(11, QFontInfo(font()).pixelSize());
     setIcon(QIcon(
         ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), points, color, this)));
-    m_restyling = false;
+    restyling_ = false;
 }
 
 void OmbryUpdateCheckButton::changeEvent(QEvent* event) {

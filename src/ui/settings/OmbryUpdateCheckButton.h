@@ -25,6 +25,6 @@ private:
     void refresh();
     void restyle();
 
-    QPointer<OmbryUpdateManager> m_manager;
-    bool m_restyling = false;
+    QPointer<OmbryUpdateManager> manager_;
+    bool restyling_ = false;
 };

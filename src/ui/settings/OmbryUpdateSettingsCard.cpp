@@ -1,6 +1,6 @@
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/settings/OmbryUpdateCheckButton.h"
@@ -30,7 +30,7 @@ void setTextColor(QLabel* label, const QColor& color) {
 
 OmbryUpdateSettingsCard::OmbryUpdateSettingsCard(OmbryUpdateManager* manager, QWidget* parent)
     : OmbryGlassCard(16, parent),
-      m_manager(manager != nullptr ? manager : &OmbryUpdateManager::shared()) {
+      manager_(manager != nullptr ? manager : &OmbryUpdateManager::shared()) {
     setObjectName(QStringLiteral("updateSettingsCard"));
     contentLayout()->setSpacing(8);
 
@@ -38,36 +38,36 @@ OmbryUpdateSettingsCard::OmbryUpdateSettingsCard(OmbryUpdateManager* manager, QW
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(7);
-    m_symbol = new QLabel(header);
-    m_symbol->setFixedSize(17, 17);
-    m_symbol->setAlignment(Qt::AlignCenter);
-    row->addWidget(m_symbol);
-    m_title = new QLabel(header);
-    m_title->setFont(ombryFont(kTitleSize, QFont::DemiBold));
-    row->addWidget(m_title);
+    symbol_ = new QLabel(header);
+    symbol_->setFixedSize(17, 17);
+    symbol_->setAlignment(Qt::AlignCenter);
+    row->addWidget(symbol_);
+    title_ = new QLabel(header);
+    title_->setFont(ombryFont(kTitleSize, QFont::DemiBold));
+    row->addWidget(title_);
     row->addStretch(1);
-    m_button = new OmbryUpdateCheckButton(m_manager, false, header);
-    row->addWidget(m_button);
+    button_ = new OmbryUpdateCheckButton(manager_, false, header);
+    row->addWidget(button_);
     contentLayout()->addWidget(header);
 
-    m_detail = new QLabel(this);
-    m_detail->setObjectName(QStringLiteral("updateDetail"));
-    m_detail->setFont(ombryFont(11));
-    m_detail->setWordWrap(true);
-    contentLayout()->addWidget(m_detail);
+    detail_ = new QLabel(this);
+    detail_->setObjectName(QStringLiteral("updateDetail"));
+    detail_->setFont(ombryFont(11));
+    detail_->setWordWrap(true);
+    contentLayout()->addWidget(detail_);
 
-    m_automatic = new QCheckBox(this);
-    m_automatic->setObjectName(QStringLiteral("automaticUpdateChecks"));
-    m_automatic->setFont(ombryFont(11));
-    m_automatic->setVisible(m_manager && m_manager->configurationIsValid());
-    connect(m_automatic, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_manager) {
-            m_manager->setAutomaticallyChecks(on);
+    automatic_ = new QCheckBox(this);
+    automatic_->setObjectName(QStringLiteral("automaticUpdateChecks"));
+    automatic_->setFont(ombryFont(11));
+    automatic_->setVisible(manager_ && manager_->configurationIsValid());
+    connect(automatic_, &QCheckBox::toggled, this, [this](bool on) {
+        if (manager_) {
+            manager_->setAutomaticallyChecks(on);
         }
     });
-    contentLayout()->addWidget(m_automatic);
-    if (m_manager) {
-        connect(m_manager, &OmbryUpdateManager::objectDidChange, this,
+    contentLayout()->addWidget(automatic_);
+    if (manager_) {
+        connect(manager_, &OmbryUpdateManager::objectDidChange, this,
                 &OmbryUpdateSettingsCard::sync);
     }
     sync();
@@ -82,33 +82,33 @@ OmbryUpdateSettingsCard::OmbryUpdateSettingsCard(OmbryUpdateManager* manager, QW
 
 void OmbryUpdateSettingsCard::retranslate() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_title->setText(language.localized(QStringLiteral("Software Updates")));
-    const bool valid = m_manager && m_manager->configurationIsValid();
-    m_detail->setText(language.localized(
+    title_->setText(language.localized(QStringLiteral("Software Updates")));
+    const bool valid = manager_ && manager_->configurationIsValid();
+    detail_->setText(language.localized(
         valid ? QStringLiteral("OMBRY checks for new versions automatically once you allow it.")
               : QStringLiteral("Update feed not configured.")));
-    m_automatic->setText(language.localized(QStringLiteral("Check for updates once a day")));
+    automatic_->setText(language.localized(QStringLiteral("Check for updates once a day")));
 }
 
 void OmbryUpdateSettingsCard::sync() {
-    const QSignalBlocker block(m_automatic);
-    m_automatic->setChecked(m_manager && m_manager->automaticallyChecks());
-    m_automatic->setEnabled(m_manager && m_manager->isStarted());
+    const QSignalBlocker block(automatic_);
+    automatic_->setChecked(manager_ && manager_->automaticallyChecks());
+    automatic_->setEnabled(manager_ && manager_->isStarted());
 }
 
 void OmbryUpdateSettingsCard::restyle() {
-    m_restyling = true;
+    restyling_ = true;
     const QColor ink = OmbryTheme::ink().resolved(this);
-    setTextColor(m_title, ink);
-    setTextColor(m_detail, OmbryTheme::subInk().resolved(this));
-    m_symbol->setPixmap(
+    setTextColor(title_, ink);
+    setTextColor(detail_, OmbryTheme::subInk().resolved(this));
+    symbol_->setPixmap(
         ombrySymbolPixmap(QStringLiteral("arrow.triangle.2.circlepath"), kTitleSize, ink, this));
-    m_restyling = false;
+    restyling_ = false;
 }
 
 void OmbryUpdateSettingsCard::changeEvent(QEvent* event) {
     OmbryGlassCard::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange && !m_restyling) {
+    if (event->type() == QEvent::PaletteChange && !restyling_) {
         restyle();
     }
 }

@@ -21,12 +21,12 @@ public:
     explicit OmbryUpdateSettingsCard(OmbryUpdateManager* manager = nullptr,
                                      QWidget* parent = nullptr);
 
-    OmbryUpdateCheckButton* checkButton() const { return m_button; }
+    OmbryUpdateCheckButton* checkButton() const { return button_; }
     /// The line under the header.
-    QLabel* detailLabel() const { return m_detail; }
+    QLabel* detailLabel() const { return detail_; }
     /// The opt-in for automatic checks; hidden when the build is not
     /// configured for updates.
-    QCheckBox* automaticToggle() const { return m_automatic; }
+    QCheckBox* automaticToggle() const { return automatic_; }
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -36,11 +36,11 @@ private:
     void restyle();
     void sync();
 
-    QPointer<OmbryUpdateManager> m_manager;
-    QLabel* m_symbol = nullptr;
-    QLabel* m_title = nullptr;
-    OmbryUpdateCheckButton* m_button = nullptr;
-    QLabel* m_detail = nullptr;
-    QCheckBox* m_automatic = nullptr;
-    bool m_restyling = false;
+    QPointer<OmbryUpdateManager> manager_;
+    QLabel* symbol_ = nullptr;
+    QLabel* title_ = nullptr;
+    OmbryUpdateCheckButton* button_ = nullptr;
+    QLabel* detail_ = nullptr;
+    QCheckBox* automatic_ = nullptr;
+    bool restyling_ = false;
 };

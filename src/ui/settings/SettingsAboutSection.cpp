@@ -29,12 +29,12 @@ SettingsAboutSection::SettingsAboutSection(QWidget* parent) : QWidget(parent) {
     content->addWidget(settingsLabel(QStringLiteral("ULVENOR OMBRY"),
                                      ombryFont(20, QFont::DemiBold, OmbryFontDesign::rounded, 1.6),
                                      SettingsInk::ink, false, card));
-    m_version = settingsLabel(
+    version_ = settingsLabel(
         language.formatted(QStringLiteral("Version %@ · macOS 13+"),
                            displayVersion(QString::fromUtf8(OmbryBuildInfo::version))),
         ombryFont(12), SettingsInk::subInk, false, card);
-    m_version->setObjectName(QStringLiteral("versionLine"));
-    content->addWidget(m_version);
+    version_->setObjectName(QStringLiteral("versionLine"));
+    content->addWidget(version_);
     content->addWidget(new SettingsRule(false, card));
     content->addWidget(settingsLabel(language.localized(QStringLiteral("Private by design")),
                                      ombryFont(13, QFont::DemiBold), SettingsInk::primary, false,
@@ -46,18 +46,18 @@ SettingsAboutSection::SettingsAboutSection(QWidget* parent) : QWidget(parent) {
             "capture keystrokes.")),
         ombryFont(12), SettingsInk::subInk, true, card));
     const QString address = makerAddress();
-    m_link = settingsLabel(address, ombryFont(12, QFont::Medium), SettingsInk::accent, true, card);
-    m_link->setObjectName(QStringLiteral("makerLink"));
-    m_link->setCursor(Qt::PointingHandCursor);
-    m_link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    m_link->setTextFormat(Qt::RichText);
-    m_link->setText(QStringLiteral("<a href=\"%1\" style=\"color: inherit; text-decoration: "
-                                   "none;\">%2</a>")
-                        .arg(address.toHtmlEscaped(), address.toHtmlEscaped()));
-    m_link->setOpenExternalLinks(false);
-    connect(m_link, &QLabel::linkActivated, this,
+    link_ = settingsLabel(address, ombryFont(12, QFont::Medium), SettingsInk::accent, true, card);
+    link_->setObjectName(QStringLiteral("makerLink"));
+    link_->setCursor(Qt::PointingHandCursor);
+    link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link_->setTextFormat(Qt::RichText);
+    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: inherit; text-decoration: "
+                                  "none;\">%2</a>")
+                       .arg(address.toHtmlEscaped(), address.toHtmlEscaped()));
+    link_->setOpenExternalLinks(false);
+    connect(link_, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
-    content->addWidget(m_link);
+    content->addWidget(link_);
     column->addWidget(card);
 
     column->addWidget(new OmbryUpdateSettingsCard(nullptr, this));

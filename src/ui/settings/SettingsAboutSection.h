@@ -23,10 +23,10 @@ public:
     /// with the application).
     static QString makerAddress();
 
-    QLabel* versionLabel() const { return m_version; }
-    QLabel* linkLabel() const { return m_link; }
+    QLabel* versionLabel() const { return version_; }
+    QLabel* linkLabel() const { return link_; }
 
 private:
-    QLabel* m_version;
-    QLabel* m_link;
+    QLabel* version_;
+    QLabel* link_;
 };

@@ -22,7 +22,7 @@
 #include <QVBoxLayout>
 
 SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
-    : QWidget(parent), m_app(OmbryController::shared()) {
+    : QWidget(parent), app_(OmbryController::shared()) {
     setObjectName(QStringLiteral("appearanceSection"));
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     auto* column = new QVBoxLayout(this);
@@ -66,7 +66,7 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     tiles->setSpacing(9);
     for (const OmbryPreset preset : allCases<OmbryPreset>()) {
         auto* tile = new OmbryPresetTile(preset, true, presets);
-        m_tiles.append(tile);
+        tiles_.append(tile);
         tiles->addWidget(tile, 1);
     }
     presets->contentLayout()->addLayout(tiles);
@@ -79,52 +79,56 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     card->addWidget(new OmbrySectionEyebrow(QStringLiteral("Background & motion"), backdrop));
     card->addWidget(new BackdropControls(false, backdrop));
     card->addWidget(new SettingsRule(false, backdrop));
-    m_compatibility = new QCheckBox(
+    compatibility_ = new QCheckBox(
         language.localized(QStringLiteral("Compatibility mode (moving focus cutout)")), backdrop);
-    m_compatibility->setObjectName(QStringLiteral("compatibilityToggle"));
-    m_compatibility->setFont(ombryFont(12, QFont::Medium));
-    connect(m_compatibility, &QCheckBox::toggled, this, [this](bool on) {
-        if (m_app.compatibilityMode() != on) {
-            m_app.setCompatibilityMode(on);
+    compatibility_->setObjectName(QStringLiteral("compatibilityToggle"));
+    compatibility_->setFont(ombryFont(12, QFont::Medium));
+    connect(compatibility_, &QCheckBox::toggled, this, [this](bool on) {
+        if (app_.compatibilityMode() != on) {
+            app_.setCompatibilityMode(on);
         }
     });
-    card->addWidget(m_compatibility);
+    card->addWidget(compatibility_);
     card->addWidget(settingsLabel(
         language.localized(QStringLiteral(
             "Off by default. Enable only when macOS will not position the stationary layer. This "
             "alternative follows the focused window and needs Accessibility permission.")),
         ombryFont(11), SettingsInk::subInk, true, backdrop));
-    m_allowAccessibility =
+    allowAccessibility_ =
         new QPushButton(language.localized(QStringLiteral("Allow Accessibility")), backdrop);
-    m_allowAccessibility->setObjectName(QStringLiteral("allowAccessibility"));
-    settingsStyleButton(m_allowAccessibility, false);
-    connect(m_allowAccessibility, &QPushButton::clicked, this,
-            [this] { m_app.askForAccessibility(); });
-    card->addWidget(m_allowAccessibility, 0, Qt::AlignLeading);
+    allowAccessibility_->setObjectName(QStringLiteral("allowAccessibility"));
+    settingsStyleButton(allowAccessibility_, false);
+    connect(allowAccessibility_, &QPushButton::clicked, this,
+            [this] { app_.askForAccessibility(); });
+    card->addWidget(allowAccessibility_, 0, Qt::AlignLeading);
     auto* applyRow = new QHBoxLayout;
     applyRow->setSpacing(10);
     auto* apply = new QPushButton(language.localized(QStringLiteral("Apply Settings")), backdrop);
     apply->setObjectName(QStringLiteral("applySettings"));
     settingsStyleButton(apply, true);
-    connect(apply, &QPushButton::clicked, this, [this] { m_app.applySettings(); });
+    connect(apply, &QPushButton::clicked, this, [this] { app_.applySettings(); });
     applyRow->addWidget(apply);
-    m_feedback = settingsLabel(QString(), ombryFont(11), SettingsInk::subInk, true, backdrop);
-    m_feedback->setObjectName(QStringLiteral("applyFeedback"));
-    applyRow->addWidget(m_feedback, 1);
+    feedback_ = settingsLabel(QString(), ombryFont(11), SettingsInk::subInk, true, backdrop);
+    feedback_->setObjectName(QStringLiteral("applyFeedback"));
+    applyRow->addWidget(feedback_, 1);
     card->addLayout(applyRow);
-    m_status = settingsSymbolLabel(QStringLiteral("info.circle"), QString(), ombryFont(11),
-                                   SettingsInk::subInk, 3, backdrop);
-    card->addWidget(m_status);
+    status_ = settingsSymbolLabel(QStringLiteral("info.circle"), QString(), ombryFont(11),
+                                  SettingsInk::subInk, 3, backdrop);
+    card->addWidget(status_);
     column->addWidget(backdrop);
 
-    connect(&m_app, &OmbryController::objectDidChange, this, &SettingsAppearanceSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::compatibilityMode, OmbryControllerProperty::hasAccessibility,
+         OmbryControllerProperty::applyFeedback, OmbryControllerProperty::backdropStatus},
+        [this] { sync(); });
     sync();
     restyle();
 }
 
 void SettingsAppearanceSection::restyle() {
     const bool light = ombryIsLight(this);
-    for (OmbryPresetTile* tile : m_tiles) {
+    for (OmbryPresetTile* tile : tiles_) {
         tile->setLight(light);
     }
     for (OmbrySectionEyebrow* eyebrow : findChildren<OmbrySectionEyebrow*>()) {
@@ -135,10 +139,10 @@ void SettingsAppearanceSection::restyle() {
 void SettingsAppearanceSection::sync() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     {
-        const QSignalBlocker block(m_compatibility);
-        m_compatibility->setChecked(m_app.compatibilityMode());
+        const QSignalBlocker block(compatibility_);
+        compatibility_->setChecked(app_.compatibilityMode());
     }
-    m_allowAccessibility->setVisible(m_app.compatibilityMode() && !m_app.hasAccessibility());
-    m_feedback->setText(OmbryBackdropSettingsCard::feedbackText(m_app));
-    m_status->setText(language.localized(message(m_app.backdropStatus())));
+    allowAccessibility_->setVisible(app_.compatibilityMode() && !app_.hasAccessibility());
+    feedback_->setText(OmbryBackdropSettingsCard::feedbackText(app_));
+    status_->setText(language.localized(message(app_.backdropStatus())));
 }

@@ -21,10 +21,10 @@ public:
     /// Works on OmbryController::shared().
     explicit SettingsAppearanceSection(QWidget* parent = nullptr);
 
-    const QList<OmbryPresetTile*>& presetTiles() const { return m_tiles; }
-    QCheckBox* compatibilityToggle() const { return m_compatibility; }
-    QPushButton* allowAccessibilityButton() const { return m_allowAccessibility; }
-    QLabel* feedbackLabel() const { return m_feedback; }
+    const QList<OmbryPresetTile*>& presetTiles() const { return tiles_; }
+    QCheckBox* compatibilityToggle() const { return compatibility_; }
+    QPushButton* allowAccessibilityButton() const { return allowAccessibility_; }
+    QLabel* feedbackLabel() const { return feedback_; }
 
     /// Re-reads light or dark for the parts drawn with a fixed style.
     void restyle();
@@ -32,10 +32,10 @@ public:
 private:
     void sync();
 
-    OmbryController& m_app;
-    QList<OmbryPresetTile*> m_tiles;
-    QCheckBox* m_compatibility;
-    QPushButton* m_allowAccessibility;
-    QLabel* m_feedback;
-    OmbrySymbolLabel* m_status;
+    OmbryController& app_;
+    QList<OmbryPresetTile*> tiles_;
+    QCheckBox* compatibility_;
+    QPushButton* allowAccessibility_;
+    QLabel* feedback_;
+    OmbrySymbolLabel* status_;
 };

@@ -38,7 +38,7 @@ QLabel* caption(const QString& key, QWidget* parent) {
 } // namespace
 
 SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
-    : QWidget(parent), m_app(OmbryController::shared()) {
+    : QWidget(parent), app_(OmbryController::shared()) {
     setObjectName(QStringLiteral("applicationsSection"));
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     auto* column = new QVBoxLayout(this);
@@ -48,27 +48,27 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
         settingsHeading(QStringLiteral("APPLICATIONS"), QStringLiteral("A thoughtful workflow."),
                         QStringLiteral("Exclude apps from the background effect."), this));
 
-    m_shownCompatibility = m_app.compatibilityMode();
-    if (m_shownCompatibility) {
+    shownCompatibility_ = app_.compatibilityMode();
+    if (shownCompatibility_) {
         auto* card = new OmbryGlassCard(16, this);
         card->setObjectName(QStringLiteral("wholeAppCard"));
         card->contentLayout()->setSpacing(8);
-        m_wholeApp = new QCheckBox(
+        wholeApp_ = new QCheckBox(
             language.localized(QStringLiteral("Keep all windows of the active app clear")), card);
-        m_wholeApp->setObjectName(QStringLiteral("wholeAppToggle"));
-        m_wholeApp->setFont(ombryFont(12, QFont::Medium));
-        connect(m_wholeApp, &QCheckBox::toggled, this, [this](bool on) {
-            if (m_app.wholeAppFocus() != on) {
-                m_app.setWholeAppFocus(on);
+        wholeApp_->setObjectName(QStringLiteral("wholeAppToggle"));
+        wholeApp_->setFont(ombryFont(12, QFont::Medium));
+        connect(wholeApp_, &QCheckBox::toggled, this, [this](bool on) {
+            if (app_.wholeAppFocus() != on) {
+                app_.setWholeAppFocus(on);
             }
         });
-        card->contentLayout()->addWidget(m_wholeApp);
+        card->contentLayout()->addWidget(wholeApp_);
         card->contentLayout()->addWidget(settingsLabel(
             language.localized(QStringLiteral("Compatibility mode only. Select KEEP for "
                                               "applications you want to keep clear together when "
                                               "one is active.")),
             ombryFont(11), SettingsInk::subInk, true, card));
-        m_wholeAppCard = card;
+        wholeAppCard_ = card;
         column->addWidget(card);
     }
 
@@ -82,14 +82,14 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
                           "Ignored apps won't trigger the focus backdrop when active.")),
                       ombryFont(11), SettingsInk::subInk, true, info),
         1);
-    m_refresh = new QPushButton(language.localized(QStringLiteral("Refresh")), info);
-    m_refresh->setObjectName(QStringLiteral("refreshApps"));
-    m_refresh->setFont(ombryFont(11));
-    m_refresh->setIcon(ombrySymbolIcon(QStringLiteral("arrow.clockwise"),
-                                       settingsInkColor(SettingsInk::primary, this), 12));
-    settingsStyleButton(m_refresh, false);
-    connect(m_refresh, &QPushButton::clicked, this, [this] { m_app.updateRunningApps(); });
-    infoRow->addWidget(m_refresh);
+    refresh_ = new QPushButton(language.localized(QStringLiteral("Refresh")), info);
+    refresh_->setObjectName(QStringLiteral("refreshApps"));
+    refresh_->setFont(ombryFont(11));
+    refresh_->setIcon(ombrySymbolIcon(QStringLiteral("arrow.clockwise"),
+                                      settingsInkColor(SettingsInk::primary, this), 12));
+    settingsStyleButton(refresh_, false);
+    connect(refresh_, &QPushButton::clicked, this, [this] { app_.updateRunningApps(); });
+    infoRow->addWidget(refresh_);
     info->contentLayout()->addLayout(infoRow);
     column->addWidget(info);
 
@@ -100,18 +100,22 @@ SettingsApplicationsSection::SettingsApplicationsSection(QWidget* parent)
     header->setSpacing(0);
     header->addWidget(new OmbrySectionEyebrow(QStringLiteral("Running applications"), listCard));
     header->addStretch(1);
-    if (m_shownCompatibility) {
-        m_keepCaption = caption(QStringLiteral("KEEP"), listCard);
-        header->addWidget(m_keepCaption);
+    if (shownCompatibility_) {
+        keepCaption_ = caption(QStringLiteral("KEEP"), listCard);
+        header->addWidget(keepCaption_);
     }
     header->addWidget(caption(QStringLiteral("IGNORE"), listCard));
     listCard->contentLayout()->addLayout(header);
-    m_list = new QVBoxLayout;
-    m_list->setSpacing(0);
-    listCard->contentLayout()->addLayout(m_list);
+    list_ = new QVBoxLayout;
+    list_->setSpacing(0);
+    listCard->contentLayout()->addLayout(list_);
     column->addWidget(listCard);
 
-    connect(&m_app, &OmbryController::objectDidChange, this, &SettingsApplicationsSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::runningApps, OmbryControllerProperty::wholeAppFocus,
+         OmbryControllerProperty::ignoredApps, OmbryControllerProperty::companionApps},
+        [this] { sync(); });
     rebuildRows();
     sync();
 }
@@ -128,25 +132,25 @@ QList<AppChoice> SettingsApplicationsSection::listedApps(const QList<AppChoice>&
 
 void SettingsApplicationsSection::rebuildRows() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    for (const Row& row : std::as_const(m_rows)) {
+    for (const Row& row : std::as_const(rows_)) {
         delete row.widget;
     }
-    m_rows.clear();
-    delete m_empty;
-    m_empty = nullptr;
-    m_shownApps = listedApps(m_app.runningApps());
-    QWidget* card = m_list->parentWidget();
+    rows_.clear();
+    delete empty_;
+    empty_ = nullptr;
+    shownApps_ = listedApps(app_.runningApps());
+    QWidget* card = list_->parentWidget();
 
-    if (m_shownApps.isEmpty()) {
-        m_empty = settingsLabel(
+    if (shownApps_.isEmpty()) {
+        empty_ = settingsLabel(
             language.localized(QStringLiteral("Open an app and select Refresh to see it here.")),
             ombryFont(12), SettingsInk::subInk, true, card);
-        m_empty->setObjectName(QStringLiteral("emptyAppList"));
-        m_empty->setContentsMargins(0, 20, 0, 20);
-        m_list->addWidget(m_empty);
+        empty_->setObjectName(QStringLiteral("emptyAppList"));
+        empty_->setContentsMargins(0, 20, 0, 20);
+        list_->addWidget(empty_);
         return;
     }
-    for (const AppChoice& app : std::as_const(m_shownApps)) {
+    for (const AppChoice& app : std::as_const(shownApps_)) {
         Row row;
         row.app = app;
         row.widget = new QWidget(card);
@@ -169,40 +173,40 @@ void SettingsApplicationsSection::rebuildRows() {
         name->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         line->addWidget(name, 1);
         const QString id = app.bundleID;
-        if (m_shownCompatibility) {
+        if (shownCompatibility_) {
             row.keep = new QCheckBox(row.widget);
             row.keep->setAccessibleName(
                 language.formatted(QStringLiteral("Keep %@ clear"), app.name));
             connect(row.keep, &QCheckBox::toggled, this,
-                    [this, id](bool on) { m_app.setCompanion(id, on); });
+                    [this, id](bool on) { app_.setCompanion(id, on); });
             line->addWidget(boxColumn(row.keep, row.widget));
         }
         row.ignore = new QCheckBox(row.widget);
         row.ignore->setAccessibleName(language.formatted(QStringLiteral("Ignore %@"), app.name));
         connect(row.ignore, &QCheckBox::toggled, this,
-                [this, id](bool on) { m_app.setIgnored(id, on); });
+                [this, id](bool on) { app_.setIgnored(id, on); });
         line->addWidget(boxColumn(row.ignore, row.widget));
         outer->addLayout(line);
         outer->addWidget(new SettingsRule(false, row.widget));
-        m_list->addWidget(row.widget);
-        m_rows.append(row);
+        list_->addWidget(row.widget);
+        rows_.append(row);
     }
 }
 
 void SettingsApplicationsSection::sync() {
-    if (listedApps(m_app.runningApps()) != m_shownApps) {
+    if (listedApps(app_.runningApps()) != shownApps_) {
         rebuildRows();
     }
-    if (m_wholeApp) {
-        const QSignalBlocker block(m_wholeApp);
-        m_wholeApp->setChecked(m_app.wholeAppFocus());
+    if (wholeApp_) {
+        const QSignalBlocker block(wholeApp_);
+        wholeApp_->setChecked(app_.wholeAppFocus());
     }
-    for (const Row& row : std::as_const(m_rows)) {
+    for (const Row& row : std::as_const(rows_)) {
         if (row.keep) {
             const QSignalBlocker block(row.keep);
-            row.keep->setChecked(m_app.companionApps().contains(row.app.bundleID));
+            row.keep->setChecked(app_.companionApps().contains(row.app.bundleID));
         }
         const QSignalBlocker block(row.ignore);
-        row.ignore->setChecked(m_app.ignoredApps().contains(row.app.bundleID));
+        row.ignore->setChecked(app_.ignoredApps().contains(row.app.bundleID));
     }
 }

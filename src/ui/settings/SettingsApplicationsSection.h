@@ -38,26 +38,26 @@ public:
     /// The applications the list shows: the controller's, without this one.
     static QList<AppChoice> listedApps(const QList<AppChoice>& running);
 
-    const QList<Row>& rows() const { return m_rows; }
+    const QList<Row>& rows() const { return rows_; }
     /// The whole-app card; null outside compatibility mode.
-    QWidget* wholeAppCard() const { return m_wholeAppCard; }
-    QCheckBox* wholeAppToggle() const { return m_wholeApp; }
-    QLabel* keepCaption() const { return m_keepCaption; }
-    QLabel* emptyLabel() const { return m_empty; }
-    QPushButton* refreshButton() const { return m_refresh; }
+    QWidget* wholeAppCard() const { return wholeAppCard_; }
+    QCheckBox* wholeAppToggle() const { return wholeApp_; }
+    QLabel* keepCaption() const { return keepCaption_; }
+    QLabel* emptyLabel() const { return empty_; }
+    QPushButton* refreshButton() const { return refresh_; }
 
 private:
     void sync();
     void rebuildRows();
 
-    OmbryController& m_app;
-    QWidget* m_wholeAppCard = nullptr;
-    QCheckBox* m_wholeApp = nullptr;
-    QLabel* m_keepCaption = nullptr;
-    QLabel* m_empty = nullptr;
-    QPushButton* m_refresh = nullptr;
-    QVBoxLayout* m_list = nullptr;
-    QList<Row> m_rows;
-    QList<AppChoice> m_shownApps;
-    bool m_shownCompatibility = false;
+    OmbryController& app_;
+    QWidget* wholeAppCard_ = nullptr;
+    QCheckBox* wholeApp_ = nullptr;
+    QLabel* keepCaption_ = nullptr;
+    QLabel* empty_ = nullptr;
+    QPushButton* refresh_ = nullptr;
+    QVBoxLayout* list_ = nullptr;
+    QList<Row> rows_;
+    QList<AppChoice> shownApps_;
+    bool shownCompatibility_ = false;
 };

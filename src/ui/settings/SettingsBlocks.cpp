@@ -157,19 +157,18 @@ OmbrySymbolLabel* settingsSymbolLabel(const QString& symbol, const QString& text
 
 SettingsSymbolIcon::SettingsSymbolIcon(const QString& symbol, qreal points, SettingsInk ink,
                                        QWidget* parent)
-    : QWidget(parent), m_symbol(symbol), m_points(points), m_ink(ink) {
+    : QWidget(parent), symbol_(symbol), points_(points), ink_(ink) {
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 QSize SettingsSymbolIcon::sizeHint() const {
-    const int side = qCeil(m_points) + 2;
+    const int side = qCeil(points_) + 2;
     return {side, side};
 }
 
 void SettingsSymbolIcon::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    const QPixmap symbol =
-        ombrySymbolPixmap(m_symbol, m_points, settingsInkColor(m_ink, this), this);
+    const QPixmap symbol = ombrySymbolPixmap(symbol_, points_, settingsInkColor(ink_, this), this);
     const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatioF();
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
                        symbol);
@@ -191,7 +190,7 @@ void SettingsRule::paintEvent(QPaintEvent*) {
 }
 
 SettingsSymbolTile::SettingsSymbolTile(const QString& symbol, QWidget* parent)
-    : QWidget(parent), m_symbol(symbol) {
+    : QWidget(parent), symbol_(symbol) {
     setFixedSize(33, 33);
 }
 
@@ -207,7 +206,7 @@ void SettingsSymbolTile::paintEvent(QPaintEvent*) {
     shape.addRoundedRect(area, 10, 10);
     painter.fillPath(shape, sand);
     const QPixmap symbol =
-        ombrySymbolPixmap(m_symbol, 15, OmbryTheme::bronze().resolved(this), this);
+        ombrySymbolPixmap(symbol_, 15, OmbryTheme::bronze().resolved(this), this);
     const QSizeF size = QSizeF(symbol.size()) / symbol.devicePixelRatioF();
     painter.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2),
                        symbol);
@@ -251,24 +250,24 @@ SettingsPreferenceRow::SettingsPreferenceRow(const QString& titleKey, const QStr
     row->addWidget(new SettingsSymbolTile(symbol, this), 0, Qt::AlignVCenter);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(3);
-    m_title = settingsLabel(language.localized(titleKey), ombryFont(12.5, QFont::DemiBold),
-                            SettingsInk::primary, true, this);
-    m_description = settingsLabel(language.localized(descriptionKey), ombryFont(11),
-                                  SettingsInk::subInk, true, this);
-    texts->addWidget(m_title);
-    texts->addWidget(m_description);
+    title_ = settingsLabel(language.localized(titleKey), ombryFont(12.5, QFont::DemiBold),
+                           SettingsInk::primary, true, this);
+    description_ = settingsLabel(language.localized(descriptionKey), ombryFont(11),
+                                 SettingsInk::subInk, true, this);
+    texts->addWidget(title_);
+    texts->addWidget(description_);
     row->addLayout(texts, 1);
     row->addSpacing(8);
-    m_switch = new OmbrySwitch(this);
-    m_switch->setAccessibleName(m_title->text());
-    tintSwitch(m_switch);
-    row->addWidget(m_switch, 0, Qt::AlignVCenter);
-    connect(m_switch, &QAbstractButton::toggled, this, &SettingsPreferenceRow::toggled);
+    switch_ = new OmbrySwitch(this);
+    switch_->setAccessibleName(title_->text());
+    tintSwitch(switch_);
+    row->addWidget(switch_, 0, Qt::AlignVCenter);
+    connect(switch_, &QAbstractButton::toggled, this, &SettingsPreferenceRow::toggled);
 }
 
 void SettingsPreferenceRow::setValue(bool value) {
-    const QSignalBlocker block(m_switch);
-    m_switch->setChecked(value);
+    const QSignalBlocker block(switch_);
+    switch_->setChecked(value);
 }
 
 QLabel* settingsChip(const QString& text, const QFont& font, SettingsInk ink, qreal radius,

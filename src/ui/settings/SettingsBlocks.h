@@ -64,9 +64,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_symbol;
-    qreal m_points;
-    SettingsInk m_ink;
+    QString symbol_;
+    qreal points_;
+    SettingsInk ink_;
 };
 
 /// A 1-point line in OmbryTheme::border, horizontal (full width) unless
@@ -92,7 +92,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QString m_symbol;
+    QString symbol_;
 };
 
 /// The heading of a section: the eyebrow "OMBRY  /  <index label>", the
@@ -108,9 +108,9 @@ class SettingsPreferenceRow : public QWidget {
 public:
     SettingsPreferenceRow(const QString& titleKey, const QString& descriptionKey,
                           const QString& symbol, QWidget* parent = nullptr);
-    OmbrySwitch* toggle() const { return m_switch; }
-    QLabel* titleLabel() const { return m_title; }
-    QLabel* descriptionLabel() const { return m_description; }
+    OmbrySwitch* toggle() const { return switch_; }
+    QLabel* titleLabel() const { return title_; }
+    QLabel* descriptionLabel() const { return description_; }
     /// Shows value without emitting toggled().
     void setValue(bool value);
 
@@ -119,9 +119,9 @@ signals:
     void toggled(bool value);
 
 private:
-    QLabel* m_title;
-    QLabel* m_description;
-    OmbrySwitch* m_switch;
+    QLabel* title_;
+    QLabel* description_;
+    OmbrySwitch* switch_;
 };
 
 /// A label drawn on glass without tint (radius given), padded vertical and

@@ -13,7 +13,7 @@
 #include <QVBoxLayout>
 
 SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
-    : QWidget(parent), m_app(OmbryController::shared()) {
+    : QWidget(parent), app_(OmbryController::shared()) {
     setObjectName(QStringLiteral("generalSection"));
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     auto* column = new QVBoxLayout(this);
@@ -45,28 +45,28 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     // Overlay and launch at login.
     auto* switches = new OmbryGlassCard(16, this);
     switches->contentLayout()->setSpacing(14);
-    m_overlay = new SettingsPreferenceRow(
+    overlay_ = new SettingsPreferenceRow(
         QStringLiteral("Focus overlay"),
         QStringLiteral("Keep the active window clear and soften the rest."),
         QStringLiteral("circle.dotted.circle"), switches);
-    m_overlay->setObjectName(QStringLiteral("overlayRow"));
-    connect(m_overlay, &SettingsPreferenceRow::toggled, this, [this](bool on) {
-        if (m_app.isEnabled() != on) {
-            m_app.setIsEnabled(on);
+    overlay_->setObjectName(QStringLiteral("overlayRow"));
+    connect(overlay_, &SettingsPreferenceRow::toggled, this, [this](bool on) {
+        if (app_.isEnabled() != on) {
+            app_.setIsEnabled(on);
         }
     });
-    switches->contentLayout()->addWidget(m_overlay);
+    switches->contentLayout()->addWidget(overlay_);
     switches->contentLayout()->addWidget(new SettingsRule(false, switches));
-    m_login = new SettingsPreferenceRow(QStringLiteral("Launch at login"),
-                                        QStringLiteral("Have OMBRY ready when your Mac starts."),
-                                        QStringLiteral("power"), switches);
-    m_login->setObjectName(QStringLiteral("loginRow"));
-    connect(m_login, &SettingsPreferenceRow::toggled, this,
-            [this](bool on) { m_app.updateLaunchAtLogin(on); });
-    switches->contentLayout()->addWidget(m_login);
-    m_loginError = settingsLabel(QString(), ombryFont(10.5), SettingsInk::error, true, switches);
-    m_loginError->setObjectName(QStringLiteral("loginError"));
-    switches->contentLayout()->addWidget(m_loginError);
+    login_ = new SettingsPreferenceRow(QStringLiteral("Launch at login"),
+                                       QStringLiteral("Have OMBRY ready when your Mac starts."),
+                                       QStringLiteral("power"), switches);
+    login_->setObjectName(QStringLiteral("loginRow"));
+    connect(login_, &SettingsPreferenceRow::toggled, this,
+            [this](bool on) { app_.updateLaunchAtLogin(on); });
+    switches->contentLayout()->addWidget(login_);
+    loginError_ = settingsLabel(QString(), ombryFont(10.5), SettingsInk::error, true, switches);
+    loginError_->setObjectName(QStringLiteral("loginError"));
+    switches->contentLayout()->addWidget(loginError_);
     switches->contentLayout()->addWidget(settingsLabel(
         language.localized(QStringLiteral("Launch at login may require a signed app installed in "
                                           "Applications, not a Debug build started directly from "
@@ -89,10 +89,10 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
         settingsLabel(language.localized(QStringLiteral("Toggle OMBRY from anywhere.")),
                       ombryFont(11), SettingsInk::subInk, true, shortcut));
     shortcutRow->addLayout(shortcutTexts, 1);
-    m_keyChip = settingsChip(QString(), ombryFont(12, QFont::Medium, OmbryFontDesign::monospaced),
-                             SettingsInk::bronze, 8, 9, 12, shortcut);
-    m_keyChip->setObjectName(QStringLiteral("keyChip"));
-    shortcutRow->addWidget(m_keyChip);
+    keyChip_ = settingsChip(QString(), ombryFont(12, QFont::Medium, OmbryFontDesign::monospaced),
+                            SettingsInk::bronze, 8, 9, 12, shortcut);
+    keyChip_->setObjectName(QStringLiteral("keyChip"));
+    shortcutRow->addWidget(keyChip_);
     shortcut->contentLayout()->addLayout(shortcutRow);
     column->addWidget(shortcut);
 
@@ -106,30 +106,35 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
         ombryFont(11), SettingsInk::subInk, 3, this));
     auto* applyRow = new QHBoxLayout;
     applyRow->setSpacing(10);
-    m_apply = new QPushButton(language.localized(QStringLiteral("Apply Settings")), this);
-    m_apply->setObjectName(QStringLiteral("applySettings"));
-    settingsStyleButton(m_apply, true);
-    connect(m_apply, &QPushButton::clicked, this, [this] { m_app.applySettings(); });
-    applyRow->addWidget(m_apply);
-    m_status = settingsLabel(QString(), ombryFont(10.5), SettingsInk::subInk, true, this);
-    m_status->setObjectName(QStringLiteral("generalStatus"));
-    applyRow->addWidget(m_status, 1);
+    apply_ = new QPushButton(language.localized(QStringLiteral("Apply Settings")), this);
+    apply_->setObjectName(QStringLiteral("applySettings"));
+    settingsStyleButton(apply_, true);
+    connect(apply_, &QPushButton::clicked, this, [this] { app_.applySettings(); });
+    applyRow->addWidget(apply_);
+    status_ = settingsLabel(QString(), ombryFont(10.5), SettingsInk::subInk, true, this);
+    status_->setObjectName(QStringLiteral("generalStatus"));
+    applyRow->addWidget(status_, 1);
     applying->addLayout(applyRow);
     column->addLayout(applying);
 
-    connect(&m_app, &OmbryController::objectDidChange, this, &SettingsGeneralSection::sync);
+    ombryOnPropertyChange(
+        &app_, this,
+        {OmbryControllerProperty::isEnabled, OmbryControllerProperty::launchAtLogin,
+         OmbryControllerProperty::loginError, OmbryControllerProperty::hotkeyAvailable,
+         OmbryControllerProperty::backdropStatus},
+        [this] { sync(); });
     sync();
 }
 
 void SettingsGeneralSection::sync() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    m_overlay->setValue(m_app.isEnabled());
-    m_login->setValue(m_app.launchAtLogin());
-    const std::optional<QString>& error = m_app.loginError();
-    m_loginError->setVisible(error.has_value());
-    m_loginError->setText(error.value_or(QString()));
-    m_keyChip->setText(language.localized(m_app.hotkeyAvailable()
-                                              ? QStringLiteral("⌃  ⌥  ⌘  F")
-                                              : QStringLiteral("Shortcut unavailable")));
-    m_status->setText(language.localized(message(m_app.backdropStatus())));
+    overlay_->setValue(app_.isEnabled());
+    login_->setValue(app_.launchAtLogin());
+    const std::optional<QString>& error = app_.loginError();
+    loginError_->setVisible(error.has_value());
+    loginError_->setText(error.value_or(QString()));
+    keyChip_->setText(language.localized(app_.hotkeyAvailable()
+                                             ? QStringLiteral("⌃  ⌥  ⌘  F")
+                                             : QStringLiteral("Shortcut unavailable")));
+    status_->setText(language.localized(message(app_.backdropStatus())));
 }

@@ -18,21 +18,21 @@ public:
     /// Works on OmbryController::shared().
     explicit SettingsGeneralSection(QWidget* parent = nullptr);
 
-    SettingsPreferenceRow* overlayRow() const { return m_overlay; }
-    SettingsPreferenceRow* loginRow() const { return m_login; }
-    QLabel* loginErrorLabel() const { return m_loginError; }
-    QLabel* keyChip() const { return m_keyChip; }
-    QLabel* statusLabel() const { return m_status; }
-    QPushButton* applyButton() const { return m_apply; }
+    SettingsPreferenceRow* overlayRow() const { return overlay_; }
+    SettingsPreferenceRow* loginRow() const { return login_; }
+    QLabel* loginErrorLabel() const { return loginError_; }
+    QLabel* keyChip() const { return keyChip_; }
+    QLabel* statusLabel() const { return status_; }
+    QPushButton* applyButton() const { return apply_; }
 
 private:
     void sync();
 
-    OmbryController& m_app;
-    SettingsPreferenceRow* m_overlay;
-    SettingsPreferenceRow* m_login;
-    QLabel* m_loginError;
-    QLabel* m_keyChip;
-    QLabel* m_status;
-    QPushButton* m_apply;
+    OmbryController& app_;
+    SettingsPreferenceRow* overlay_;
+    SettingsPreferenceRow* login_;
+    QLabel* loginError_;
+    QLabel* keyChip_;
+    QLabel* status_;
+    QPushButton* apply_;
 };

@@ -6,6 +6,6 @@ SettingsNavigation& SettingsNavigation::shared() {
 }
 
 void SettingsNavigation::setSelection(int index) {
-    m_selection = index;
+    selection_ = index;
     emit selectionChanged(index);
 }

@@ -13,7 +13,7 @@ public:
     /// The process-wide instance, created on first use and never released.
     static SettingsNavigation& shared();
 
-    int selection() const { return m_selection; }
+    int selection() const { return selection_; }
     /// Selects section index; emits selectionChanged() on every call (the
     /// settings window refreshes what the section shows even when it stays).
     void setSelection(int index);
@@ -22,5 +22,5 @@ signals:
     void selectionChanged(int index);
 
 private:
-    int m_selection = 0;
+    int selection_ = 0;
 };

@@ -45,7 +45,7 @@ protected:
 
 SettingsSidebarRow::SettingsSidebarRow(int index, const QString& titleKey, const QString& symbol,
                                        QWidget* parent)
-    : QAbstractButton(parent), m_index(index), m_symbol(symbol) {
+    : QAbstractButton(parent), index_(index), symbol_(symbol) {
     setObjectName(QStringLiteral("sidebarRow%1").arg(index));
     setCursor(Qt::PointingHandCursor);
     setFixedHeight(rowHeight);
@@ -56,36 +56,36 @@ SettingsSidebarRow::SettingsSidebarRow(int index, const QString& titleKey, const
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(13, 0, 13, 0);
     row->setSpacing(11);
-    m_icon = new QLabel(this);
-    m_icon->setFixedSize(19, 19);
-    m_icon->setAlignment(Qt::AlignCenter);
-    m_icon->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(m_icon);
-    m_title = new QLabel(title, this);
-    m_title->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(m_title, 1);
-    m_dot = new Dot(this);
-    m_dot->setAttribute(Qt::WA_TransparentForMouseEvents);
-    row->addWidget(m_dot);
+    icon_ = new QLabel(this);
+    icon_->setFixedSize(19, 19);
+    icon_->setAlignment(Qt::AlignCenter);
+    icon_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(icon_);
+    title_ = new QLabel(title, this);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(title_, 1);
+    dot_ = new Dot(this);
+    dot_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    row->addWidget(dot_);
     setSelected(false);
 }
 
 void SettingsSidebarRow::setSelected(bool selected) {
-    m_selected = selected;
-    m_title->setFont(ombryFont(12.5, selected ? QFont::DemiBold : QFont::Medium));
-    m_dot->setVisible(selected);
+    selected_ = selected;
+    title_->setFont(ombryFont(12.5, selected ? QFont::DemiBold : QFont::Medium));
+    dot_->setVisible(selected);
     restyle();
 }
 
 void SettingsSidebarRow::restyle() {
     const OmbryStylePalette& style = ombryStyle(ombryIsLight(this));
-    const QColor color = m_selected ? style.accent : style.secondary;
-    QPalette palette = m_title->palette();
+    const QColor color = selected_ ? style.accent : style.secondary;
+    QPalette palette = title_->palette();
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
         palette.setColor(group, QPalette::WindowText, color);
     }
-    m_title->setPalette(palette);
-    m_icon->setPixmap(ombrySymbolPixmap(m_symbol, 14, color, this));
+    title_->setPalette(palette);
+    icon_->setPixmap(ombrySymbolPixmap(symbol_, 14, color, this));
     update();
 }
 
@@ -94,21 +94,21 @@ QSize SettingsSidebarRow::sizeHint() const {
 }
 
 void SettingsSidebarRow::paintEvent(QPaintEvent*) {
-    if (!m_selected && !m_focusVisible) {
+    if (!selected_ && !focusVisible_) {
         return;
     }
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const bool light = ombryIsLight(this);
     const QRectF area = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    if (m_selected) {
+    if (selected_) {
         ombryPaintLiquidSurfaceBackground(painter, area, light, 12);
         const QColor fill = SettingsSidebar::selectedRowFill(light);
         QPainterPath shape;
         shape.addRoundedRect(area, 12, 12);
         painter.fillPath(shape, fill);
     }
-    if (m_focusVisible) {
+    if (focusVisible_) {
         QPen pen(ombryStyle(light).accent, 1.5);
         painter.setPen(pen);
         painter.setBrush(Qt::NoBrush);
@@ -119,14 +119,14 @@ void SettingsSidebarRow::paintEvent(QPaintEvent*) {
 void SettingsSidebarRow::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
     // The ring shows only for keyboard focus.
-    m_focusVisible =
+    focusVisible_ =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
     update();
 }
 
 void SettingsSidebarRow::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
-    m_focusVisible = false;
+    focusVisible_ = false;
     update();
 }
 
@@ -187,7 +187,7 @@ SettingsSidebar::SettingsSidebar(QWidget* parent) : QWidget(parent) {
     for (int i = 0; i < list.size(); ++i) {
         auto* row = new SettingsSidebarRow(i, list[i].titleKey, list[i].symbol, this);
         connect(row, &QAbstractButton::clicked, this, [this, i] { select(i); });
-        m_rows.append(row);
+        rows_.append(row);
         column->addWidget(row);
         if (i + 1 < list.size()) {
             column->addSpacing(5);
@@ -221,13 +221,13 @@ void SettingsSidebar::showSelection() {
     if (selection < 0 || selection > 2) {
         selection = 3;
     }
-    for (SettingsSidebarRow* row : m_rows) {
+    for (SettingsSidebarRow* row : rows_) {
         row->setSelected(row->index() == selection);
     }
 }
 
 void SettingsSidebar::restyle() {
-    for (SettingsSidebarRow* row : m_rows) {
+    for (SettingsSidebarRow* row : rows_) {
         row->restyle();
     }
     for (OmbrySectionEyebrow* eyebrow : findChildren<OmbrySectionEyebrow*>()) {

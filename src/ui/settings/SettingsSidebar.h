@@ -20,8 +20,8 @@ public:
 
     SettingsSidebarRow(int index, const QString& titleKey, const QString& symbol,
                        QWidget* parent = nullptr);
-    int index() const { return m_index; }
-    bool isSelected() const { return m_selected; }
+    int index() const { return index_; }
+    bool isSelected() const { return selected_; }
     void setSelected(bool selected);
     /// Recolours the row for the current appearance.
     void restyle();
@@ -33,13 +33,13 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    int m_index;
-    bool m_focusVisible = false;
-    QString m_symbol;
-    bool m_selected = false;
-    QLabel* m_icon;
-    QLabel* m_title;
-    QWidget* m_dot;
+    int index_;
+    bool focusVisible_ = false;
+    QString symbol_;
+    bool selected_ = false;
+    QLabel* icon_;
+    QLabel* title_;
+    QWidget* dot_;
 };
 
 class SettingsSidebar : public QWidget {
@@ -62,7 +62,7 @@ public:
     static QColor selectedRowFill(bool light);
 
     explicit SettingsSidebar(QWidget* parent = nullptr);
-    const QList<SettingsSidebarRow*>& rows() const { return m_rows; }
+    const QList<SettingsSidebarRow*>& rows() const { return rows_; }
     /// Follows the appearance after a change.
     void restyle();
 
@@ -73,5 +73,5 @@ private:
     void select(int index);
     void showSelection();
 
-    QList<SettingsSidebarRow*> m_rows;
+    QList<SettingsSidebarRow*> rows_;
 };

@@ -37,19 +37,19 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
-    m_sidebar = new SettingsSidebar(this);
-    row->addWidget(m_sidebar);
+    sidebar_ = new SettingsSidebar(this);
+    row->addWidget(sidebar_);
     row->addWidget(new SettingsRule(true, this));
 
-    m_scroll = new QScrollArea(this);
-    m_scroll->setObjectName(QStringLiteral("settingsContent"));
-    m_scroll->setFrameShape(QFrame::NoFrame);
-    m_scroll->setWidgetResizable(true);
-    m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_scroll->setAutoFillBackground(false);
-    m_scroll->viewport()->setAutoFillBackground(false);
-    row->addWidget(m_scroll, 1);
+    scroll_ = new QScrollArea(this);
+    scroll_->setObjectName(QStringLiteral("settingsContent"));
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setWidgetResizable(true);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll_->setAutoFillBackground(false);
+    scroll_->viewport()->setAutoFillBackground(false);
+    row->addWidget(scroll_, 1);
 
     connect(&SettingsNavigation::shared(), &SettingsNavigation::selectionChanged, this,
             &SettingsView::showSelection);
@@ -83,10 +83,10 @@ void SettingsView::showSelection() {
     layout->addWidget(content);
     layout->addStretch(1);
     // The old column goes with the scroll area's widget.
-    m_scroll->setWidget(column);
-    m_scroll->verticalScrollBar()->setValue(0);
-    m_section = content;
-    m_shown = section;
+    scroll_->setWidget(column);
+    scroll_->verticalScrollBar()->setValue(0);
+    section_ = content;
+    shown_ = section;
     restyle();
 }
 
@@ -102,7 +102,7 @@ void SettingsView::restyle() {
     // A thin scroll bar in the interface's colours, on either side.
     QColor handle = ombryStyle(light).secondary;
     handle.setAlphaF(0.45);
-    m_scroll->verticalScrollBar()->setStyleSheet(
+    scroll_->verticalScrollBar()->setStyleSheet(
         QStringLiteral(
             "QScrollBar:vertical { background: transparent; width: 10px; margin: 4px 2px; }"
             "QScrollBar::handle:vertical { background: %1; border-radius: 3px; "
@@ -112,11 +112,11 @@ void SettingsView::restyle() {
             "background: transparent; }")
             .arg(handle.name(QColor::HexArgb)));
     settingsRecolor(this);
-    m_sidebar->restyle();
+    sidebar_->restyle();
     for (OmbrySectionEyebrow* eyebrow : findChildren<OmbrySectionEyebrow*>()) {
         eyebrow->refresh();
     }
-    if (auto* appearance = qobject_cast<SettingsAppearanceSection*>(m_section)) {
+    if (auto* appearance = qobject_cast<SettingsAppearanceSection*>(section_)) {
         appearance->restyle();
     }
 }

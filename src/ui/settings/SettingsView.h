@@ -22,11 +22,11 @@ public:
 
     explicit SettingsView(QWidget* parent = nullptr);
 
-    Section shownSection() const { return m_shown; }
+    Section shownSection() const { return shown_; }
     /// The widget of the section shown.
-    QWidget* sectionWidget() const { return m_section; }
-    SettingsSidebar* sidebar() const { return m_sidebar; }
-    QScrollArea* scrollArea() const { return m_scroll; }
+    QWidget* sectionWidget() const { return section_; }
+    SettingsSidebar* sidebar() const { return sidebar_; }
+    QScrollArea* scrollArea() const { return scroll_; }
 
     /// Re-resolves colours after the interface appearance changed.
     void restyle();
@@ -34,8 +34,8 @@ public:
 private:
     void showSelection();
 
-    SettingsSidebar* m_sidebar;
-    QScrollArea* m_scroll;
-    QWidget* m_section = nullptr;
-    Section m_shown = Section::general;
+    SettingsSidebar* sidebar_;
+    QScrollArea* scroll_;
+    QWidget* section_ = nullptr;
+    Section shown_ = Section::general;
 };

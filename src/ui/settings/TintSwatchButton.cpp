@@ -27,8 +27,8 @@ constexpr qreal kCheckmarkBox = 10;
 } // namespace
 
 TintSwatchButton::TintSwatchButton(TintPreset preset, int diameter, QWidget* parent)
-    : QAbstractButton(parent), m_preset(std::move(preset)), m_diameter(diameter) {
-    setObjectName(QStringLiteral("swatch") + m_preset.hex);
+    : QAbstractButton(parent), preset_(std::move(preset)), diameter_(diameter) {
+    setObjectName(QStringLiteral("swatch") + preset_.hex);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -37,49 +37,49 @@ TintSwatchButton::TintSwatchButton(TintPreset preset, int diameter, QWidget* par
 }
 
 void TintSwatchButton::setCurrent(bool current) {
-    if (current == m_current) {
+    if (current == current_) {
         return;
     }
-    m_current = current;
+    current_ = current;
     retranslate();
     update();
 }
 
 std::optional<QColor> TintSwatchButton::checkmarkColor() const {
-    if (!m_current) {
+    if (!current_) {
         return std::nullopt;
     }
-    return OmbryColor::isDark(m_preset.hex) ? QColor(Qt::white) : QColor(Qt::black);
+    return OmbryColor::isDark(preset_.hex) ? QColor(Qt::white) : QColor(Qt::black);
 }
 
 void TintSwatchButton::retranslate() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
-    const QString name = language.localized(m_preset.name);
-    setToolTip(language.formatted(QStringLiteral("%@ · %@"), QStringList{name, m_preset.hex}));
+    const QString name = language.localized(preset_.name);
+    setToolTip(language.formatted(QStringLiteral("%@ · %@"), QStringList{name, preset_.hex}));
     setAccessibleName(language.formatted(QStringLiteral("%@ tint"), name));
-    setAccessibleDescription(language.localized(m_current ? QStringLiteral("Selected")
-                                                          : QStringLiteral("Not selected")));
+    setAccessibleDescription(
+        language.localized(current_ ? QStringLiteral("Selected") : QStringLiteral("Not selected")));
 }
 
 QSize TintSwatchButton::sizeHint() const {
-    return {m_diameter, m_diameter};
+    return {diameter_, diameter_};
 }
 
 void TintSwatchButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const qreal d = m_diameter;
+    const qreal d = diameter_;
     const QRectF circle((width() - d) / 2.0, (height() - d) / 2.0, d, d);
 
     painter.setPen(Qt::NoPen);
-    painter.setBrush(OmbryColor::qColor(m_preset.hex));
+    painter.setBrush(OmbryColor::qColor(preset_.hex));
     painter.drawEllipse(circle);
 
     // The ring lies inside the circle's edge.
     const bool light = ombryIsLight(this);
     qreal ringWidth = kCurrentRingWidth;
     QColor ring;
-    if (m_current) {
+    if (current_) {
         ring = OmbryTheme::accentDark().resolved(this);
     } else if (light) {
         ring = QColor(Qt::black);
@@ -106,7 +106,7 @@ void TintSwatchButton::paintEvent(QPaintEvent*) {
         painter.drawPath(mark);
     }
 
-    if (hasFocus() && m_focusVisible) {
+    if (hasFocus() && focusVisible_) {
         QColor focus = OmbryTheme::accentDark().resolved(this);
         focus.setAlphaF(0.5f);
         painter.setPen(QPen(focus, 1.2, Qt::DotLine));
@@ -117,13 +117,13 @@ void TintSwatchButton::paintEvent(QPaintEvent*) {
 void TintSwatchButton::focusInEvent(QFocusEvent* event) {
     // A focus ring only for keyboard navigation, not for the focus a window
     // hands its first control when it opens.
-    m_focusVisible = event->reason() == Qt::TabFocusReason ||
-                     event->reason() == Qt::BacktabFocusReason ||
-                     event->reason() == Qt::ShortcutFocusReason;
+    focusVisible_ = event->reason() == Qt::TabFocusReason ||
+                    event->reason() == Qt::BacktabFocusReason ||
+                    event->reason() == Qt::ShortcutFocusReason;
     QAbstractButton::focusInEvent(event);
 }
 
 void TintSwatchButton::focusOutEvent(QFocusEvent* event) {
-    m_focusVisible = false;
+    focusVisible_ = false;
     QAbstractButton::focusOutEvent(event);
 }

@@ -19,11 +19,11 @@ public:
     /// A swatch for preset, diameter points across.
     TintSwatchButton(TintPreset preset, int diameter, QWidget* parent = nullptr);
 
-    const TintPreset& preset() const { return m_preset; }
-    int diameter() const { return m_diameter; }
+    const TintPreset& preset() const { return preset_; }
+    int diameter() const { return diameter_; }
 
     /// Whether this swatch is the current tint (drawn with ring and check).
-    bool isCurrent() const { return m_current; }
+    bool isCurrent() const { return current_; }
     void setCurrent(bool current);
 
     /// The colour the check mark is drawn in, or nothing when none is drawn
@@ -42,8 +42,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
-    TintPreset m_preset;
-    int m_diameter;
-    bool m_current = false;
-    bool m_focusVisible = false;
+    TintPreset preset_;
+    int diameter_;
+    bool current_ = false;
+    bool focusVisible_ = false;
 };

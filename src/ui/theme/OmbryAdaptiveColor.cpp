@@ -1,6 +1,5 @@
 #include "ui/theme/OmbryAdaptiveColor.h"
 
-#include "platform/SettingsStore.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 
@@ -8,35 +7,27 @@
 
 OmbryAdaptiveColor::OmbryAdaptiveColor(QColor light, QColor dark,
                                        std::optional<OmbryColorScheme> fixed)
-    : m_light(std::move(light)), m_dark(std::move(dark)), m_fixed(fixed) {}
+    : light_(std::move(light)), dark_(std::move(dark)), fixed_(fixed) {}
 
 QColor OmbryAdaptiveColor::resolved(OmbryColorScheme drawing) const {
-    return m_fixed.value_or(drawing) == OmbryColorScheme::dark ? m_dark : m_light;
+    return fixed_.value_or(drawing) == OmbryColorScheme::dark ? dark_ : light_;
 }
 
 QColor OmbryAdaptiveColor::resolved(const QWidget* widget) const {
-    if (m_fixed) {
-        return resolved(*m_fixed);
+    if (fixed_) {
+        return resolved(*fixed_);
     }
     return resolved(ombryColorScheme(widget));
 }
 
 OmbryAdaptiveColor OmbryAdaptiveColor::withOpacity(qreal opacity) const {
-    QColor light = m_light;
-    QColor dark = m_dark;
+    QColor light = light_;
+    QColor dark = dark_;
     light.setAlphaF(static_cast<float>(light.alphaF() * opacity));
     dark.setAlphaF(static_cast<float>(dark.alphaF() * opacity));
-    return OmbryAdaptiveColor(light, dark, m_fixed);
+    return OmbryAdaptiveColor(light, dark, fixed_);
 }
 
 OmbryAdaptiveColor ombryAdaptiveColor(const QColor& light, const QColor& dark) {
-    const std::optional<QString> stored =
-        SettingsStore::standard().stringForKey(OmbryAppearancePreferences::storageKey);
-    std::optional<OmbryColorScheme> fixed;
-    if (stored == QStringLiteral("Light")) {
-        fixed = OmbryColorScheme::light;
-    } else if (stored == QStringLiteral("Dark")) {
-        fixed = OmbryColorScheme::dark;
-    }
-    return OmbryAdaptiveColor(light, dark, fixed);
+    return OmbryAdaptiveColor(light, dark, OmbryAppearancePreferences::shared().storedScheme());
 }

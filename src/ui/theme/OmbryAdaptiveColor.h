@@ -25,21 +25,20 @@ public:
 
     /// The side the stored appearance pinned, or nothing when it follows the
     /// drawing scheme.
-    std::optional<OmbryColorScheme> fixedScheme() const { return m_fixed; }
-    QColor light() const { return m_light; }
-    QColor dark() const { return m_dark; }
+    std::optional<OmbryColorScheme> fixedScheme() const { return fixed_; }
+    QColor light() const { return light_; }
+    QColor dark() const { return dark_; }
 
     /// The same pair with every alpha multiplied by opacity.
     OmbryAdaptiveColor withOpacity(qreal opacity) const;
 
 private:
-    QColor m_light;
-    QColor m_dark;
-    std::optional<OmbryColorScheme> m_fixed;
+    QColor light_;
+    QColor dark_;
+    std::optional<OmbryColorScheme> fixed_;
 };
 
-/// The pair fixed or dynamic by the text stored under
-/// "ombry-interface-appearance-v1" in the standard store right now: exactly
-/// "Light" fixes light, exactly "Dark" fixes dark, anything else (nothing,
-/// "Automatic", "light", …) follows the drawing scheme.
+/// The pair fixed by the shared appearance preferences' stored scheme right
+/// now (OmbryAppearancePreferences::storedScheme()), else dynamic: it then
+/// follows the drawing scheme.
 OmbryAdaptiveColor ombryAdaptiveColor(const QColor& light, const QColor& dark);

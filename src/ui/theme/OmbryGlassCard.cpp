@@ -7,11 +7,11 @@
 #include <cmath>
 
 OmbryGlassCard::OmbryGlassCard(qreal padding, QWidget* parent)
-    : QWidget(parent), m_layout(new QVBoxLayout(this)), m_padding(padding) {
+    : QWidget(parent), layout_(new QVBoxLayout(this)), padding_(padding) {
     const int inset = static_cast<int>(std::lround(padding));
-    m_layout->setContentsMargins(inset, inset, inset, inset);
-    m_layout->setSpacing(0);
-    m_layout->setAlignment(Qt::AlignTop | Qt::AlignLeading);
+    layout_->setContentsMargins(inset, inset, inset, inset);
+    layout_->setSpacing(0);
+    layout_->setAlignment(Qt::AlignTop | Qt::AlignLeading);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     ombryLiquidSurface(this, cornerRadius);
 }

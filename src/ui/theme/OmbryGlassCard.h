@@ -18,13 +18,13 @@ public:
     explicit OmbryGlassCard(qreal padding = 16, QWidget* parent = nullptr);
 
     /// The column holding the content (spacing 0 unless changed).
-    QVBoxLayout* contentLayout() const { return m_layout; }
+    QVBoxLayout* contentLayout() const { return layout_; }
 
-    qreal padding() const { return m_padding; }
+    qreal padding() const { return padding_; }
 
 private:
-    QVBoxLayout* m_layout;
-    qreal m_padding;
+    QVBoxLayout* layout_;
+    qreal padding_;
 };
 
 /// Puts content into a new card with padding and returns the card.

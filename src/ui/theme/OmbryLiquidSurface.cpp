@@ -45,17 +45,17 @@ void ombryPaintLiquidSurface(QPainter& painter, const QRectF& rect, bool light, 
 
 OmbryLiquidSurfaceEffect::OmbryLiquidSurfaceEffect(QWidget* widget, qreal radius,
                                                    std::optional<QColor> tint)
-    : QGraphicsEffect(widget), m_widget(widget), m_radius(radius), m_tint(std::move(tint)) {}
+    : QGraphicsEffect(widget), widget_(widget), radius_(radius), tint_(std::move(tint)) {}
 
 void OmbryLiquidSurfaceEffect::setRadius(qreal radius) {
-    if (radius != m_radius) {
-        m_radius = radius;
+    if (radius != radius_) {
+        radius_ = radius;
         update();
     }
 }
 
 void OmbryLiquidSurfaceEffect::setTint(std::optional<QColor> tint) {
-    m_tint = std::move(tint);
+    tint_ = std::move(tint);
     update();
 }
 
@@ -66,11 +66,11 @@ QRectF OmbryLiquidSurfaceEffect::boundingRectFor(const QRectF& sourceRect) const
 
 void OmbryLiquidSurfaceEffect::draw(QPainter* painter) {
     const QRectF rect = sourceBoundingRect(Qt::LogicalCoordinates);
-    const bool light = ombryIsLight(m_widget.data());
-    const Qt::LayoutDirection direction = m_widget ? m_widget->layoutDirection() : Qt::LeftToRight;
-    ombryPaintLiquidSurfaceBackground(*painter, rect, light, m_radius);
+    const bool light = ombryIsLight(widget_.data());
+    const Qt::LayoutDirection direction = widget_ ? widget_->layoutDirection() : Qt::LeftToRight;
+    ombryPaintLiquidSurfaceBackground(*painter, rect, light, radius_);
     drawSource(painter);
-    ombryPaintLiquidRim(*painter, rect, m_radius, light, direction);
+    ombryPaintLiquidRim(*painter, rect, radius_, light, direction);
 }
 
 OmbryLiquidSurfaceEffect* ombryLiquidSurface(QWidget* widget, qreal radius,

@@ -43,9 +43,9 @@ class OmbryLiquidSurfaceEffect : public QGraphicsEffect {
 public:
     OmbryLiquidSurfaceEffect(QWidget* widget, qreal radius, std::optional<QColor> tint);
 
-    qreal radius() const { return m_radius; }
+    qreal radius() const { return radius_; }
     void setRadius(qreal radius);
-    std::optional<QColor> tint() const { return m_tint; }
+    std::optional<QColor> tint() const { return tint_; }
     void setTint(std::optional<QColor> tint);
 
     QRectF boundingRectFor(const QRectF& sourceRect) const override;
@@ -54,9 +54,9 @@ protected:
     void draw(QPainter* painter) override;
 
 private:
-    QPointer<QWidget> m_widget;
-    qreal m_radius;
-    std::optional<QColor> m_tint;
+    QPointer<QWidget> widget_;
+    qreal radius_;
+    std::optional<QColor> tint_;
 };
 
 /// Puts widget on a glass surface of radius (16 when not given) and returns

@@ -12,12 +12,12 @@ public:
     explicit OmbrySectionEyebrow(const QString& key, QWidget* parent = nullptr);
 
     /// The English key shown.
-    QString key() const { return m_key; }
+    QString key() const { return key_; }
 
     /// Looks the key up again and recolours (after a language or appearance
     /// change).
     void refresh();
 
 private:
-    QString m_key;
+    QString key_;
 };

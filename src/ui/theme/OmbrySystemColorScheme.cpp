@@ -67,7 +67,7 @@ OmbrySystemColorScheme::OmbrySystemColorScheme(QObject* parent) : QObject(parent
     if (qGuiApp) {
         qGuiApp->installEventFilter(this);
     }
-    m_lastDark = isDark();
+    lastDark_ = isDark();
     OmbryAppearancePreferences::setSystemIsDarkProvider([this] { return isDark(); });
 }
 
@@ -76,8 +76,8 @@ OmbrySystemColorScheme::~OmbrySystemColorScheme() {
 }
 
 bool OmbrySystemColorScheme::isDark() const {
-    if (m_portalDark) {
-        return *m_portalDark;
+    if (portalDark_) {
+        return *portalDark_;
     }
     if (!qGuiApp) {
         return false;
@@ -98,7 +98,7 @@ void OmbrySystemColorScheme::readPortal() {
         return;
     }
     if (const std::optional<uint> value = unwrap(reply.arguments().first())) {
-        m_portalDark = darkFromPortal(*value);
+        portalDark_ = darkFromPortal(*value);
     }
 }
 
@@ -108,18 +108,18 @@ void OmbrySystemColorScheme::portalSettingChanged(const QString& group, const QS
         return;
     }
     if (const std::optional<uint> number = unwrap(value.variant())) {
-        m_portalDark = darkFromPortal(*number);
+        portalDark_ = darkFromPortal(*number);
     }
-    if (isDark() != m_lastDark) {
-        m_lastDark = isDark();
+    if (isDark() != lastDark_) {
+        lastDark_ = isDark();
         emit changed();
     }
 }
 
 bool OmbrySystemColorScheme::eventFilter(QObject* watched, QEvent* event) {
     if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange &&
-        isDark() != m_lastDark) {
-        m_lastDark = isDark();
+        isDark() != lastDark_) {
+        lastDark_ = isDark();
         emit changed();
     }
     return QObject::eventFilter(watched, event);

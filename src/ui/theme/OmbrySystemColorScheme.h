@@ -43,6 +43,6 @@ private slots:
 private:
     void readPortal();
 
-    std::optional<bool> m_portalDark;
-    bool m_lastDark = false;
+    std::optional<bool> portalDark_;
+    bool lastDark_ = false;
 };

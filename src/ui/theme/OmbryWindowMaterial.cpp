@@ -1,6 +1,6 @@
 #include "ui/theme/OmbryWindowMaterial.h"
 
-#include "platform/x11/X11ToolkitWindow.h"
+#include "platform/ToolkitWindowPort.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -23,11 +23,7 @@ QColor ombryWindowMaterialColor(OmbryWindowMaterialKind kind, bool light) {
     return {};
 }
 
-bool ombryCompositorRunning() {
-    return X11ToolkitWindow::compositorRunning();
-}
-
-bool ombryRequestBlurBehind(QWidget* window) {
+bool ombryRequestBlurBehind(ToolkitWindowPort& windows, QWidget* window) {
     if (window == nullptr) {
         return false;
     }
@@ -35,5 +31,5 @@ bool ombryRequestBlurBehind(QWidget* window) {
     if (top->windowHandle() == nullptr || top->winId() == 0) {
         return false;
     }
-    return X11ToolkitWindow::requestBlurBehind(static_cast<quintptr>(top->winId()));
+    return windows.requestBlurBehind(static_cast<quintptr>(top->winId()));
 }

@@ -7,6 +7,7 @@
 #include <QColor>
 
 class QWidget;
+class ToolkitWindowPort;
 
 enum class OmbryWindowMaterialKind {
     underWindowBackground, ///< behind a whole window's content
@@ -18,13 +19,8 @@ enum class OmbryWindowMaterialKind {
 /// The translucent fill of kind as drawn light or dark.
 QColor ombryWindowMaterialColor(OmbryWindowMaterialKind kind, bool light);
 
-/// Asks the compositor to blur the desktop behind the whole of window's
-/// top-level window (KDE's blur-behind property; compositors without it
-/// ignore the request). Does nothing off X11 or before the window exists.
-/// Returns whether the request was sent.
-bool ombryRequestBlurBehind(QWidget* window);
-
-/// Whether a compositing manager runs on the X display (translucent windows
-/// then show what lies behind them; without one their clear parts are
-/// black). True off X11, where the platform composites.
-bool ombryCompositorRunning();
+/// Asks the compositor, through windows, to blur the desktop behind the
+/// whole of window's top-level window (compositors that do not blur ignore
+/// the request). Does nothing before the window exists. Returns whether the
+/// request was sent.
+bool ombryRequestBlurBehind(ToolkitWindowPort& windows, QWidget* window);

@@ -1,4 +1,4 @@
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 
 #include "OmbryBuildInfo.h"
 

@@ -64,16 +64,16 @@ public:
 
     /// Whether a check can start now, as the updater last reported it; false
     /// until the updater runs.
-    bool canCheckForUpdates() const { return m_canCheckForUpdates; }
+    bool canCheckForUpdates() const { return canCheckForUpdates_; }
 
     /// Whether this build is configured for updates; fixed at construction.
-    bool configurationIsValid() const { return m_configurationIsValid; }
+    bool configurationIsValid() const { return configurationIsValid_; }
 
     /// The update channel the build carries ("" when it has none).
-    QString updateChannel() const { return m_updateChannel; }
+    QString updateChannel() const { return updateChannel_; }
 
     /// True once startIfConfigured() has started the updater.
-    bool isStarted() const { return m_updater != nullptr; }
+    bool isStarted() const { return updater_ != nullptr; }
 
     /// Starts the updater when the configuration is valid and it has not been
     /// started yet; otherwise does nothing. The updater forgets any feed
@@ -82,7 +82,7 @@ public:
     void startIfConfigured();
 
     /// Whether the updater checks by itself once a day (the user's opt-in).
-    bool automaticallyChecks() const { return m_updater && m_updater->automaticallyChecks(); }
+    bool automaticallyChecks() const { return updater_ && updater_->automaticallyChecks(); }
 
     /// Records the user's opt-in for automatic checks; does nothing before
     /// the updater runs.
@@ -101,10 +101,10 @@ signals:
 private:
     void copyCanCheckState();
 
-    UpdaterFactory m_factory;
-    SoftwareUpdater::Feed m_feed;
-    QString m_updateChannel;
-    bool m_configurationIsValid = false;
-    bool m_canCheckForUpdates = false;
-    std::unique_ptr<SoftwareUpdater> m_updater;
+    UpdaterFactory factory_;
+    SoftwareUpdater::Feed feed_;
+    QString updateChannel_;
+    bool configurationIsValid_ = false;
+    bool canCheckForUpdates_ = false;
+    std::unique_ptr<SoftwareUpdater> updater_;
 };

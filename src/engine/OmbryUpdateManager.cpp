@@ -1,4 +1,4 @@
-#include "app/core/OmbryUpdateManager.h"
+#include "engine/OmbryUpdateManager.h"
 
 #include "OmbryBuildInfo.h"
 
@@ -68,17 +68,17 @@ bool OmbryUpdateManager::isValid(const Configuration& bundled, const Configurati
 
 OmbryUpdateManager::OmbryUpdateManager(Configuration bundled, Configuration expected,
                                        const QString& host, UpdaterFactory factory, QObject* parent)
-    : QObject(parent), m_factory(std::move(factory)), m_updateChannel(bundled.channel),
-      m_configurationIsValid(isValid(bundled, expected, host)) {
-    if (m_configurationIsValid) {
-        m_feed.url = bundled.feedUrl;
-        m_feed.publicKey = decodedKey(bundled.publicKey).value_or(QByteArray());
+    : QObject(parent), factory_(std::move(factory)), updateChannel_(bundled.channel),
+      configurationIsValid_(isValid(bundled, expected, host)) {
+    if (configurationIsValid_) {
+        feed_.url = bundled.feedUrl;
+        feed_.publicKey = decodedKey(bundled.publicKey).value_or(QByteArray());
     }
 }
 
 OmbryUpdateManager::~OmbryUpdateManager() {
-    if (m_updater) {
-        m_updater->setCanCheckObserver({});
+    if (updater_) {
+        updater_->setCanCheckObserver({});
     }
 }
 
@@ -90,19 +90,19 @@ OmbryUpdateManager& OmbryUpdateManager::shared() {
 }
 
 void OmbryUpdateManager::startIfConfigured() {
-    if (!m_configurationIsValid || m_updater || !m_factory) {
+    if (!configurationIsValid_ || updater_ || !factory_) {
         return;
     }
-    m_updater = m_factory(m_feed);
-    if (!m_updater) {
+    updater_ = factory_(feed_);
+    if (!updater_) {
         return;
     }
-    m_updater->start();
-    m_updater->clearStoredFeedUrl();
+    updater_->start();
+    updater_->clearStoredFeedUrl();
     // Reports may come from the updater's own threads: each one hops to this
     // object's thread, and is dropped if this object is gone by then.
     QPointer<OmbryUpdateManager> self(this);
-    m_updater->setCanCheckObserver([self] {
+    updater_->setCanCheckObserver([self] {
         if (QObject* target = self.data()) {
             QMetaObject::invokeMethod(
                 target,
@@ -120,26 +120,26 @@ void OmbryUpdateManager::startIfConfigured() {
 }
 
 void OmbryUpdateManager::checkForUpdates() {
-    if (m_updater && m_updater->canCheckForUpdates()) {
-        m_updater->checkForUpdates();
+    if (updater_ && updater_->canCheckForUpdates()) {
+        updater_->checkForUpdates();
     }
 }
 
 void OmbryUpdateManager::setAutomaticallyChecks(bool enabled) {
-    if (!m_updater || m_updater->automaticallyChecks() == enabled) {
+    if (!updater_ || updater_->automaticallyChecks() == enabled) {
         return;
     }
     emit objectWillChange();
-    m_updater->setAutomaticallyChecks(enabled);
+    updater_->setAutomaticallyChecks(enabled);
     emit objectDidChange();
 }
 
 void OmbryUpdateManager::copyCanCheckState() {
-    const bool canCheck = m_updater && m_updater->canCheckForUpdates();
-    if (canCheck == m_canCheckForUpdates) {
+    const bool canCheck = updater_ && updater_->canCheckForUpdates();
+    if (canCheck == canCheckForUpdates_) {
         return;
     }
     emit objectWillChange();
-    m_canCheckForUpdates = canCheck;
+    canCheckForUpdates_ = canCheck;
     emit objectDidChange();
 }
