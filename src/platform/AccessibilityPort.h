@@ -33,6 +33,20 @@ public:
     virtual OmbryAXResult copyAttribute(const OmbryAXElement& element, const QString& attribute,
                                         double timeoutSeconds) = 0;
 
+    /// Copies several attributes of one element, answered as copyAttribute
+    /// answers each, in the order asked. A backend may read the element once
+    /// for all of them (the geometry sampler asks three of every window).
+    virtual QList<OmbryAXResult> copyAttributes(const OmbryAXElement& element,
+                                                const QList<QString>& attributes,
+                                                double timeoutSeconds) {
+        QList<OmbryAXResult> results;
+        results.reserve(attributes.size());
+        for (const QString& attribute : attributes) {
+            results.append(copyAttribute(element, attribute, timeoutSeconds));
+        }
+        return results;
+    }
+
     /// Performs an action on element (OmbryAX::raise brings a window to the
     /// front of its application). The result is informative only.
     virtual OmbryAXError performAction(const OmbryAXElement& element, const QString& action,

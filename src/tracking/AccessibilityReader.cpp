@@ -67,18 +67,21 @@ QList<QRectF> AccessibilityReader::windows(qint32 pid, double primaryScreenTop) 
 
 std::optional<QRectF> AccessibilityReader::rect(const OmbryAXElement& window,
                                                 double primaryScreenTop) const {
-    const OmbryAXResult minimized =
-        accessibility_.copyAttribute(window, OmbryAX::minimized, messagingTimeout);
+    // One read of the window for all three, where the backend can.
+    const QList<OmbryAXResult> answers = accessibility_.copyAttributes(
+        window, {OmbryAX::minimized, OmbryAX::position, OmbryAX::size}, messagingTimeout);
+    if (answers.size() != 3) {
+        return std::nullopt;
+    }
+    const OmbryAXResult& minimized = answers[0];
     if (minimized.succeeded()) {
         const bool* value = std::get_if<bool>(&minimized.value);
         if (value && *value) {
             return std::nullopt;
         }
     }
-    const OmbryAXResult position =
-        accessibility_.copyAttribute(window, OmbryAX::position, messagingTimeout);
-    const OmbryAXResult size =
-        accessibility_.copyAttribute(window, OmbryAX::size, messagingTimeout);
+    const OmbryAXResult& position = answers[1];
+    const OmbryAXResult& size = answers[2];
     if (!position.succeeded() || !size.succeeded()) {
         return std::nullopt;
     }

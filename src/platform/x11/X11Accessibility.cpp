@@ -10,7 +10,10 @@
 #include <vector>
 
 X11Accessibility::X11Accessibility(X11QueryConnection& connection, const X11SharedState& state)
-    : connection_(connection), state_(state) {}
+    : connection_(connection), state_(state) {
+    auto x = connection_.lease();
+    hiddenState_ = x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
+}
 
 bool X11Accessibility::isWaylandSession(const QString& sessionType, const QString& waylandDisplay) {
     return sessionType.compare(QLatin1String("wayland"), Qt::CaseInsensitive) == 0 ||
@@ -165,13 +168,33 @@ OmbryAXResult X11Accessibility::copyAttribute(const OmbryAXElement& element,
         return {OmbryAXError::noValue, {}};
     }
 
+    return windowAttribute(window(element), attribute);
+}
+
+QList<OmbryAXResult> X11Accessibility::copyAttributes(const OmbryAXElement& element,
+                                                      const QList<QString>& attributes,
+                                                      double timeoutSeconds) {
+    if (element.isApplication() || !isProcessTrusted() || element.pid <= 0 ||
+        element.window > 0xFFFFFFFFull) {
+        return AccessibilityPort::copyAttributes(element, attributes, timeoutSeconds);
+    }
+    // One read of the window answers every attribute.
     const std::optional<X11WindowFacts> facts = window(element);
+    QList<OmbryAXResult> results;
+    results.reserve(attributes.size());
+    for (const QString& attribute : attributes) {
+        results.append(windowAttribute(facts, attribute));
+    }
+    return results;
+}
+
+OmbryAXResult X11Accessibility::windowAttribute(const std::optional<X11WindowFacts>& facts,
+                                                const QString& attribute) const {
     if (!facts) {
         return {OmbryAXError::invalidUIElement, {}};
     }
     if (attribute == OmbryAX::minimized) {
-        auto x = connection_.lease();
-        return {OmbryAXError::success, facts->hasState(x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN])};
+        return {OmbryAXError::success, facts->hasState(hiddenState_)};
     }
     if (attribute == OmbryAX::title) {
         return {OmbryAXError::success, facts->title.value_or(QString())};

@@ -28,6 +28,9 @@ public:
     bool isProcessTrustedWithPrompt() override;
     OmbryAXResult copyAttribute(const OmbryAXElement& element, const QString& attribute,
                                 double timeoutSeconds) override;
+    QList<OmbryAXResult> copyAttributes(const OmbryAXElement& element,
+                                        const QList<QString>& attributes,
+                                        double timeoutSeconds) override;
     OmbryAXError performAction(const OmbryAXElement& element, const QString& action,
                                double timeoutSeconds) override;
 
@@ -46,6 +49,12 @@ private:
     std::optional<xcb_window_t> recentlyActiveWindow(qint32 pid);
     std::optional<X11WindowFacts> window(const OmbryAXElement& element);
 
+    /// One attribute of a window from its facts (nothing: the window is
+    /// gone or not that process's).
+    OmbryAXResult windowAttribute(const std::optional<X11WindowFacts>& facts,
+                                  const QString& attribute) const;
+
     X11QueryConnection& connection_;
     const X11SharedState& state_;
+    xcb_atom_t hiddenState_ = XCB_ATOM_NONE;
 };

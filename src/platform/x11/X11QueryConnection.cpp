@@ -29,6 +29,9 @@ void X11QueryConnection::absorbEvents() {
                 changedAll_ = true;
             } else {
                 changedWindows_.insert(change.window);
+                if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
+                    reparented_.insert(change.window);
+                }
             }
         }
         std::free(event);

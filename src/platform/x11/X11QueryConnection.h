@@ -46,12 +46,16 @@ public:
         /// when an event may have changed anything.
         struct Changed {
             QSet<xcb_window_t> windows;
+            /// Windows given a new parent (a frame made or dropped).
+            QSet<xcb_window_t> reparented;
             bool all = false;
         };
         Changed takeChangedWindows() const {
             owner_.absorbEvents();
-            Changed changed{std::move(owner_.changedWindows_), owner_.changedAll_};
+            Changed changed{std::move(owner_.changedWindows_), std::move(owner_.reparented_),
+                            owner_.changedAll_};
             owner_.changedWindows_.clear();
+            owner_.reparented_.clear();
             owner_.changedAll_ = false;
             return changed;
         }
@@ -79,6 +83,7 @@ private:
     X11ListChangeFilter filter_;
     quint64 changes_ = 0;
     QSet<xcb_window_t> changedWindows_;
+    QSet<xcb_window_t> reparented_;
     bool changedAll_ = false;
     std::function<void()> changeCallback_;
     std::mutex mutex_;

@@ -104,7 +104,7 @@ std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options o
     if (!snapshot_ || changed.all || now - snapshot_->takenAt >= kSnapshotMaxAge) {
         readAll(*x, std::move(order));
     } else {
-        readChanged(*x, std::move(order), changed.windows);
+        readChanged(*x, std::move(order), changed.windows, changed.reparented);
     }
     snapshot_->currentDesktop = lists.currentDesktop;
     if (x->hasError()) {
@@ -118,14 +118,15 @@ void X11WindowList::readAll(X11Connection& x, QList<xcb_window_t> order) const {
     watch(x, order, true);
     Snapshot snapshot;
     snapshot.takenAt = std::chrono::steady_clock::now();
-    readInto(snapshot, x, order);
+    readInto(snapshot, x, order, std::nullopt);
     snapshot.order = std::move(order);
     snapshot_ = std::move(snapshot);
     ++fullQueries_;
 }
 
 void X11WindowList::readChanged(X11Connection& x, QList<xcb_window_t> order,
-                                const QSet<xcb_window_t>& changed) const {
+                                const QSet<xcb_window_t>& changed,
+                                const QSet<xcb_window_t>& reparented) const {
     Snapshot& snapshot = *snapshot_;
     if (order != snapshot.order) {
         watch(x, order, false);
@@ -138,10 +139,17 @@ void X11WindowList::readChanged(X11Connection& x, QList<xcb_window_t> order,
         }
     }
     QList<xcb_window_t> stale;
+    // Only windows new to the list or given another parent need their frame
+    // looked up (a walk up the tree, one round trip per level).
+    QSet<xcb_window_t> unframed;
     for (const xcb_window_t window : std::as_const(order)) {
-        if (!snapshot.facts.contains(window) || changed.contains(window) ||
+        const bool known = snapshot.facts.contains(window);
+        if (!known || changed.contains(window) ||
             changedFrames.contains(snapshot.frameOf.value(window, window))) {
             stale.append(window);
+            if (!known || reparented.contains(window)) {
+                unframed.insert(window);
+            }
         }
     }
     // Windows no longer listed are forgotten.
@@ -158,20 +166,28 @@ void X11WindowList::readChanged(X11Connection& x, QList<xcb_window_t> order,
         snapshot.order = std::move(order);
     }
     if (!stale.isEmpty()) {
-        readInto(snapshot, x, stale);
+        readInto(snapshot, x, stale, unframed);
         windowReads_ += static_cast<quint64>(stale.size());
     }
 }
 
 void X11WindowList::readInto(Snapshot& snapshot, X11Connection& x,
-                             const QList<xcb_window_t>& windows) const {
+                             const QList<xcb_window_t>& windows,
+                             const std::optional<QSet<xcb_window_t>>& unframed) const {
     const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
         x.get(), x.root(), x.atoms(), windows, {}, X11WindowQuery::Strategy::pipelined);
-    const QList<xcb_window_t> frames =
-        X11WindowQuery::topLevelAncestors(x.get(), x.root(), windows);
     for (qsizetype i = 0; i < windows.size(); ++i) {
         snapshot.facts.insert(windows[i], facts[i]);
-        snapshot.frameOf.insert(windows[i], frames[i]);
+    }
+    QList<xcb_window_t> lookUp;
+    for (const xcb_window_t window : windows) {
+        if (!unframed || unframed->contains(window)) {
+            lookUp.append(window);
+        }
+    }
+    const QList<xcb_window_t> frames = X11WindowQuery::topLevelAncestors(x.get(), x.root(), lookUp);
+    for (qsizetype i = 0; i < lookUp.size(); ++i) {
+        snapshot.frameOf.insert(lookUp[i], frames[i]);
     }
 }
 

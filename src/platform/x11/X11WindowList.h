@@ -86,10 +86,12 @@ private:
     void readAll(X11Connection& x, QList<xcb_window_t> order) const;
     /// Brings the snapshot up to the list order, reading only the windows
     /// in changed and those new to the list.
-    void readChanged(X11Connection& x, QList<xcb_window_t> order,
-                     const QSet<xcb_window_t>& changed) const;
-    /// Reads windows and the frames holding them into the snapshot.
-    void readInto(Snapshot& snapshot, X11Connection& x, const QList<xcb_window_t>& windows) const;
+    void readChanged(X11Connection& x, QList<xcb_window_t> order, const QSet<xcb_window_t>& changed,
+                     const QSet<xcb_window_t>& reparented) const;
+    /// Reads windows into the snapshot, and the frames holding those in
+    /// unframed (all of them without it).
+    void readInto(Snapshot& snapshot, X11Connection& x, const QList<xcb_window_t>& windows,
+                  const std::optional<QSet<xcb_window_t>>& unframed) const;
     QList<OmbryWindowListRow> rows(const Snapshot& snapshot, const X11Atoms& atoms,
                                    Options options) const;
 
