@@ -89,21 +89,19 @@ std::optional<xcb_window_t> X11Accessibility::recentlyActiveWindow(qint32 pid) {
         return std::nullopt;
     }
     auto x = connection_.lease();
-    const std::optional<QList<xcb_window_t>> listed = listedWindows(*x);
-    if (!listed) {
-        return std::nullopt;
-    }
-    const xcb_atom_t hidden = x->atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
-    // Usually the first one asked is the answer: one window read.
-    for (const xcb_window_t window : history) {
-        if (!listed->contains(window)) {
-            continue;
-        }
-        const QList<X11WindowFacts> facts =
-            X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), {window}, {});
-        const X11WindowFacts& f = facts.first();
-        if (f.exists && f.pid == pid && f.viewable && !f.hasState(hidden)) {
-            return window;
+    // Only windows the window manager made active are in the history, so a
+    // window of pid that is still shown there is still managed. Usually the
+    // most recent one is the answer: one window read and no list read; else
+    // the rest of the history at once.
+    const auto usable = [&](const X11WindowFacts& f) {
+        return f.exists && f.pid == pid && f.viewable && !f.hasState(hiddenState_);
+    };
+    for (const QList<xcb_window_t>& batch : {history.mid(0, 1), history.mid(1)}) {
+        for (const X11WindowFacts& f :
+             X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), batch, {})) {
+            if (usable(f)) {
+                return f.window;
+            }
         }
     }
     return std::nullopt;
