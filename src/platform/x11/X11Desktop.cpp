@@ -47,8 +47,9 @@ bool X11Desktop::displayLost() {
 void X11Desktop::startEvents(std::function<void()> onLost) {
     main_->startEventPump(std::move(onLost));
     // The query connection receives the change events the window list
-    // selects; when the list is not asked for a while (paused, say), they
-    // are absorbed here instead of piling up in the server.
+    // selects; when the list is not asked for a while (at rest the monitor
+    // sleeps), they are absorbed here, which announces them, instead of
+    // piling up in the server.
     queryNotifier_ =
         std::make_unique<QSocketNotifier>(query_->fileDescriptor(), QSocketNotifier::Read);
     QObject::connect(queryNotifier_.get(), &QSocketNotifier::activated, queryNotifier_.get(),
