@@ -74,7 +74,6 @@ void SwayDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& afte
     if (overlays_) {
         overlays_->layoutChanged();
     }
-    windowList_->layoutChanged();
 }
 
 std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
@@ -101,8 +100,7 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
         return nullptr;
     }
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
-    desktop->windowList_ =
-        std::make_unique<SwayWindowList>(*desktop->layout_, desktop->scheduler_.get());
+    desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
     desktop->workspace_ =
         std::make_unique<SwayWorkspace>(*desktop->layout_, *desktop->ipc_, *desktop->scheduler_);
     desktop->layout_->setChangeHandler(

@@ -1,6 +1,5 @@
 #include "platform/wayland/SwayWindowList.h"
 
-#include "platform/SchedulerPort.h"
 #include "platform/wayland/SwayLayoutCache.h"
 
 std::optional<QList<OmbryWindowListRow>> SwayWindowList::copyWindowList(Options options) const {
@@ -28,31 +27,4 @@ std::optional<QList<OmbryWindowListRow>> SwayWindowList::copyWindowList(Options 
         rows.append(row);
     }
     return rows;
-}
-
-bool SwayWindowList::setChangeHandler(std::function<void()> handler) {
-    if (scheduler_ == nullptr) {
-        return false;
-    }
-    changeHandler_ = std::move(handler);
-    return true;
-}
-
-void SwayWindowList::layoutChanged() {
-    if (!changeHandler_ || *announcing_) {
-        return;
-    }
-    *announcing_ = true;
-    std::weak_ptr<bool> weak = announcing_;
-    scheduler_->post([this, weak] {
-        const auto announcing = weak.lock();
-        if (!announcing) {
-            return;
-        }
-        *announcing = false;
-        if (changeHandler_) {
-            const std::function<void()> handler = changeHandler_;
-            handler();
-        }
-    });
 }
