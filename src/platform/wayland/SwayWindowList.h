@@ -2,7 +2,9 @@
 
 // The window list from the compositor's layout tree: container ids as window
 // numbers, app ids as owner names, front to back as the focus history orders
-// them. Thread-safe.
+// them. Thread-safe. It announces no changes (setChangeHandler answers
+// false): sway sends no event when a floating window is moved, so callers
+// keep asking.
 
 #include "platform/WindowListPort.h"
 
