@@ -3,11 +3,14 @@
 #include "platform/x11/X11Atoms.h"
 
 X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
-    // Every property the window list reads, on the root or on a client.
+    // Every property the window list reads, on the root or on a client, and
+    // the active window (which the focused-window answer follows; announced,
+    // never read here).
     for (X11Atom atom :
-         {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CURRENT_DESKTOP, X11Atom::_NET_WM_PID,
-          X11Atom::_NET_WM_WINDOW_TYPE, X11Atom::_NET_WM_STATE, X11Atom::_NET_FRAME_EXTENTS,
-          X11Atom::_NET_WM_WINDOW_OPACITY, X11Atom::_NET_WM_NAME, X11Atom::_NET_WM_DESKTOP}) {
+         {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CURRENT_DESKTOP,
+          X11Atom::_NET_ACTIVE_WINDOW, X11Atom::_NET_WM_PID, X11Atom::_NET_WM_WINDOW_TYPE,
+          X11Atom::_NET_WM_STATE, X11Atom::_NET_FRAME_EXTENTS, X11Atom::_NET_WM_WINDOW_OPACITY,
+          X11Atom::_NET_WM_NAME, X11Atom::_NET_WM_DESKTOP}) {
         if (atoms[atom] != XCB_ATOM_NONE) {
             properties_.append(atoms[atom]);
         }
