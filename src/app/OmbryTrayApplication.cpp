@@ -2,7 +2,6 @@
 
 #include "app/OmbryApplicationIconLookup.h"
 #include "app/OmbryToolkitWindows.h"
-#include "app/OmbryUpdaterSetup.h"
 #include "app/SettingsWindowManager.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
@@ -22,7 +21,6 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
     : QObject(parent), quit_(std::move(quit)), scheme_(std::make_unique<OmbrySystemColorScheme>()),
       window_(std::make_unique<OmbryMenuWindow>()), tray_(std::make_unique<QSystemTrayIcon>()) {
     QApplication::setQuitOnLastWindowClosed(false);
-    ombryInstallNetworkUpdater();
     QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());
 
     connect(window_.get(), &OmbryMenuWindow::quitRequested, this, [this] {

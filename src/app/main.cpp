@@ -14,10 +14,12 @@
 #if HAVE_OMBRY_UI
 #include "app/OmbryTrayApplication.h"
 #include "app/OmbryTrayMessages.h"
+#include "app/OmbryUpdaterSetup.h"
 #include "app/SettingsWindowManager.h"
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 #endif
 
 #include <QCoreApplication>
@@ -150,12 +152,20 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ulvenor.ombry"));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.ulvenor.ombry"),
                                                  QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
+    // Before the engine starts: it asks the update manager to begin its checks.
+    ombryInstallNetworkUpdater();
     OmbryEngineHost host(platformFactory());
     if (const std::optional<int> status = host.start()) {
         return *status;
     }
     forceCompatibilityOnWayland(host);
-    auto tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
+    // The engine starts on the event loop's first turn; the tray icon and its
+    // panel (fonts, glass, a hundred widgets) are built on the next one, so
+    // the backdrop stands behind the locked window without waiting for them.
+    std::unique_ptr<OmbryTrayApplication> tray;
+    QTimer::singleShot(0, &app, [&tray, &host] {
+        tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
+    });
     host.setShowMenuHandler([&tray] {
         if (tray) {
             tray->showMenu();
