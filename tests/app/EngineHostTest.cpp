@@ -42,8 +42,12 @@ TEST(EngineHostTest, BackendLosingItsDisplayEndsTheLoopWithStatusOne) {
     EXPECT_FALSE(desktop->displayLost());
 
     QTimer::singleShot(0, [&desktop] { desktop->loseDisplay(); });
-    // A loop that never ends on its own would hang here, not pass.
-    QTimer::singleShot(30000, [] { QCoreApplication::exit(99); });
+    // A loop that never ends on its own would hang here, not pass; the guard
+    // goes with this test, so no later loop in the process meets it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(30000);
     EXPECT_EQ(QCoreApplication::exec(), 1);
     EXPECT_TRUE(desktop->displayLost());
     host.shutdown();
