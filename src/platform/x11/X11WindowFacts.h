@@ -21,6 +21,22 @@ struct X11WindowFacts {
     /// The client area in root coordinates; nothing when the geometry could
     /// not be read or is implausible.
     std::optional<QRect> client;
+    /// The client window's own border width.
+    int border = 0;
+    /// The top-level window holding the client (its frame, or the client
+    /// itself), read with it when the read was told which window that is.
+    struct TopLevel {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        /// Its outer corner relative to the root and its inside size, as
+        /// ConfigureNotify reports them.
+        QRect geometry;
+        int border = 0;
+        /// Where the client's inside origin lies relative to the top level's
+        /// inside origin; one request measures it, so a move of the top
+        /// level cannot come between its two ends.
+        QPoint clientOffset;
+    };
+    std::optional<TopLevel> topLevel;
     X11PropertyValues::FrameExtents extents;
     QList<xcb_atom_t> types;
     QList<xcb_atom_t> states;

@@ -24,10 +24,14 @@ constexpr uint32_t kTitleItems = X11PropertyValues::kMaxTitleBytes / 4 + 1;
 
 struct Pending {
     xcb_window_t window = XCB_WINDOW_NONE;
+    /// The top-level window holding it, read with it when given.
+    xcb_window_t topLevel = XCB_WINDOW_NONE;
     xcb_get_property_cookie_t properties[10]{};
     xcb_get_geometry_cookie_t geometry{};
     xcb_translate_coordinates_cookie_t position{};
     xcb_get_window_attributes_cookie_t attributes{};
+    xcb_get_geometry_cookie_t topLevelGeometry{};
+    xcb_translate_coordinates_cookie_t offset{};
     bool vanished = false;
     bool haveSize = false;
     bool havePosition = false;
@@ -35,6 +39,14 @@ struct Pending {
     int height = 0;
     int x = 0;
     int y = 0;
+    /// The window's own geometry as its parent sees it.
+    QRect inParent;
+    int border = 0;
+    std::optional<QRect> topLevelRect;
+    int topLevelBorder = 0;
+    std::optional<QPoint> clientOffset;
+
+    bool readsTopLevel() const { return topLevel != XCB_WINDOW_NONE && topLevel != window; }
 };
 
 enum PropertySlot {
@@ -44,6 +56,7 @@ enum PropertySlot {
     extentsSlot,
     opacitySlot,
     netNameSlot,
+    oldNameSlot,
     desktopSlot,
     classSlot,
     gtkIdSlot,
@@ -96,6 +109,9 @@ public:
             {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
             {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
             {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
+            // WM_NAME counts only without _NET_WM_NAME (old clients such as
+            // xterm), but asking for it here keeps a read one round trip.
+            {oldNameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
             {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
         };
         if (fields_.application) {
@@ -104,9 +120,10 @@ public:
         }
     }
 
-    // Steps: one per property request, then geometry, position, attributes
-    // and (with application fields) the KDE desktop file.
-    int stepCount() const { return static_cast<int>(requests_.size()) + 3; }
+    // Steps: one per property request, then geometry, position and
+    // attributes, then (when given a top level other than the window) the
+    // top level's geometry and the window's offset in it.
+    int stepCount() const { return static_cast<int>(requests_.size()) + 5; }
 
     void send(Pending& p, int step) {
         const int propertyCount = static_cast<int>(requests_.size());
@@ -114,12 +131,28 @@ public:
             const PropertyRequest& r = requests_[static_cast<size_t>(step)];
             p.properties[r.slot] =
                 xcb_get_property(c_, 0, p.window, atoms_[r.property], r.type, 0, r.items);
-        } else if (step == propertyCount) {
+            return;
+        }
+        switch (step - propertyCount) {
+        case 0:
             p.geometry = xcb_get_geometry(c_, p.window);
-        } else if (step == propertyCount + 1) {
+            break;
+        case 1:
             p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
-        } else {
+            break;
+        case 2:
             p.attributes = xcb_get_window_attributes(c_, p.window);
+            break;
+        case 3:
+            if (p.readsTopLevel()) {
+                p.topLevelGeometry = xcb_get_geometry(c_, p.topLevel);
+            }
+            break;
+        default:
+            if (p.readsTopLevel()) {
+                p.offset = xcb_translate_coordinates(c_, p.window, p.topLevel, 0, 0);
+            }
+            break;
         }
     }
 
@@ -134,15 +167,23 @@ public:
             if (reply.value != nullptr && reply.value->type != XCB_ATOM_NONE) {
                 readProperty(r.slot, reply.value, facts);
             }
-        } else if (step == propertyCount) {
+            return;
+        }
+        switch (step - propertyCount) {
+        case 0: {
             Freed<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(c_, p.geometry, &error)};
             noteError(p, error);
             if (reply.value != nullptr) {
                 p.haveSize = true;
                 p.width = reply.value->width;
                 p.height = reply.value->height;
+                p.inParent =
+                    QRect(reply.value->x, reply.value->y, reply.value->width, reply.value->height);
+                p.border = reply.value->border_width;
             }
-        } else if (step == propertyCount + 1) {
+            break;
+        }
+        case 1: {
             Freed<xcb_translate_coordinates_reply_t> reply{
                 xcb_translate_coordinates_reply(c_, p.position, &error)};
             noteError(p, error);
@@ -151,7 +192,9 @@ public:
                 p.x = reply.value->dst_x;
                 p.y = reply.value->dst_y;
             }
-        } else {
+            break;
+        }
+        case 2: {
             Freed<xcb_get_window_attributes_reply_t> reply{
                 xcb_get_window_attributes_reply(c_, p.attributes, &error)};
             noteError(p, error);
@@ -159,6 +202,32 @@ public:
                 facts.viewable = reply.value->map_state == XCB_MAP_STATE_VIEWABLE;
                 facts.overrideRedirect = reply.value->override_redirect != 0;
             }
+            break;
+        }
+        case 3:
+            // The top level's errors are not the window's: a frame that is
+            // gone leaves the client without a known top level.
+            if (p.readsTopLevel()) {
+                Freed<xcb_get_geometry_reply_t> reply{
+                    xcb_get_geometry_reply(c_, p.topLevelGeometry, &error)};
+                std::free(error);
+                if (reply.value != nullptr) {
+                    p.topLevelRect = QRect(reply.value->x, reply.value->y, reply.value->width,
+                                           reply.value->height);
+                    p.topLevelBorder = reply.value->border_width;
+                }
+            }
+            break;
+        default:
+            if (p.readsTopLevel()) {
+                Freed<xcb_translate_coordinates_reply_t> reply{
+                    xcb_translate_coordinates_reply(c_, p.offset, &error)};
+                std::free(error);
+                if (reply.value != nullptr && reply.value->same_screen) {
+                    p.clientOffset = QPoint(reply.value->dst_x, reply.value->dst_y);
+                }
+            }
+            break;
         }
     }
 
@@ -169,6 +238,7 @@ public:
             return;
         }
         facts.exists = true;
+        facts.border = p.border;
         if (p.haveSize && p.havePosition) {
             const QRect client(p.x, p.y, p.width, p.height);
             if (X11PropertyValues::plausibleRect(client)) {
@@ -178,9 +248,22 @@ public:
         if (!facts.title && netName_) {
             facts.title = netName_;
         }
+        if (!facts.title && oldName_) {
+            facts.title = oldName_;
+        }
+        if (p.topLevel == p.window && p.haveSize) {
+            // A client without a frame is its own top level.
+            facts.topLevel = X11WindowFacts::TopLevel{p.window, p.inParent, p.border, QPoint()};
+        } else if (p.readsTopLevel() && p.topLevelRect && p.clientOffset) {
+            facts.topLevel = X11WindowFacts::TopLevel{p.topLevel, *p.topLevelRect, p.topLevelBorder,
+                                                      *p.clientOffset};
+        }
     }
 
-    void reset() { netName_.reset(); }
+    void reset() {
+        netName_.reset();
+        oldName_.reset();
+    }
 
 private:
     static void noteError(Pending& p, xcb_generic_error_t* error) {
@@ -217,6 +300,14 @@ private:
                 facts.title = netName_;
             }
             break;
+        case oldNameSlot:
+            // UTF8_STRING, STRING (Latin-1) or COMPOUND_TEXT (read as
+            // Latin-1).
+            if (reply->format == 8) {
+                oldName_ = X11PropertyValues::title(static_cast<const char*>(data), length,
+                                                    reply->type == atoms_[X11Atom::UTF8_STRING]);
+            }
+            break;
         case desktopSlot:
             if (reply->format == 32 && length >= 4) {
                 quint32 value = 0;
@@ -249,23 +340,8 @@ private:
     Fields fields_;
     std::vector<PropertyRequest> requests_;
     std::optional<QString> netName_;
+    std::optional<QString> oldName_;
 };
-
-// WM_NAME may be UTF8_STRING, STRING (Latin-1) or COMPOUND_TEXT (read as
-// Latin-1).
-void readName(xcb_connection_t* connection, const X11Atoms& atoms, xcb_get_property_cookie_t cookie,
-              X11WindowFacts& facts) {
-    xcb_generic_error_t* error = nullptr;
-    xcb_get_property_reply_t* reply = xcb_get_property_reply(connection, cookie, &error);
-    std::free(error);
-    if (reply != nullptr && reply->format == 8 && reply->type != XCB_ATOM_NONE) {
-        const bool utf8 = reply->type == atoms[X11Atom::UTF8_STRING];
-        facts.title =
-            X11PropertyValues::title(static_cast<const char*>(xcb_get_property_value(reply)),
-                                     xcb_get_property_value_length(reply), utf8);
-    }
-    std::free(reply);
-}
 
 /// This machine's host name, as clients write it into WM_CLIENT_MACHINE.
 const QByteArray& localHostName() {
@@ -381,13 +457,17 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
 /// pipelined strategy every request of every window is sent before the first
 /// reply is read.
 void readFacts(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
-               Fields fields, Strategy strategy, QList<X11WindowFacts>& result) {
+               Fields fields, Strategy strategy, const QList<xcb_window_t>& topLevels,
+               QList<X11WindowFacts>& result) {
     Fetcher fetcher(connection, root, atoms, fields);
     const int steps = fetcher.stepCount();
     std::vector<Pending> pending(static_cast<size_t>(result.size()));
     X11WindowFacts* out = result.data(); // detached once, not per access
     for (qsizetype i = 0; i < result.size(); ++i) {
         pending[static_cast<size_t>(i)].window = out[i].window;
+        if (i < topLevels.size()) {
+            pending[static_cast<size_t>(i)].topLevel = topLevels[i];
+        }
     }
     if (strategy == Strategy::pipelined) {
         for (Pending& p : pending) {
@@ -407,27 +487,6 @@ void readFacts(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& 
             fetcher.receive(p, step, out[i]);
         }
         fetcher.finish(p, out[i]);
-    }
-}
-
-/// WM_NAME only counts for windows without _NET_WM_NAME (old clients):
-/// asked for those alone, again all at once.
-void readOldTitles(xcb_connection_t* connection, const X11Atoms& atoms, Strategy strategy,
-                   QList<X11WindowFacts>& result) {
-    X11WindowFacts* out = result.data();
-    std::vector<std::pair<qsizetype, xcb_get_property_cookie_t>> cookies;
-    for (qsizetype i = 0; i < result.size(); ++i) {
-        if (out[i].exists && !out[i].title) {
-            cookies.emplace_back(i, xcb_get_property(connection, 0, out[i].window, XCB_ATOM_WM_NAME,
-                                                     XCB_ATOM_ANY, 0, kTitleItems));
-            if (strategy == Strategy::sequential) {
-                readName(connection, atoms, cookies.back().second, out[i]);
-                cookies.pop_back();
-            }
-        }
-    }
-    for (auto& [i, cookie] : cookies) {
-        readName(connection, atoms, cookie, out[i]);
     }
 }
 
@@ -466,14 +525,14 @@ void readKdeDesktopFiles(xcb_connection_t* connection, const X11Atoms& atoms,
 } // namespace
 
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
-                            const QList<xcb_window_t>& windows, Fields fields, Strategy strategy) {
+                            const QList<xcb_window_t>& windows, Fields fields, Strategy strategy,
+                            const QList<xcb_window_t>& topLevels) {
     QList<X11WindowFacts> result(windows.size());
     for (qsizetype i = 0; i < windows.size(); ++i) {
         result[i].window = windows[i];
     }
-    readFacts(connection, root, atoms, fields, strategy, result);
+    readFacts(connection, root, atoms, fields, strategy, topLevels, result);
     resolveMissingOwners(connection, atoms, result);
-    readOldTitles(connection, atoms, strategy, result);
     if (fields.application) {
         readKdeDesktopFiles(connection, atoms, result);
     }

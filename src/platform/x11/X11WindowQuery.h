@@ -26,10 +26,16 @@ struct Fields {
 };
 
 /// The facts of every window in windows, in the same order. Windows that
-/// vanished come back with exists = false.
+/// vanished come back with exists = false. topLevels, when given, names the
+/// top-level window holding each window (as topLevelAncestors finds it;
+/// XCB_WINDOW_NONE where unknown): its geometry and the window's place in it
+/// are then read in the same batch (X11WindowFacts::topLevel). A window
+/// without a frame of its own costs one round trip (two when it names no
+/// owner, whose owner is then looked up).
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
                             const QList<xcb_window_t>& windows, Fields fields,
-                            Strategy strategy = Strategy::pipelined);
+                            Strategy strategy = Strategy::pipelined,
+                            const QList<xcb_window_t>& topLevels = {});
 
 /// The top-level window (a child of the root window) that holds each of
 /// windows, in the same order: the frame of a client a window manager
