@@ -14,6 +14,7 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
+#include "tracking/AccessibilityReader.h"
 #include "values/BackdropConfiguration.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,49 @@ protected:
         std::vector<uint32_t> raw(bottomToTop.begin(), bottomToTop.end());
         cardinals(root, list, raw, XCB_ATOM_WINDOW);
     }
+    void moveTo(xcb_window_t w, int x, int y) {
+        const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y)};
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    }
+    void resize(xcb_window_t w, int width, int height) {
+        const uint32_t values[] = {static_cast<uint32_t>(width), static_cast<uint32_t>(height)};
+        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
+    }
+    /// What a window manager sends a client it moved without resizing it:
+    /// the client's outer corner relative to the root, with the border the
+    /// client asked for (1 here, although a framed client has none).
+    void announce(xcb_window_t client, QRect rect) {
+        xcb_configure_notify_event_t event{};
+        event.response_type = XCB_CONFIGURE_NOTIFY;
+        event.event = client;
+        event.window = client;
+        event.x = static_cast<int16_t>(rect.x());
+        event.y = static_cast<int16_t>(rect.y());
+        event.width = static_cast<uint16_t>(rect.width());
+        event.height = static_cast<uint16_t>(rect.height());
+        event.border_width = 1;
+        char wire[32] = {};
+        std::memcpy(wire, &event, sizeof event);
+        xcb_send_event(c, 0, client, XCB_EVENT_MASK_STRUCTURE_NOTIFY, wire);
+    }
+    /// The window's inside area relative to the root, as the server has it.
+    QRect serverRect(xcb_window_t w) {
+        xcb_get_geometry_reply_t* size = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+        xcb_translate_coordinates_reply_t* at = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, w, root, 0, 0), nullptr);
+        QRect rect;
+        if (size != nullptr && at != nullptr) {
+            rect = QRect(at->dst_x, at->dst_y, size->width, size->height);
+        }
+        std::free(size);
+        std::free(at);
+        return rect;
+    }
+    /// A rectangle relative to the root as rows report it: y up from the
+    /// bottom of the 1024-pixel screen.
+    static QRectF flipped(const QRect& r) {
+        return QRectF(r.x(), 1024 - r.y() - r.height(), r.width(), r.height());
+    }
 
     static inline QProcess* server = nullptr;
     static inline QByteArray savedDisplay;
@@ -166,6 +210,7 @@ TEST_F(X11ServerTest, WindowListReadsHostileWindowsAndSkipsVanishedOnes) {
     const xcb_window_t plain = window(QRect(100, 50, 400, 300));
     cardinals(plain, X11Atom::_NET_WM_PID, {100});
     text(plain, atom(X11Atom::_NET_WM_NAME), utf8, "Caf\xc3\xa9");
+    text(plain, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Legacy"); // _NET_WM_NAME wins
     cardinals(plain, X11Atom::_NET_FRAME_EXTENTS, {1, 1, 20, 1});
     cardinals(plain, X11Atom::_NET_WM_WINDOW_OPACITY, {0x7FFFFFFF});
 
@@ -378,11 +423,18 @@ TEST_F(X11ServerTest, WindowListSeesEveryChangeMadeBeforeTheCall) {
 }
 
 TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
-    // Twenty clients in frames, as a reparenting window manager keeps them.
+    // Twenty clients in frames, as a reparenting window manager keeps them;
+    // every other frame is override-redirect, as icewm makes them.
     std::vector<xcb_window_t> frames;
     std::vector<xcb_window_t> clients;
     for (int i = 0; i < 20; ++i) {
         const xcb_window_t frame = window(QRect(20 * i, 10 * i, 420, 340));
+        if (i % 2 == 1) {
+            const uint32_t overrideRedirect = 1;
+            xcb_unmap_window(c, frame);
+            xcb_change_window_attributes(c, frame, XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+            xcb_map_window(c, frame);
+        }
         const xcb_window_t client = window(QRect(0, 0, 400, 300));
         xcb_reparent_window(c, client, frame, 10, 30);
         cardinals(client, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(300 + i)});
@@ -391,6 +443,7 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
     }
     const xcb_window_t extra = window(QRect(700, 500, 300, 200));
     cardinals(extra, X11Atom::_NET_WM_PID, {400});
+    const xcb_window_t extraFrame = window(QRect(100, 600, 320, 230));
     cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
     publish(X11Atom::_NET_CLIENT_LIST_STACKING, clients);
     sync();
@@ -400,16 +453,15 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
     int announced = 0;
     ASSERT_TRUE(list.setChangeHandler([&] { ++announced; }));
     auto read = [&] { return list.copyWindowList({}).value_or(QList<OmbryWindowListRow>()); };
-    auto bounds = [](const QRect& r) {
-        return QRectF(r.x(), 1024 - r.y() - r.height(), r.width(), r.height());
-    };
     ASSERT_EQ(read().size(), 20);
     const quint64 fullReads = list.fullQueryCount();
-    auto moveTo = [&](xcb_window_t w, int x, int y) {
-        const uint32_t values[] = {static_cast<uint32_t>(x), static_cast<uint32_t>(y)};
-        xcb_configure_window(c, w, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    };
     std::vector<xcb_window_t> listed = clients;
+    // The row follows the server's own geometry of the client.
+    auto followsServer = [&](const QList<OmbryWindowListRow>& rows, xcb_window_t w) {
+        const OmbryWindowListRow* row = rowFor(rows, w);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->bounds, flipped(serverRect(w)));
+    };
 
     struct Change {
         const char* what;
@@ -418,18 +470,50 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
         std::function<void(const QList<OmbryWindowListRow>&)> check;
     };
     const std::vector<Change> changes = {
-        {"a frame dragged", [&] { moveTo(frames[7], 500, 400); }, 1,
+        // Moves are taken from the events: nothing is read.
+        {"an override-redirect frame dragged", [&] { moveTo(frames[7], 500, 400); }, 0,
          [&](const auto& rows) {
-             EXPECT_EQ(rowFor(rows, clients[7])->bounds, bounds(QRect(510, 430, 400, 300)));
+             EXPECT_EQ(rowFor(rows, clients[7])->bounds, flipped(QRect(510, 430, 400, 300)));
+             followsServer(rows, clients[7]);
          }},
+        {"an ordinary frame dragged", [&] { moveTo(frames[8], 480, 380); }, 0,
+         [&](const auto& rows) { followsServer(rows, clients[8]); }},
         {"the same frame dragged again, twice before one read",
          [&] {
              moveTo(frames[7], 510, 400);
              moveTo(frames[7], 520, 410);
          },
-         1,
+         0, [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"the window manager tells the client where it now is",
+         [&] { announce(clients[7], QRect(530, 440, 400, 300)); }, 0,
+         [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"the window manager tells the client before it moves the frame",
+         [&] {
+             announce(clients[7], QRect(550, 440, 400, 300));
+             moveTo(frames[7], 540, 410);
+         },
+         0, [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"the window manager tells it a place its frame does not explain",
+         [&] { announce(clients[7], QRect(900, 440, 400, 300)); }, 1,
+         [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"frames restacked without moving",
+         [&] {
+             const uint32_t above = XCB_STACK_MODE_ABOVE;
+             xcb_configure_window(c, frames[2], XCB_CONFIG_WINDOW_STACK_MODE, &above);
+         },
+         0, [&](const auto& rows) { followsServer(rows, clients[2]); }},
+        {"a frame and its client resized",
+         [&] {
+             resize(frames[7], 520, 440);
+             resize(clients[7], 500, 400);
+         },
+         1, [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"a client moved inside its frame", [&] { moveTo(clients[7], 5, 25); }, 1,
+         [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"its frame dragged after that", [&] { moveTo(frames[7], 300, 200); }, 0,
          [&](const auto& rows) {
-             EXPECT_EQ(rowFor(rows, clients[7])->bounds, bounds(QRect(530, 440, 400, 300)));
+             EXPECT_EQ(rowFor(rows, clients[7])->bounds, flipped(QRect(305, 225, 500, 400)));
+             followsServer(rows, clients[7]);
          }},
         {"a client renamed",
          [&] {
@@ -438,6 +522,11 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
          1,
          [&](const auto& rows) {
              EXPECT_EQ(rowFor(rows, clients[3])->name, QStringLiteral("Three"));
+         }},
+        {"an old client renamed (WM_NAME only)",
+         [&] { text(clients[4], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Four"); }, 1,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[4])->name, QStringLiteral("Four"));
          }},
         {"restacked",
          [&] {
@@ -457,6 +546,17 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
              publish(X11Atom::_NET_CLIENT_LIST_STACKING, listed);
          },
          1, [&](const auto& rows) { EXPECT_EQ(rows.first().number, static_cast<qint64>(extra)); }},
+        {"a window without a frame dragged", [&] { moveTo(extra, 720, 510); }, 0,
+         [&](const auto& rows) { followsServer(rows, extra); }},
+        {"a window without a frame resized", [&] { resize(extra, 310, 210); }, 1,
+         [&](const auto& rows) { followsServer(rows, extra); }},
+        {"a frame made for it", [&] { xcb_reparent_window(c, extra, extraFrame, 10, 20); }, 1,
+         [&](const auto& rows) { followsServer(rows, extra); }},
+        {"its new frame dragged", [&] { moveTo(extraFrame, 150, 620); }, 0,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, extra)->bounds, flipped(QRect(160, 640, 310, 210)));
+             followsServer(rows, extra);
+         }},
         {"a window no longer listed",
          [&] {
              listed.erase(listed.begin() + 5);
@@ -652,6 +752,128 @@ TEST_F(X11ServerTest, AccessibilityReadsFramesAndRefusesForeignElements) {
     EXPECT_TRUE(X11Accessibility::isWaylandSession("wayland", ""));
     EXPECT_TRUE(X11Accessibility::isWaylandSession("x11", "wayland-0"));
     EXPECT_FALSE(X11Accessibility::isWaylandSession("x11", ""));
+}
+
+// The geometry worker's sample (the focused window of the locked
+// application, then its place and size) shares the window list's snapshot:
+// while the window only moves it reads nothing, a changed window is read
+// once per sample, and whichever caller reads a change first, the other one
+// still sees it.
+TEST_F(X11ServerTest, TheFocusedWindowIsReadOnlyWhenAnEventSaysMoreThanAMove) {
+    std::vector<xcb_window_t> frames;
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 3; ++i) {
+        const xcb_window_t frame = window(QRect(100 + 50 * i, 100, 420, 340));
+        const xcb_window_t client = window(QRect(0, 0, 400, 300));
+        xcb_reparent_window(c, client, frame, 10, 30);
+        cardinals(client, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(500 + i)});
+        cardinals(client, X11Atom::_NET_FRAME_EXTENTS, {10, 10, 30, 10});
+        frames.push_back(frame);
+        clients.push_back(client);
+    }
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, clients);
+    sync();
+    const qint32 pid = 500;
+    const xcb_window_t focused = clients[0];
+    state.noteActivated(pid, focused);
+
+    X11WindowList list(*query, state);
+    X11Accessibility ax(*query, state);
+    if (!ax.isProcessTrusted()) {
+        GTEST_SKIP() << "running inside a Wayland session";
+    }
+    const AccessibilityReader reader(ax);
+    auto rows = [&] { return list.copyWindowList({}).value_or(QList<OmbryWindowListRow>()); };
+    // Requests sent on the query connection so far (a no-op request's
+    // number), which counts reads that go around the snapshot too.
+    auto requestNumber = [&] {
+        const auto x = query->lease();
+        return xcb_no_operation(x->get()).sequence;
+    };
+    ASSERT_EQ(rows().size(), 3);
+    // The outer frame of the focused window as the server has it.
+    auto serverFrame = [&] { return flipped(serverRect(focused).adjusted(-10, -30, 10, 10)); };
+
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        /// The list refreshes before the sample, as on every tick; else the
+        /// sample comes first.
+        bool listFirst;
+        int sampleReads;
+        int listReads;
+    };
+    const std::vector<Change> changes = {
+        {"dragged", [&] { moveTo(frames[0], 300, 200); }, true, 0, 0},
+        {"dragged, sampled before the list refreshes", [&] { moveTo(frames[0], 320, 210); }, false,
+         0, 0},
+        {"resized", [&] { resize(clients[0], 380, 280); }, true, 0, 1},
+        {"resized, sampled before the list refreshes", [&] { resize(clients[0], 360, 260); }, false,
+         1, 0},
+        {"another window renamed, sampled before the list refreshes",
+         [&] {
+             text(clients[2], atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Later");
+         },
+         false, 0, 1},
+        {"it and another window changed, sampled before the list refreshes",
+         [&] {
+             resize(clients[0], 370, 270);
+             text(clients[1], atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Other");
+         },
+         false, 1, 1},
+        {"renamed, sampled before the list refreshes",
+         [&] { text(focused, atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Mine"); },
+         false, 1, 0},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        change.make();
+        sync();
+        quint64 listReads = 0;
+        QList<OmbryWindowListRow> listed;
+        auto refreshList = [&] {
+            const quint64 before = list.windowReadCount();
+            listed = rows();
+            listReads = list.windowReadCount() - before;
+        };
+        if (change.listFirst) {
+            refreshList();
+        }
+        const quint64 before = list.windowReadCount();
+        const unsigned int requestsBefore = requestNumber();
+        const std::optional<QRectF> sample = reader.focusedWindow(pid, 1024);
+        const unsigned int requests = requestNumber() - requestsBefore - 1;
+        const quint64 sampleReads = list.windowReadCount() - before;
+        if (!change.listFirst) {
+            refreshList();
+        }
+        EXPECT_EQ(sampleReads, static_cast<quint64>(change.sampleReads));
+        if (change.sampleReads == 0) {
+            EXPECT_EQ(requests, 0u);
+        }
+        EXPECT_EQ(listReads, static_cast<quint64>(change.listReads));
+        EXPECT_EQ(sample, serverFrame());
+        ASSERT_NE(rowFor(listed, focused), nullptr);
+        EXPECT_EQ(rowFor(listed, focused)->bounds, serverFrame());
+    }
+    const QList<OmbryWindowListRow> last = rows();
+    EXPECT_EQ(rowFor(last, clients[2])->name, QStringLiteral("Later"));
+    EXPECT_EQ(rowFor(last, clients[1])->name, QStringLiteral("Other"));
+    EXPECT_EQ(rowFor(last, focused)->name, QStringLiteral("Mine"));
+
+    // All of the application's windows (whole-application focus): from the
+    // snapshot as well.
+    moveTo(frames[0], 340, 220);
+    sync();
+    rows();
+    const unsigned int requestsBefore = requestNumber();
+    EXPECT_EQ(reader.windows(pid, 1024), QList<QRectF>{serverFrame()});
+    EXPECT_EQ(requestNumber() - requestsBefore - 1, 1u); // the stacking list
+
+    // Minimised: read, and no longer an answer.
+    atoms(focused, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN});
+    sync();
+    EXPECT_EQ(reader.focusedWindow(pid, 1024), std::nullopt);
 }
 
 TEST_F(X11ServerTest, CompositorIsWhoeverOwnsTheSelectionAndBlurIsAnEmptyRegion) {

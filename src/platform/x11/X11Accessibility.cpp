@@ -45,20 +45,37 @@ QList<X11WindowFacts> X11Accessibility::windowsOf(qint32 pid) {
     if (!listed) {
         return {};
     }
-    // Only the owner of every window first (one small request each, all at
-    // once); everything else only for the windows that may be pid's: those
-    // naming it, and those naming no owner, whose owner the full read finds.
+    // The snapshot answers for the windows it vouches for. Of the others,
+    // only the owner first (one small request each, all at once); everything
+    // else only for the windows that may be pid's: those naming it, and those
+    // naming no owner, whose owner the full read finds.
+    X11WindowSnapshot& snapshot = x.snapshot();
     const xcb_atom_t pidAtom = x->atoms()[X11Atom::_NET_WM_PID];
-    std::vector<xcb_get_property_cookie_t> cookies;
-    cookies.reserve(static_cast<size_t>(listed->size()));
+    struct Owner {
+        const X11WindowFacts* known = nullptr;
+        xcb_get_property_cookie_t cookie{};
+    };
+    std::vector<Owner> owners;
+    owners.reserve(static_cast<size_t>(listed->size()));
     for (const xcb_window_t window : *listed) {
-        cookies.push_back(xcb_get_property(x->get(), 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1));
+        Owner owner{snapshot.current(window)};
+        if (owner.known == nullptr) {
+            owner.cookie = xcb_get_property(x->get(), 0, window, pidAtom, XCB_ATOM_CARDINAL, 0, 1);
+        }
+        owners.push_back(owner);
     }
     QList<xcb_window_t> candidates;
     for (qsizetype i = 0; i < listed->size(); ++i) {
+        const xcb_window_t window = (*listed)[i];
+        if (const X11WindowFacts* known = owners[static_cast<size_t>(i)].known) {
+            if (known->exists && known->pid == pid) {
+                candidates.append(window);
+            }
+            continue;
+        }
         xcb_generic_error_t* error = nullptr;
         xcb_get_property_reply_t* reply =
-            xcb_get_property_reply(x->get(), cookies[static_cast<size_t>(i)], &error);
+            xcb_get_property_reply(x->get(), owners[static_cast<size_t>(i)].cookie, &error);
         const bool vanished = error != nullptr;
         std::optional<qint32> owner;
         if (reply != nullptr && reply->type != XCB_ATOM_NONE) {
@@ -69,13 +86,11 @@ QList<X11WindowFacts> X11Accessibility::windowsOf(qint32 pid) {
         std::free(reply);
         std::free(error);
         if (!vanished && (!owner || *owner == pid)) {
-            candidates.append((*listed)[i]);
+            candidates.append(window);
         }
     }
-    QList<X11WindowFacts> facts =
-        X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), candidates, {});
     QList<X11WindowFacts> own;
-    for (X11WindowFacts& f : facts) {
+    for (X11WindowFacts& f : snapshot.windows(*x, candidates)) {
         if (f.exists && f.pid == pid) {
             own.append(std::move(f));
         }
@@ -91,14 +106,13 @@ std::optional<xcb_window_t> X11Accessibility::recentlyActiveWindow(qint32 pid) {
     auto x = connection_.lease();
     // Only windows the window manager made active are in the history, so a
     // window of pid that is still shown there is still managed. Usually the
-    // most recent one is the answer: one window read and no list read; else
-    // the rest of the history at once.
+    // most recent one is the answer, from the snapshot without a request;
+    // else the rest of the history at once.
     const auto usable = [&](const X11WindowFacts& f) {
         return f.exists && f.pid == pid && f.viewable && !f.hasState(hiddenState_);
     };
     for (const QList<xcb_window_t>& batch : {history.mid(0, 1), history.mid(1)}) {
-        for (const X11WindowFacts& f :
-             X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), batch, {})) {
+        for (const X11WindowFacts& f : x.snapshot().windows(*x, batch)) {
             if (usable(f)) {
                 return f.window;
             }
@@ -109,8 +123,8 @@ std::optional<xcb_window_t> X11Accessibility::recentlyActiveWindow(qint32 pid) {
 
 std::optional<X11WindowFacts> X11Accessibility::window(const OmbryAXElement& element) {
     auto x = connection_.lease();
-    QList<X11WindowFacts> facts = X11WindowQuery::fetch(
-        x->get(), x->root(), x->atoms(), {static_cast<xcb_window_t>(element.window)}, {});
+    const QList<X11WindowFacts> facts =
+        x.snapshot().windows(*x, {static_cast<xcb_window_t>(element.window)});
     if (facts.isEmpty() || !facts.first().exists || facts.first().pid != element.pid) {
         return std::nullopt;
     }

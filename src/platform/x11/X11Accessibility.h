@@ -12,6 +12,10 @@
 //   AXRaise          _NET_ACTIVE_WINDOW for the window
 // Queries go to the X server, never to the application, so they cannot
 // hang on an unresponsive client; the timeouts are therefore not needed.
+// A window's attributes come from the query connection's window snapshot
+// (X11WindowSnapshot::windows): as fresh as the change events the server sent
+// before the call, without a request while the window only moved since it was
+// last read; a window the snapshot cannot vouch for is read.
 
 #include "platform/AccessibilityPort.h"
 #include "platform/x11/X11WindowFacts.h"
@@ -45,7 +49,7 @@ private:
     /// The managed windows of pid, front to back, with their facts.
     QList<X11WindowFacts> windowsOf(qint32 pid);
     /// The most recently active of pid's windows that is still managed and
-    /// shown, read alone; nothing when none is.
+    /// shown; nothing when none is.
     std::optional<xcb_window_t> recentlyActiveWindow(qint32 pid);
     std::optional<X11WindowFacts> window(const OmbryAXElement& element);
 

@@ -20,8 +20,19 @@ X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
 
 X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_event_t* event) const {
     using Kind = Change::Kind;
-    const auto of = [](xcb_window_t window) { return Change{Kind::window, window}; };
-    // Override-redirect windows are never listed and never frame a client.
+    const auto of = [](xcb_window_t window) {
+        Change change;
+        change.kind = Kind::window;
+        change.window = window;
+        return change;
+    };
+    // Override-redirect windows are never listed, but may frame a client.
+    const auto ofOverrideRedirect = [](xcb_window_t window) {
+        Change change;
+        change.kind = Kind::overrideRedirect;
+        change.window = window;
+        return change;
+    };
     switch (event->response_type & 0x7f) {
     case 0: // an error of an unchecked request
         return {};
@@ -31,11 +42,18 @@ X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_even
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        return e->override_redirect == 0 ? of(e->window) : Change{};
+        using Source = Change::Geometry::Source;
+        Change change = e->override_redirect != 0 ? ofOverrideRedirect(e->window) : of(e->window);
+        const bool sent = (event->response_type & 0x80) != 0;
+        change.geometry = Change::Geometry{sent                    ? Source::windowManager
+                                           : e->event == e->window ? Source::window
+                                                                   : Source::parent,
+                                           QRect(e->x, e->y, e->width, e->height), e->border_width};
+        return change;
     }
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        return e->override_redirect == 0 ? of(e->window) : Change{};
+        return e->override_redirect == 0 ? of(e->window) : ofOverrideRedirect(e->window);
     }
     case XCB_UNMAP_NOTIFY:
         return of(reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window);
@@ -47,13 +65,18 @@ X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_even
     }
     case XCB_REPARENT_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_reparent_notify_event_t*>(event);
-        return e->override_redirect == 0 ? of(e->window) : Change{};
+        Change change = e->override_redirect == 0 ? of(e->window) : ofOverrideRedirect(e->window);
+        change.reparented = true;
+        return change;
     }
     case XCB_GRAVITY_NOTIFY:
         return of(reinterpret_cast<const xcb_gravity_notify_event_t*>(event)->window);
     case XCB_CIRCULATE_NOTIFY:
         return of(reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->window);
-    default:
-        return {Kind::everything, XCB_WINDOW_NONE};
+    default: {
+        Change change;
+        change.kind = Kind::everything;
+        return change;
+    }
     }
 }

@@ -3,12 +3,16 @@
 // Decides which events seen on the query connection can change what a window
 // list query answers. The query connection selects property and structure
 // events on the root window and on every listed client; events that cannot
-// alter a listed fact (an unrelated property, an override-redirect menu or
-// tooltip moving) are not changes.
+// alter a listed fact (an unrelated property) are not changes, and those of
+// override-redirect windows (menus and tooltips, but also some window
+// managers' frames) are changes only for the clients they hold.
 
 #include <xcb/xcb.h>
 
 #include <QList>
+#include <QRect>
+
+#include <optional>
 
 class X11Atoms;
 
@@ -35,9 +39,35 @@ public:
             window,
             /// Anything: an event of a kind this filter does not know.
             everything,
+            /// Something of an override-redirect top-level window: never
+            /// listed itself, and a change only when it holds a listed
+            /// client (some window managers, icewm among them, make their
+            /// frames override-redirect), which the window snapshot knows.
+            overrideRedirect,
         };
         Kind kind = Kind::none;
         xcb_window_t window = XCB_WINDOW_NONE;
+        /// The window was given another parent (a frame made or dropped).
+        bool reparented = false;
+
+        /// What a ConfigureNotify says of window's place and size.
+        struct Geometry {
+            enum class Source {
+                /// Reported to its parent, which watches its children: for
+                /// a top-level window, relative to the root.
+                parent,
+                /// Reported to the window itself: relative to its parent.
+                window,
+                /// Sent by the window manager to the client it moved without
+                /// resizing it (ICCCM 4.1.5): the client's root position.
+                windowManager,
+            };
+            Source source = Source::parent;
+            /// The outer corner and the inside size.
+            QRect rect;
+            int border = 0;
+        };
+        std::optional<Geometry> geometry;
     };
 
     /// What event may have changed. Errors never change anything.

@@ -15,23 +15,14 @@ void X11QueryConnection::setChangeCallback(std::function<void()> callback) {
 }
 
 void X11QueryConnection::absorbEvents() {
-    // A window that comes and goes hundreds of times a second must not make
-    // the set grow without bound: past this many, everything counts as
-    // changed.
-    constexpr qsizetype kMaxChangedWindows = 4096;
     const quint64 before = changes_;
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->get())) {
+        using Kind = X11ListChangeFilter::Change::Kind;
         const X11ListChangeFilter::Change change = filter_.classify(event);
-        if (change.kind != X11ListChangeFilter::Change::Kind::none) {
-            ++changes_;
-            if (change.kind == X11ListChangeFilter::Change::Kind::everything ||
-                changedWindows_.size() >= kMaxChangedWindows) {
-                changedAll_ = true;
-            } else {
-                changedWindows_.insert(change.window);
-                if ((event->response_type & 0x7f) == XCB_REPARENT_NOTIFY) {
-                    reparented_.insert(change.window);
-                }
+        if (change.kind != Kind::none) {
+            const bool ofListedWindow = snapshot_.absorb(change);
+            if (change.kind != Kind::overrideRedirect || ofListedWindow) {
+                ++changes_;
             }
         }
         std::free(event);

@@ -3,15 +3,15 @@
 // The connection used for queries from any thread (window list,
 // accessibility): separate from the main connection so that replies read on
 // worker threads never swallow the main connection's events. One caller at a
-// time. The window list selects change events on it; every event that
-// arrives is absorbed here, counted when it may change the window list (with
-// the window it concerns noted), and the errors unchecked requests leave
-// behind are dropped.
+// time. The window snapshot selects change events on it; every event that
+// arrives is absorbed here, in order: counted and handed to the snapshot when
+// it may change what the window list reports, dropped otherwise (with the
+// errors unchecked requests leave behind).
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11ListChangeFilter.h"
+#include "platform/x11/X11WindowSnapshot.h"
 
-#include <QSet>
 #include <QtGlobal>
 
 #include <functional>
@@ -41,23 +41,11 @@ public:
             return owner_.changes_;
         }
 
-        /// Absorbs every event received so far and hands over (and forgets)
-        /// the windows that changes concerned since the last call; `all`
-        /// when an event may have changed anything.
-        struct Changed {
-            QSet<xcb_window_t> windows;
-            /// Windows given a new parent (a frame made or dropped).
-            QSet<xcb_window_t> reparented;
-            bool all = false;
-        };
-        Changed takeChangedWindows() const {
+        /// The snapshot of the listed windows, brought up to date with
+        /// every event received so far: the one way any caller reaches it.
+        X11WindowSnapshot& snapshot() const {
             owner_.absorbEvents();
-            Changed changed{std::move(owner_.changedWindows_), std::move(owner_.reparented_),
-                            owner_.changedAll_};
-            owner_.changedWindows_.clear();
-            owner_.reparented_.clear();
-            owner_.changedAll_ = false;
-            return changed;
+            return owner_.snapshot_;
         }
 
     private:
@@ -82,9 +70,7 @@ private:
     std::unique_ptr<X11Connection> connection_;
     X11ListChangeFilter filter_;
     quint64 changes_ = 0;
-    QSet<xcb_window_t> changedWindows_;
-    QSet<xcb_window_t> reparented_;
-    bool changedAll_ = false;
+    X11WindowSnapshot snapshot_;
     std::function<void()> changeCallback_;
     std::mutex mutex_;
 };

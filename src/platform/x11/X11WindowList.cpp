@@ -70,12 +70,12 @@ bool X11WindowList::setChangeHandler(std::function<void()> handler) {
 
 quint64 X11WindowList::fullQueryCount() const {
     auto x = connection_.lease();
-    return fullQueries_;
+    return x.snapshot().fullReadCount();
 }
 
 quint64 X11WindowList::windowReadCount() const {
     auto x = connection_.lease();
-    return windowReads_;
+    return x.snapshot().windowReadCount();
 }
 
 std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options options) const {
@@ -83,16 +83,12 @@ std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options o
     if (x->hasError()) {
         return std::nullopt;
     }
-    if (!rootWatched_) {
-        // Before the lists are read, so that no later change goes unseen.
-        xcb_change_window_attributes(x->get(), x->root(), XCB_CW_EVENT_MASK,
-                                     &X11ListChangeFilter::kRootEvents);
-        rootWatched_ = true;
-    }
+    x.snapshot().watchRoot(*x);
     // The lists' replies are the round trip after which every change made
-    // before this call has arrived.
+    // before this call has arrived; the snapshot takes them all before it
+    // reads what they made stale.
     Lists lists = readLists(*x);
-    const X11QueryConnection::Lease::Changed changed = x.takeChangedWindows();
+    X11WindowSnapshot& snapshot = x.snapshot();
     if (x->hasError()) {
         return std::nullopt;
     }
@@ -100,95 +96,17 @@ std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options o
     // an empty desktop as far as we can tell.
     QList<xcb_window_t> order = lists.stacking.value_or(QList<xcb_window_t>{});
     std::reverse(order.begin(), order.end());
-    const auto now = std::chrono::steady_clock::now();
-    if (!snapshot_ || changed.all || now - snapshot_->takenAt >= kSnapshotMaxAge) {
-        readAll(*x, std::move(order));
-    } else {
-        readChanged(*x, std::move(order), changed.windows, changed.reparented);
-    }
-    snapshot_->currentDesktop = lists.currentDesktop;
+    snapshot.update(*x, std::move(order), lists.currentDesktop);
     if (x->hasError()) {
-        snapshot_.reset();
+        snapshot.clear();
         return std::nullopt;
     }
-    return rows(*snapshot_, x->atoms(), options);
-}
-
-void X11WindowList::readAll(X11Connection& x, QList<xcb_window_t> order) const {
-    watch(x, order, true);
-    Snapshot snapshot;
-    snapshot.takenAt = std::chrono::steady_clock::now();
-    readInto(snapshot, x, order, std::nullopt);
-    snapshot.order = std::move(order);
-    snapshot_ = std::move(snapshot);
-    ++fullQueries_;
-}
-
-void X11WindowList::readChanged(X11Connection& x, QList<xcb_window_t> order,
-                                const QSet<xcb_window_t>& changed,
-                                const QSet<xcb_window_t>& reparented) const {
-    Snapshot& snapshot = *snapshot_;
-    if (order != snapshot.order) {
-        watch(x, order, false);
+    QList<const X11WindowFacts*> windows;
+    windows.reserve(snapshot.order().size());
+    for (const xcb_window_t window : snapshot.order()) {
+        windows.append(snapshot.facts(window));
     }
-    // A frame's event stands for the client it holds.
-    QSet<xcb_window_t> changedFrames;
-    for (const xcb_window_t window : changed) {
-        if (!snapshot.facts.contains(window)) {
-            changedFrames.insert(window);
-        }
-    }
-    QList<xcb_window_t> stale;
-    // Only windows new to the list or given another parent need their frame
-    // looked up (a walk up the tree, one round trip per level).
-    QSet<xcb_window_t> unframed;
-    for (const xcb_window_t window : std::as_const(order)) {
-        const bool known = snapshot.facts.contains(window);
-        if (!known || changed.contains(window) ||
-            changedFrames.contains(snapshot.frameOf.value(window, window))) {
-            stale.append(window);
-            if (!known || reparented.contains(window)) {
-                unframed.insert(window);
-            }
-        }
-    }
-    // Windows no longer listed are forgotten.
-    if (order != snapshot.order) {
-        const QSet<xcb_window_t> listed(order.begin(), order.end());
-        for (auto it = snapshot.facts.begin(); it != snapshot.facts.end();) {
-            if (listed.contains(it.key())) {
-                ++it;
-            } else {
-                snapshot.frameOf.remove(it.key());
-                it = snapshot.facts.erase(it);
-            }
-        }
-        snapshot.order = std::move(order);
-    }
-    if (!stale.isEmpty()) {
-        readInto(snapshot, x, stale, unframed);
-        windowReads_ += static_cast<quint64>(stale.size());
-    }
-}
-
-void X11WindowList::readInto(Snapshot& snapshot, X11Connection& x,
-                             const QList<xcb_window_t>& windows,
-                             const std::optional<QSet<xcb_window_t>>& unframed) const {
-    const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
-        x.get(), x.root(), x.atoms(), windows, {}, X11WindowQuery::Strategy::pipelined);
-    for (qsizetype i = 0; i < windows.size(); ++i) {
-        snapshot.facts.insert(windows[i], facts[i]);
-    }
-    QList<xcb_window_t> lookUp;
-    for (const xcb_window_t window : windows) {
-        if (!unframed || unframed->contains(window)) {
-            lookUp.append(window);
-        }
-    }
-    const QList<xcb_window_t> frames = X11WindowQuery::topLevelAncestors(x.get(), x.root(), lookUp);
-    for (qsizetype i = 0; i < lookUp.size(); ++i) {
-        snapshot.frameOf.insert(lookUp[i], frames[i]);
-    }
+    return rows(windows, snapshot.currentDesktop(), x->atoms(), options);
 }
 
 std::optional<QList<OmbryWindowListRow>>
@@ -198,21 +116,21 @@ X11WindowList::copyWindowList(Options options, X11WindowQuery::Strategy strategy
         return std::nullopt;
     }
     Lists lists = readLists(*x);
-    Snapshot snapshot;
-    snapshot.currentDesktop = lists.currentDesktop;
+    QList<X11WindowFacts> facts;
     if (lists.stacking) {
         std::reverse(lists.stacking->begin(), lists.stacking->end());
-        const QList<X11WindowFacts> facts =
+        facts =
             X11WindowQuery::fetch(x->get(), x->root(), x->atoms(), *lists.stacking, {}, strategy);
-        for (const X11WindowFacts& f : facts) {
-            snapshot.facts.insert(f.window, f);
-        }
-        snapshot.order = std::move(*lists.stacking);
     }
     if (x->hasError()) {
         return std::nullopt;
     }
-    return rows(snapshot, x->atoms(), options);
+    QList<const X11WindowFacts*> windows;
+    windows.reserve(facts.size());
+    for (const X11WindowFacts& f : std::as_const(facts)) {
+        windows.append(&f);
+    }
+    return rows(windows, lists.currentDesktop, x->atoms(), options);
 }
 
 X11WindowList::Lists X11WindowList::readLists(X11Connection& x) {
@@ -237,44 +155,20 @@ X11WindowList::Lists X11WindowList::readLists(X11Connection& x) {
     return lists;
 }
 
-void X11WindowList::watch(X11Connection& x, const QList<xcb_window_t>& windows, bool all) const {
-    // Selected before the facts are read: a change after this request sends
-    // an event, a change before it is in the facts. Selected again on every
-    // full read (no reply to wait for), so a window id the server reused
-    // for a new window is watched too.
-    QSet<xcb_window_t> listed(windows.begin(), windows.end());
-    for (xcb_window_t window : windows) {
-        if (all || !watched_.contains(window)) {
-            xcb_change_window_attributes(x.get(), window, XCB_CW_EVENT_MASK,
-                                         &X11ListChangeFilter::kClientEvents);
-        }
-    }
-    const uint32_t none = XCB_EVENT_MASK_NO_EVENT;
-    for (xcb_window_t window : std::as_const(watched_)) {
-        if (!listed.contains(window)) {
-            // Unchecked: a window that is gone answers with an error event,
-            // dropped like every other.
-            xcb_change_window_attributes(x.get(), window, XCB_CW_EVENT_MASK, &none);
-        }
-    }
-    watched_ = std::move(listed);
-}
-
-QList<OmbryWindowListRow> X11WindowList::rows(const Snapshot& snapshot, const X11Atoms& atoms,
-                                              Options options) const {
+QList<OmbryWindowListRow> X11WindowList::rows(const QList<const X11WindowFacts*>& windows,
+                                              std::optional<quint32> currentDesktop,
+                                              const X11Atoms& atoms, Options options) const {
     const X11Coordinates coordinates = state_.coordinates();
     const xcb_atom_t hidden = atoms[X11Atom::_NET_WM_STATE_HIDDEN];
     const xcb_atom_t sticky = atoms[X11Atom::_NET_WM_STATE_STICKY];
-    const std::optional<quint32> currentDesktop = snapshot.currentDesktop;
 
     QList<OmbryWindowListRow> result;
-    result.reserve(snapshot.order.size());
-    for (const xcb_window_t window : snapshot.order) {
-        const auto found = snapshot.facts.constFind(window);
-        if (found == snapshot.facts.constEnd()) {
+    result.reserve(windows.size());
+    for (const X11WindowFacts* window : windows) {
+        if (window == nullptr) {
             continue;
         }
-        const X11WindowFacts& f = found.value();
+        const X11WindowFacts& f = *window;
         if (!f.exists || !f.pid) {
             continue;
         }

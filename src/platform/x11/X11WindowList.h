@@ -4,23 +4,20 @@
 // windows (_NET_CLIENT_LIST_STACKING), front to back, with every window's
 // facts read in one pipelined batch.
 //
-// Refreshes ask for the list several times a second while, at rest, nothing
-// changes. So the facts are kept as a snapshot: the query connection watches
-// the root window and every listed client for changes, and a call re-reads
-// the stacking list (one round trip, after which every earlier change has
-// arrived) and then only the windows that changed since: a client whose own
-// event or whose frame's event (a frame is the top-level window holding a
-// client, learnt when the client is read) arrived, and windows new to the
-// list. A window that moves costs the read of that one window. Window
-// managers that move a client without telling it (which ICCCM forbids) are
-// caught up by re-reading every window at least every five seconds.
+// Refreshes ask for the list many times a second while a window is dragged,
+// and, at rest, nothing changes. So the facts come from the query
+// connection's window snapshot (X11WindowSnapshot), which change events keep
+// current: a call re-reads the stacking list and the current desktop (one
+// round trip, after which every earlier change has arrived) and then only
+// the windows new to the list and those an event made stale. A window that
+// only moves is read by nobody: its row follows its frame's events. Every
+// window is read again at least every five seconds, which catches up with
+// window managers that move a client without telling anyone.
 
 #include "platform/WindowListPort.h"
 #include "platform/x11/X11WindowFacts.h"
 #include "platform/x11/X11WindowQuery.h"
-
-#include <QHash>
-#include <QSet>
+#include "platform/x11/X11WindowSnapshot.h"
 
 #include <chrono>
 #include <memory>
@@ -40,7 +37,7 @@ public:
     static constexpr qint64 kDockLayer = 20;
 
     /// The longest a snapshot answers without being read again.
-    static constexpr std::chrono::milliseconds kSnapshotMaxAge{5000};
+    static constexpr std::chrono::milliseconds kSnapshotMaxAge = X11WindowSnapshot::kMaxAge;
 
     /// With a scheduler, the list announces changes (setChangeHandler) on
     /// its thread.
@@ -59,52 +56,26 @@ public:
     /// How many times every window's facts were read (statistics).
     quint64 fullQueryCount() const;
     /// How many windows were read one by one, because they changed or are
-    /// new to the list (statistics).
+    /// new to the list, here or by another caller of the snapshot
+    /// (statistics).
     quint64 windowReadCount() const;
 
 private:
-    struct Snapshot {
-        QList<xcb_window_t> order; // front to back
-        QHash<xcb_window_t, X11WindowFacts> facts;
-        /// The top-level window holding each client (itself when it has
-        /// no frame).
-        QHash<xcb_window_t, xcb_window_t> frameOf;
-        std::optional<quint32> currentDesktop;
-        std::chrono::steady_clock::time_point takenAt;
-    };
     struct Lists {
         std::optional<QList<xcb_window_t>> stacking; // bottom to top
         std::optional<quint32> currentDesktop;
     };
 
     static Lists readLists(X11Connection& x);
-    /// Selects change events on the listed windows and deselects the
-    /// windows no longer listed; with all, selects them on every listed
-    /// window again (an id the server reused is then watched too).
-    void watch(X11Connection& x, const QList<xcb_window_t>& windows, bool all) const;
-    /// Reads every listed window into a new snapshot.
-    void readAll(X11Connection& x, QList<xcb_window_t> order) const;
-    /// Brings the snapshot up to the list order, reading only the windows
-    /// in changed and those new to the list.
-    void readChanged(X11Connection& x, QList<xcb_window_t> order, const QSet<xcb_window_t>& changed,
-                     const QSet<xcb_window_t>& reparented) const;
-    /// Reads windows into the snapshot, and the frames holding those in
-    /// unframed (all of them without it).
-    void readInto(Snapshot& snapshot, X11Connection& x, const QList<xcb_window_t>& windows,
-                  const std::optional<QSet<xcb_window_t>>& unframed) const;
-    QList<OmbryWindowListRow> rows(const Snapshot& snapshot, const X11Atoms& atoms,
+    /// The rows of windows (front to back; nothing where a window has no
+    /// facts).
+    QList<OmbryWindowListRow> rows(const QList<const X11WindowFacts*>& windows,
+                                   std::optional<quint32> currentDesktop, const X11Atoms& atoms,
                                    Options options) const;
 
     X11QueryConnection& connection_;
     const X11SharedState& state_;
     SchedulerPort* scheduler_;
-
-    // Guarded by the query connection's lease.
-    mutable std::optional<Snapshot> snapshot_;
-    mutable QSet<xcb_window_t> watched_;
-    mutable bool rootWatched_ = false;
-    mutable quint64 fullQueries_ = 0;
-    mutable quint64 windowReads_ = 0;
 
     /// Shared with the query connection's callback and the tasks it posts.
     struct Announcer;
