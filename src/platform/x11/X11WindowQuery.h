@@ -29,9 +29,9 @@ struct Fields {
 /// vanished come back with exists = false. topLevels, when given, names the
 /// top-level window holding each window (as topLevelAncestors finds it;
 /// XCB_WINDOW_NONE where unknown): its geometry and the window's place in it
-/// are then read in the same batch (X11WindowFacts::topLevel). A window
-/// without a frame of its own costs one round trip (two when it names no
-/// owner, whose owner is then looked up).
+/// are then read in the same batch (X11WindowFacts::topLevel). The whole
+/// batch costs one round trip; a second one only for windows that name no
+/// owner, whose owner is then looked up.
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
                             const QList<xcb_window_t>& windows, Fields fields,
                             Strategy strategy = Strategy::pipelined,
