@@ -5,7 +5,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Coordinates.h"
 #include "platform/x11/X11GlassRenderer.h"
-#include "platform/x11/X11ServerStacking.h"
+#include "platform/x11/X11WindowManagerPresence.h"
 
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
@@ -239,7 +239,7 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
     // Nothing here waits for the window manager: the coordinator reads the
     // stacking order a little later and judges the result from it.
     const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
-    if (valid && !X11ServerStacking::windowManagerRunning(connection_.get(), connection_.root())) {
+    if (valid && !glass_.windowManager->running()) {
         // Nobody manages the stack (the window manager died): the request
         // goes to the server itself, before the window shows, so the
         // backdrop never covers everything. Both are the root's children.
