@@ -23,6 +23,11 @@ constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
 // What lies behind changes at any rate; the glass follows at most this often.
 constexpr double kGlassRepaintInterval = 0.1;
+// It changes in bursts (an application switch restacks several windows
+// within a few milliseconds): the glass waits a frame for the burst to end,
+// so it is blurred once, and the switch's own requests are not queued
+// behind a blur on the server.
+constexpr double kGlassSettle = 1.0 / 60;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -56,7 +61,8 @@ X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinat
     : connection_(connection), kind_(kind),
       title_(kind == OverlayWindowKind::stationary ? title : QString()), frame_(screenFrame),
       composited_(composited), glass_(glass),
-      repaintTask_(glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }) {
+      repaintTask_(
+          glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }, kGlassSettle) {
     // A monitor may claim any size (RandR allows 32767 square on a small
     // screen): the window covers only what of it lies on the root window,
     // so nothing larger than the screen is ever made or painted.
