@@ -150,8 +150,6 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Lets the desktop match our windows to the installed menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ulvenor.ombry"));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("com.ulvenor.ombry"),
-                                                 QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
     // Before the engine starts: it asks the update manager to begin its checks.
     ombryInstallNetworkUpdater();
     OmbryEngineHost host(platformFactory());
@@ -160,10 +158,13 @@ int main(int argc, char* argv[]) {
     }
     forceCompatibilityOnWayland(host);
     // The engine starts on the event loop's first turn; the tray icon and its
-    // panel (fonts, glass, a hundred widgets) are built on the next one, so
-    // the backdrop stands behind the locked window without waiting for them.
+    // panel (fonts, glass, a hundred widgets, the window icon) are built on
+    // the next one, so the backdrop stands behind the locked window without
+    // waiting for them.
     std::unique_ptr<OmbryTrayApplication> tray;
     QTimer::singleShot(0, &app, [&tray, &host] {
+        QApplication::setWindowIcon(QIcon::fromTheme(
+            QStringLiteral("com.ulvenor.ombry"), QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
         tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
     });
     host.setShowMenuHandler([&tray] {

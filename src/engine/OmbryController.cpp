@@ -525,12 +525,18 @@ void OmbryController::restoreLockedFocus(bool force, bool windowShown) {
     lastRestoration_ = now;
     const OmbryWindowChoice locked = *pinnedWindow_;
     renderer_->requestReorder();
+    // A backend that activates the very window needs no raise after it (on
+    // X11 the raise would only ask for the same again, after reading every
+    // window of the application).
+    bool windowActivated = false;
     if (windowShown) {
-        platform_.workspace.activateWindow(locked.pid, locked.id);
+        windowActivated = platform_.workspace.activateWindow(locked.pid, locked.id);
     } else {
         platform_.workspace.activate(locked.pid);
     }
-    windowRaiser_->raise(locked);
+    if (!windowActivated) {
+        windowRaiser_->raise(locked);
+    }
 }
 
 void OmbryController::selectFocusWindow(const OmbryWindowChoice& choice) {

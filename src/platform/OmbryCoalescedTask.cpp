@@ -3,9 +3,9 @@
 #include <algorithm>
 
 OmbryCoalescedTask::OmbryCoalescedTask(SchedulerPort& scheduler, double minIntervalSeconds,
-                                       std::function<void()> task)
+                                       std::function<void()> task, double settleSeconds)
     : scheduler_(scheduler), minInterval_(std::max(0.0, minIntervalSeconds)),
-      task_(std::move(task)) {}
+      settle_(std::max(0.0, settleSeconds)), task_(std::move(task)) {}
 
 OmbryCoalescedTask::~OmbryCoalescedTask() {
     cancel();
@@ -15,7 +15,7 @@ void OmbryCoalescedTask::request() {
     if (pending_ != 0) {
         return;
     }
-    const double wait = std::max(0.0, lastRun_ + minInterval_ - scheduler_.now());
+    const double wait = std::max(settle_, lastRun_ + minInterval_ - scheduler_.now());
     pending_ = scheduler_.postDelayed(wait, [this]() { run(); });
 }
 

@@ -3,8 +3,9 @@
 // Runs one task at most once per interval however often it is requested:
 // requests that arrive while a run is pending, or sooner than the interval
 // after the last run, fold into one run at the earliest allowed moment.
-// Nothing runs, and no timer is held, while nothing is requested. Main
-// thread only.
+// With a settle time, a run also waits that long after the first request
+// of a burst, so the rest of the burst folds into it. Nothing runs, and no
+// timer is held, while nothing is requested. Main thread only.
 
 #include "platform/SchedulerPort.h"
 
@@ -13,13 +14,14 @@
 class OmbryCoalescedTask {
 public:
     OmbryCoalescedTask(SchedulerPort& scheduler, double minIntervalSeconds,
-                       std::function<void()> task);
+                       std::function<void()> task, double settleSeconds = 0);
     ~OmbryCoalescedTask();
     OmbryCoalescedTask(const OmbryCoalescedTask&) = delete;
     OmbryCoalescedTask& operator=(const OmbryCoalescedTask&) = delete;
 
-    /// Asks for a run: on the next turn of the main loop when the last run
-    /// is at least the interval ago, else when the interval has passed.
+    /// Asks for a run: after the settle time (without one, on the next turn
+    /// of the main loop) when the last run is at least the interval ago,
+    /// else when the interval has passed.
     void request();
 
     /// Forgets a pending request (the caller has just done the work itself).
@@ -33,6 +35,7 @@ private:
 
     SchedulerPort& scheduler_;
     double minInterval_;
+    double settle_;
     std::function<void()> task_;
     OmbryTaskId pending_ = 0;
     OmbryTime lastRun_ = kOmbryDistantPast;

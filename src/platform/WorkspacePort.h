@@ -51,11 +51,15 @@ public:
     virtual bool activate(qint32 pid) = 0;
 
     /// The same, for a caller that has just seen window (of pid) shown in
-    /// the window list: the backend may bring that window forward without
-    /// looking for the application's windows again. Main thread.
+    /// the window list: a backend that can ask for one window to become
+    /// active (in front of its application's others) does so at once and
+    /// returns true; otherwise it asks for the application as activate()
+    /// does and returns false, and bringing that window in front of the
+    /// application's others is left to the caller. Main thread.
     virtual bool activateWindow(qint32 pid, qint64 window) {
         static_cast<void>(window);
-        return activate(pid);
+        activate(pid);
+        return false;
     }
 
     /// Opens url with the desktop's handler; returns whether the request

@@ -154,6 +154,38 @@ TEST_F(ControllerLockTest, AnotherWindowOfTheLockedApplicationInFrontIsSentBack)
     EXPECT_NE(c().pinnedWindow()->id, draft);
 }
 
+/// How the locked window loses the front, for a workspace that can activate
+/// one window exactly (X11): it comes back without a raise after it.
+enum class FocusTaken { byAnotherApplication, byAnotherWindowOfTheLockedOne };
+
+class ControllerExactActivationTest : public ControllerLockTest,
+                                      public ::testing::WithParamInterface<FocusTaken> {};
+
+TEST_P(ControllerExactActivationTest, TheVeryWindowIsActivatedAndNeedsNoRaise) {
+    h.world().setActivatesWindows(true);
+    h.start();
+    h.advance(0.1);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+    if (GetParam() == FocusTaken::byAnotherApplication) {
+        h.world().activateApplication(mail);
+        h.runPending();
+    } else {
+        h.openWindow(editor, QRectF(50, 50, 700, 500), QStringLiteral("Draft"));
+        c().refresh();
+    }
+    ASSERT_TRUE(h.settleWorkers());
+    EXPECT_EQ(front(), editor);
+    EXPECT_EQ(h.world().stackingOrder().indexOf(notes), 0);
+    EXPECT_EQ(activationsOf(editor), 1);
+    EXPECT_TRUE(h.world().raisedWindows().isEmpty());
+    h.advance(0.2);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lock, ControllerExactActivationTest,
+                         ::testing::Values(FocusTaken::byAnotherApplication,
+                                           FocusTaken::byAnotherWindowOfTheLockedOne));
+
 TEST_F(ControllerLockTest, NoRestorationWhileOurOwnWindowIsInFrontButAClickOnTheBackdropRestores) {
     h.start();
     h.advance(0.1);

@@ -58,3 +58,24 @@ TEST(OmbryCoalescedTask, CancelDropsThePendingRun) {
     EXPECT_TRUE(f.runs.empty());
     EXPECT_FALSE(f.task.isPending());
 }
+
+TEST(OmbryCoalescedTask, ASettleTimeFoldsABurstIntoOneRunAfterItsFirstRequest) {
+    SimulatedScheduler scheduler;
+    std::vector<double> runs;
+    OmbryCoalescedTask task{scheduler, 0.1, [&]() { runs.push_back(scheduler.now()); }, 0.016};
+    // A burst of five requests over 8 ms, after a long idle time.
+    for (int i = 0; i < 5; ++i) {
+        task.request();
+        scheduler.advance(0.002);
+    }
+    EXPECT_TRUE(runs.empty()) << "waits for the burst to settle";
+    scheduler.advance(0.006);
+    ASSERT_EQ(runs.size(), 1u);
+    EXPECT_NEAR(runs[0], 0.016, 1e-9);
+    // The interval still holds after a run, and it is longer than the settle.
+    scheduler.advance(0.01);
+    task.request();
+    scheduler.advance(1.0);
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_NEAR(runs[1], 0.116, 1e-9);
+}

@@ -13,6 +13,7 @@
 #include "platform/x11/X11Screens.h"
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
+#include "platform/x11/X11WindowManagerPresence.h"
 #include "platform/x11/X11Workspace.h"
 #include "tracking/AccessibilityReader.h"
 #include "values/BackdropConfiguration.h"
@@ -1227,6 +1228,34 @@ TEST_F(X11ServerTest, BackdropAsksForItsWindowManagerStateAgainBeforeEveryMap) {
     EXPECT_EQ(atomProperty(c, id, atom(X11Atom::_NET_WM_STATE)), wanted);
     EXPECT_EQ(X11WindowQuery::cardinal(c, id, atom(X11Atom::_NET_WM_DESKTOP), XCB_ATOM_CARDINAL),
               0xFFFFFFFFu);
+}
+
+TEST_F(X11ServerTest, WindowManagerPresenceIsNeverWaitedOnAndAtMostOneQuestionOld) {
+    X11WindowManagerPresence presence(c, root);
+    // Nothing known yet: the first question waits for its answer.
+    EXPECT_FALSE(presence.running());
+    // Another client starts managing the root window. Each question answers
+    // from the reply to the one before, then asks again.
+    QString error;
+    std::unique_ptr<X11Connection> manager = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(manager, nullptr) << qPrintable(error);
+    sync(); // the request sent by the first question is answered
+    const uint32_t redirect = XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT;
+    xcb_change_window_attributes(manager->get(), manager->root(), XCB_CW_EVENT_MASK, &redirect);
+    std::free(
+        xcb_get_input_focus_reply(manager->get(), xcb_get_input_focus(manager->get()), nullptr));
+    EXPECT_FALSE(presence.running()) << "the answer asked before the change";
+    sync();
+    EXPECT_TRUE(presence.running());
+    // The manager goes away (its connection closes, as when it dies); the
+    // server lets go of its redirection once it notices.
+    manager.reset();
+    bool running = true;
+    for (QDeadlineTimer deadline(10000); running && !deadline.hasExpired();) {
+        sync();
+        running = presence.running();
+    }
+    EXPECT_FALSE(running);
 }
 
 TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {

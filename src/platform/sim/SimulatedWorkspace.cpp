@@ -26,6 +26,10 @@ bool SimulatedWorkspace::activate(qint32 pid) {
     return world_->requestActivation(pid);
 }
 
+bool SimulatedWorkspace::activateWindow(qint32 pid, qint64 window) {
+    return world_->requestWindowActivation(pid, window);
+}
+
 bool SimulatedWorkspace::openUrl(const QUrl& url) {
     return world_->openUrl(url);
 }

@@ -17,6 +17,7 @@ public:
     std::optional<OmbryRunningApplication> runningApplication(qint32 pid) const override;
     qint32 currentProcessIdentifier() const override;
     bool activate(qint32 pid) override;
+    bool activateWindow(qint32 pid, qint64 window) override;
     bool openUrl(const QUrl& url) override;
     ObserverToken addObserver(Event event, std::function<void()> callback) override;
     void removeObserver(ObserverToken token) override;

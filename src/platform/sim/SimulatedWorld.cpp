@@ -520,6 +520,35 @@ bool SimulatedWorld::requestActivation(qint32 pid) {
     return true;
 }
 
+void SimulatedWorld::setActivatesWindows(bool on) {
+    Lock lock(mutex_);
+    activatesWindows_ = on;
+}
+
+bool SimulatedWorld::requestWindowActivation(qint32 pid, qint64 window) {
+    bool exact = false;
+    {
+        Lock lock(mutex_);
+        exact = activatesWindows_ && windows_.contains(window) && windows_[window].pid == pid;
+    }
+    if (!exact) {
+        requestActivation(pid);
+        return false;
+    }
+    noteChange();
+    {
+        Lock lock(mutex_);
+        activationRequests_.append(pid);
+        if (activationRefused_) {
+            return true; // the request was made; the window manager declined it
+        }
+        stack_.removeAll(window);
+        stack_.prepend(window);
+    }
+    activateApplication(pid);
+    return true;
+}
+
 QList<qint32> SimulatedWorld::activationRequests() const {
     Lock lock(mutex_);
     return activationRequests_;

@@ -165,6 +165,14 @@ public:
     /// The window manager refuses activation requests from the port while set.
     void setActivationRefused(bool refused);
     bool requestActivation(qint32 pid);
+    /// While set, the workspace can ask for one window to become active, as
+    /// X11's _NET_ACTIVE_WINDOW does; otherwise only for its application.
+    void setActivatesWindows(bool on);
+    /// Asks for window (of pid) to become active: in front of its
+    /// application's windows, the application in front. Returns whether
+    /// that very window was asked for (without setActivatesWindows, only
+    /// the application is, and false is returned).
+    bool requestWindowActivation(qint32 pid, qint64 window);
     QList<qint32> activationRequests() const;
     void setOpenUrlResult(bool result);
     bool openUrl(const QUrl& url);
@@ -261,6 +269,7 @@ private:
     std::map<WorkspacePort::ObserverToken, Observer> observers_;
     WorkspacePort::ObserverToken nextToken_ = 1;
     bool activationRefused_ = false;
+    bool activatesWindows_ = false;
     QList<qint32> activationRequests_;
     bool openUrlResult_ = true;
     QList<QUrl> openedUrls_;

@@ -5,7 +5,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Coordinates.h"
 #include "platform/x11/X11GlassRenderer.h"
-#include "platform/x11/X11ServerStacking.h"
+#include "platform/x11/X11WindowManagerPresence.h"
 
 #include <xcb/shape.h>
 #include <xcb/xfixes.h>
@@ -23,6 +23,11 @@ constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
 // What lies behind changes at any rate; the glass follows at most this often.
 constexpr double kGlassRepaintInterval = 0.1;
+// It changes in bursts (an application switch restacks several windows
+// within a few milliseconds): the glass waits a frame for the burst to end,
+// so it is blurred once, and the switch's own requests are not queued
+// behind a blur on the server.
+constexpr double kGlassSettle = 1.0 / 60;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -56,7 +61,8 @@ X11OverlayWindow::X11OverlayWindow(X11Connection& connection, const X11Coordinat
     : connection_(connection), kind_(kind),
       title_(kind == OverlayWindowKind::stationary ? title : QString()), frame_(screenFrame),
       composited_(composited), glass_(glass),
-      repaintTask_(glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }) {
+      repaintTask_(
+          glass.scheduler, kGlassRepaintInterval, [this]() { repaint(); }, kGlassSettle) {
     // A monitor may claim any size (RandR allows 32767 square on a small
     // screen): the window covers only what of it lies on the root window,
     // so nothing larger than the screen is ever made or painted.
@@ -239,7 +245,7 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
     // Nothing here waits for the window manager: the coordinator reads the
     // stacking order a little later and judges the result from it.
     const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
-    if (valid && !X11ServerStacking::windowManagerRunning(connection_.get(), connection_.root())) {
+    if (valid && !glass_.windowManager->running()) {
         // Nobody manages the stack (the window manager died): the request
         // goes to the server itself, before the window shows, so the
         // backdrop never covers everything. Both are the root's children.

@@ -30,14 +30,16 @@ class X11Connection;
 class X11Coordinates;
 class X11GlassRenderer;
 class X11RenderFormats;
+class X11WindowManagerPresence;
 
-/// What every backdrop window paints its glass with; shared with the factory,
-/// so a window may outlive it.
+/// What every backdrop window paints its glass with, and whether a window
+/// manager runs; shared with the factory, so a window may outlive it.
 struct X11GlassContext {
     std::shared_ptr<const X11RenderFormats> formats;
     std::shared_ptr<X11BehindWindows> behind;
     SchedulerPort& scheduler;
     OmbryGlassSource source;
+    std::shared_ptr<X11WindowManagerPresence> windowManager;
 };
 
 class X11OverlayWindow final : public OverlayWindow, private X11BehindWindows::Watcher {

@@ -8,6 +8,7 @@
 #include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11ServerStacking.h"
 #include "platform/x11/X11SharedState.h"
+#include "platform/x11/X11WindowManagerPresence.h"
 
 #include <xcb/xfixes.h>
 
@@ -67,6 +68,8 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     : connection_(connection), state_(state), scheduler_(scheduler),
       formats_(std::make_shared<X11RenderFormats>(connection.get())),
       behind_(std::make_shared<X11BehindWindows>(connection, *formats_)),
+      windowManager_(
+          std::make_shared<X11WindowManagerPresence>(connection.get(), connection.root())),
       live_(std::make_shared<std::vector<X11OverlayWindow*>>()),
       restack_(std::make_shared<std::function<void(X11OverlayWindow*)>>(
           [this](X11OverlayWindow* showing) { restackFloating(showing); })) {
@@ -87,6 +90,8 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
         connection_.flush();
     }
     useGlassSource(detectGlassSource(compositorRunning()));
+    // Answered by the time the first backdrop is placed.
+    windowManager_->ask();
 }
 
 X11OverlayWindows::~X11OverlayWindows() {
@@ -107,7 +112,7 @@ std::unique_ptr<OverlayWindow> X11OverlayWindows::createWindow(OverlayWindowKind
                              "backdrop is drawn opaque.\n");
     }
     useGlassSource(detectGlassSource(composited));
-    const X11GlassContext glass{formats_, behind_, scheduler_, *glassSource_};
+    const X11GlassContext glass{formats_, behind_, scheduler_, *glassSource_, windowManager_};
     behind_->setRedirectAutomatically(*glassSource_ == OmbryGlassSource::snapshot);
     auto window = std::make_unique<X11OverlayWindow>(connection_, state_.coordinates(), kind,
                                                      screenFrame, title, composited, glass);

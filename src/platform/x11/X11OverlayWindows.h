@@ -24,6 +24,7 @@ class X11Connection;
 class X11OverlayWindow;
 class X11RenderFormats;
 class X11SharedState;
+class X11WindowManagerPresence;
 
 class X11OverlayWindows final : public OverlayWindowPort {
 public:
@@ -68,6 +69,7 @@ private:
     SchedulerPort& scheduler_;
     std::shared_ptr<X11RenderFormats> formats_;
     std::shared_ptr<X11BehindWindows> behind_;
+    std::shared_ptr<X11WindowManagerPresence> windowManager_;
     std::optional<OmbryGlassSource> glassSource_;
     int handlerKey_ = 0;
     unsigned int compositorAtom_ = 0;

@@ -111,15 +111,4 @@ std::optional<QList<qint64>> order(xcb_connection_t* c, xcb_window_t root,
     return result;
 }
 
-bool windowManagerRunning(xcb_connection_t* c, xcb_window_t root) {
-    xcb_get_window_attributes_reply_t* reply =
-        xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
-    if (reply == nullptr) {
-        return true; // cannot tell: leave the asking to the window manager
-    }
-    const bool redirected = (reply->all_event_masks & XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT) != 0;
-    std::free(reply);
-    return redirected;
-}
-
 } // namespace X11ServerStacking

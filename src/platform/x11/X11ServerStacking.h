@@ -24,8 +24,4 @@ constexpr qsizetype kMaxWindows = 4096;
 std::optional<QList<qint64>> order(xcb_connection_t* c, xcb_window_t root,
                                    const QList<qint64>& windows);
 
-/// Whether a client redirects the root window's structure requests, which
-/// is what a running window manager does. One round trip.
-bool windowManagerRunning(xcb_connection_t* c, xcb_window_t root);
-
 } // namespace X11ServerStacking

@@ -293,7 +293,8 @@ bool X11Workspace::activateWindow(qint32 pid, qint64 window) {
         requestActivation(static_cast<xcb_window_t>(window));
         return true;
     }
-    return activate(pid);
+    activate(pid);
+    return false;
 }
 
 bool X11Workspace::openUrl(const QUrl& url) {
