@@ -150,8 +150,9 @@ protected:
         xcb_configure_window(c, w, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, values);
     }
     /// What a window manager sends a client it moved without resizing it:
-    /// the client's outer corner relative to the root, with the border the
-    /// client asked for (1 here, although a framed client has none).
+    /// the client's outer corner relative to the root and the border the
+    /// client asked for (1 here, although a framed client has none). Some
+    /// window managers count that border in the corner, others do not.
     void announce(xcb_window_t client, QRect rect) {
         xcb_configure_notify_event_t event{};
         event.response_type = XCB_CONFIGURE_NOTIFY;
@@ -487,6 +488,9 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
          0, [&](const auto& rows) { followsServer(rows, clients[7]); }},
         {"the window manager tells the client where it now is",
          [&] { announce(clients[7], QRect(530, 440, 400, 300)); }, 0,
+         [&](const auto& rows) { followsServer(rows, clients[7]); }},
+        {"... counting the border the client asked for in the corner",
+         [&] { announce(clients[7], QRect(529, 439, 400, 300)); }, 0,
          [&](const auto& rows) { followsServer(rows, clients[7]); }},
         {"the window manager tells the client before it moves the frame",
          [&] {

@@ -47,18 +47,20 @@ void X11WindowSnapshot::apply(Entry& entry, xcb_window_t client,
     }
     const X11ListChangeFilter::Change::Geometry& g = *change.geometry;
     if (g.source == Source::windowManager) {
-        // The client's outer corner in root coordinates. Window managers
-        // report the border the client asked for, not the one it has (none,
-        // once framed), so the border read with the facts places it.
-        const QRect announced(g.rect.topLeft() + QPoint(facts.border, facts.border), g.rect.size());
-        if (window != client || announced.size() != facts.client->size()) {
+        // The client's outer corner in root coordinates, with a border that
+        // window managers read differently: the one the client asked for
+        // (openbox, as ICCCM says) or the one it has (icewm; none, once
+        // framed). Either place confirms the frame's events.
+        const Announced announced{g.rect.topLeft() + QPoint(g.border, g.border),
+                                  g.rect.topLeft() + QPoint(facts.border, facts.border)};
+        if (window != client || g.rect.size() != facts.client->size()) {
             entry.stale = true;
-        } else if (announced.topLeft() == facts.client->topLeft()) {
+        } else if (announced.names(facts.client->topLeft())) {
             entry.announced.reset();
         } else {
             // Some window managers tell the client before they move the
             // frame: the frame's event that follows confirms it.
-            entry.announced = announced.topLeft();
+            entry.announced = announced;
         }
         return;
     }
@@ -76,7 +78,7 @@ void X11WindowSnapshot::apply(Entry& entry, xcb_window_t client,
     }
     facts.topLevel->geometry.moveTopLeft(g.rect.topLeft());
     facts.client->moveTopLeft(g.rect.topLeft() + QPoint(g.border, g.border) + top->clientOffset);
-    if (entry.announced == facts.client->topLeft()) {
+    if (entry.announced && entry.announced->names(facts.client->topLeft())) {
         entry.announced.reset();
     }
 }

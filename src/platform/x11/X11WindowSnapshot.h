@@ -11,7 +11,9 @@
 //     without being resized: the client moved with it, and stays at the
 //     offset measured when it was read;
 //   - the window manager's synthetic ConfigureNotify (ICCCM 4.1.5) names the
-//     client's root position: when it is where the frame's events put it,
+//     client's root position (counting the border the client asked for, or
+//     the one it has: window managers differ): when it is where the frame's
+//     events put it,
 //     before or after it (window managers tell the client before or after
 //     they move the frame), nothing is read; a place no frame event
 //     confirms (a frame nested deeper moved the client, or a window manager
@@ -94,6 +96,15 @@ public:
     quint64 windowReadCount() const { return windowReads_; }
 
 private:
+    /// The two places a window manager's notice may mean for the client's
+    /// inside origin (window managers disagree on the border they count).
+    struct Announced {
+        QPoint withAskedBorder;
+        QPoint withActualBorder;
+        bool names(QPoint origin) const {
+            return origin == withAskedBorder || origin == withActualBorder;
+        }
+    };
     struct Entry {
         X11WindowFacts facts;
         /// The top-level window holding the client (itself when it has no
@@ -103,7 +114,7 @@ private:
         bool stale = false;
         /// Where the window manager last said the client is, until the
         /// top level's events put it there.
-        std::optional<QPoint> announced;
+        std::optional<Announced> announced;
         /// Given another parent since it was read: its top level is looked
         /// up again.
         bool reparented = false;
