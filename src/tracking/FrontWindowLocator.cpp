@@ -30,10 +30,6 @@ bool FrontWindowLocator::windowExists(qint64 windowNumber) const {
     });
 }
 
-QList<qint64> FrontWindowLocator::visibleWindowNumbers() const {
-    return visibleWindowNumbers(queryRows());
-}
-
 QList<qint64> FrontWindowLocator::visibleWindowNumbers(const QList<OmbryWindowListRow>& rows) {
     QList<qint64> numbers;
     for (const OmbryWindowListRow& row : rows) {
@@ -106,10 +102,6 @@ FrontWindowLocator::focusChoices(const QList<OmbryWindowListRow>& rows) const {
     return choices;
 }
 
-std::optional<OmbryWindowChoice> FrontWindowLocator::choice(qint32 pid, qint64 windowNumber) const {
-    return choice(queryRows(), pid, windowNumber);
-}
-
 std::optional<OmbryWindowChoice> FrontWindowLocator::choice(const QList<OmbryWindowListRow>& rows,
                                                             qint32 pid, qint64 windowNumber) const {
     for (const OmbryWindowChoice& choice : focusChoices(rows)) {
@@ -118,12 +110,6 @@ std::optional<OmbryWindowChoice> FrontWindowLocator::choice(const QList<OmbryWin
         }
     }
     return std::nullopt;
-}
-
-std::optional<qint64> FrontWindowLocator::foremostNormalWindow(qint32 pid,
-                                                               std::optional<qint64> previousID,
-                                                               bool isSafari) const {
-    return foremostNormalWindow(queryRows(), pid, previousID, isSafari);
 }
 
 std::optional<qint64>

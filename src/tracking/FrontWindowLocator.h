@@ -27,7 +27,6 @@ public:
     explicit FrontWindowLocator(const OmbryPlatform& platform);
 
     /// The number of every on-screen window, in list order.
-    QList<qint64> visibleWindowNumbers() const;
     static QList<qint64> visibleWindowNumbers(const QList<OmbryWindowListRow>& rows);
 
     /// Every row with a number and an owner, unfiltered, front to back.
@@ -41,14 +40,11 @@ public:
 
     /// The choice for that window of that process, or nothing when it is not
     /// a selectable window.
-    std::optional<OmbryWindowChoice> choice(qint32 pid, qint64 windowNumber) const;
     std::optional<OmbryWindowChoice> choice(const QList<OmbryWindowListRow>& rows, qint32 pid,
                                             qint64 windowNumber) const;
 
     /// The window number that stands for the front window of pid (see
     /// OmbryWindowAnchor::choose), or nothing.
-    std::optional<qint64> foremostNormalWindow(qint32 pid, std::optional<qint64> previousID,
-                                               bool isSafari) const;
     static std::optional<qint64> foremostNormalWindow(const QList<OmbryWindowListRow>& rows,
                                                       qint32 pid, std::optional<qint64> previousID,
                                                       bool isSafari);

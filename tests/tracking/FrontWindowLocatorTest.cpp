@@ -59,18 +59,20 @@ protected:
 };
 
 TEST_F(FrontWindowLocatorTest, QueriesOnScreenWindowsWithoutDesktopElements) {
-    locator.visibleWindowNumbers();
+    locator.queryRows();
     EXPECT_EQ(list.lastOptions, WindowListPort::Option::onScreenOnly |
                                     WindowListPort::Option::excludeDesktopElements);
 }
 
 TEST_F(FrontWindowLocatorTest, FailedQueryGivesEmptyAnswersEverywhere) {
     list.rows = std::nullopt;
-    EXPECT_TRUE(locator.visibleWindowNumbers().isEmpty());
+    EXPECT_TRUE(FrontWindowLocator::visibleWindowNumbers(locator.queryRows()).isEmpty());
     EXPECT_TRUE(locator.visibleWindowInfo().isEmpty());
     EXPECT_TRUE(locator.focusChoices().isEmpty());
-    EXPECT_EQ(locator.foremostNormalWindow(editor, std::nullopt, false), std::nullopt);
-    EXPECT_EQ(locator.choice(editor, 1), std::nullopt);
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), editor, std::nullopt, false),
+        std::nullopt);
+    EXPECT_EQ(locator.choice(locator.queryRows(), editor, 1), std::nullopt);
 }
 
 TEST_F(FrontWindowLocatorTest, VisibleNumbersAndInfoKeepListOrderAndFillDefaults) {
@@ -84,7 +86,8 @@ TEST_F(FrontWindowLocatorTest, VisibleNumbersAndInfoKeepListOrderAndFillDefaults
     list.rows = QList<OmbryWindowListRow>{row(3, editor, 800, 600, QStringLiteral("Doc"), 0), bare,
                                           noNumber, noOwner, row(-1, 4, 30, 20, std::nullopt, 25)};
 
-    EXPECT_EQ(locator.visibleWindowNumbers(), (QList<qint64>{3, 7, 8, -1}));
+    EXPECT_EQ(FrontWindowLocator::visibleWindowNumbers(locator.queryRows()),
+              (QList<qint64>{3, 7, 8, -1}));
 
     const QList<OmbryWindowInfo> info = locator.visibleWindowInfo();
     ASSERT_EQ(info.size(), 3);
@@ -135,10 +138,14 @@ TEST_F(FrontWindowLocatorTest, TerminatedApplicationsOfferNoChoices) {
 TEST_F(FrontWindowLocatorTest, ChoiceForNeedsAMatchingSelectableWindow) {
     list.rows = QList<OmbryWindowListRow>{row(20, editor, 140, 400), row(21, editor, 900, 700),
                                           row(22, nameless, 900, 700)};
-    EXPECT_EQ(locator.choice(editor, 20), std::nullopt); // too narrow to be a choice…
-    EXPECT_EQ(locator.foremostNormalWindow(editor, std::nullopt, false), 20); // …yet the anchor
-    EXPECT_EQ(locator.choice(editor, 22), std::nullopt); // right window, wrong process
-    const auto choice = locator.choice(editor, 21);
+    EXPECT_EQ(locator.choice(locator.queryRows(), editor, 20),
+              std::nullopt); // too narrow to be a choice…
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), editor, std::nullopt, false),
+        20); // …yet the anchor
+    EXPECT_EQ(locator.choice(locator.queryRows(), editor, 22),
+              std::nullopt); // right window, wrong process
+    const auto choice = locator.choice(locator.queryRows(), editor, 21);
     ASSERT_TRUE(choice);
     EXPECT_EQ(choice->id, 21);
     EXPECT_EQ(choice->width, 900);
@@ -152,14 +159,22 @@ TEST_F(FrontWindowLocatorTest, ForemostNormalWindowSkipsIncompleteRowsAndDefault
     OmbryWindowListRow faint = row(3, editor, 800, 600, QString(), 0, 0.04);
     OmbryWindowListRow noAlpha = row(4, editor, 800, 600);
     list.rows = QList<OmbryWindowListRow>{noLayer, noBounds, faint, noAlpha};
-    EXPECT_EQ(locator.foremostNormalWindow(editor, std::nullopt, false), 4);
-    EXPECT_EQ(locator.foremostNormalWindow(nameless, std::nullopt, false), std::nullopt);
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), editor, std::nullopt, false),
+        4);
+    EXPECT_EQ(FrontWindowLocator::foremostNormalWindow(locator.queryRows(), nameless, std::nullopt,
+                                                       false),
+              std::nullopt);
 }
 
 TEST_F(FrontWindowLocatorTest, BrowserRulesReachTheAnchorThroughTheWindowList) {
     list.rows = QList<OmbryWindowListRow>{row(1, editor, 900, 120), row(2, editor, 1200, 800)};
-    EXPECT_EQ(locator.foremostNormalWindow(editor, std::nullopt, true), 2);
-    EXPECT_EQ(locator.foremostNormalWindow(editor, std::nullopt, false), 1);
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), editor, std::nullopt, true),
+        2);
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), editor, std::nullopt, false),
+        1);
 }
 
 TEST(FrontWindowLocatorOnSimulatedDesktop, FollowsStackingAndActivation) {
@@ -175,10 +190,14 @@ TEST(FrontWindowLocatorOnSimulatedDesktop, FollowsStackingAndActivation) {
     world.setWindowMinimized(hidden, true);
     FrontWindowLocator locator(desktop.platform());
 
-    EXPECT_EQ(locator.visibleWindowNumbers(), (QList<qint64>{note, inbox}));
+    EXPECT_EQ(FrontWindowLocator::visibleWindowNumbers(locator.queryRows()),
+              (QList<qint64>{note, inbox}));
     world.activateApplication(mail);
-    EXPECT_EQ(locator.visibleWindowNumbers(), (QList<qint64>{inbox, note}));
-    EXPECT_EQ(locator.foremostNormalWindow(notes, std::nullopt, false), note);
+    EXPECT_EQ(FrontWindowLocator::visibleWindowNumbers(locator.queryRows()),
+              (QList<qint64>{inbox, note}));
+    EXPECT_EQ(
+        FrontWindowLocator::foremostNormalWindow(locator.queryRows(), notes, std::nullopt, false),
+        note);
     const QList<OmbryWindowChoice> choices = locator.focusChoices();
     ASSERT_EQ(choices.size(), 2);
     EXPECT_EQ(choices[0].displayName(), QStringLiteral("Mail \u2014 Inbox"));
