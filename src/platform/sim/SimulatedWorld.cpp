@@ -530,23 +530,15 @@ bool SimulatedWorld::requestWindowActivation(qint32 pid, qint64 window) {
     {
         Lock lock(mutex_);
         exact = activatesWindows_ && windows_.contains(window) && windows_[window].pid == pid;
-    }
-    if (!exact) {
-        requestActivation(pid);
-        return false;
-    }
-    noteChange();
-    {
-        Lock lock(mutex_);
-        activationRequests_.append(pid);
-        if (activationRefused_) {
-            return true; // the request was made; the window manager declined it
+        // The window goes in front of its application's others; the
+        // application's activation below keeps that order.
+        if (exact && !activationRefused_) {
+            stack_.removeAll(window);
+            stack_.prepend(window);
         }
-        stack_.removeAll(window);
-        stack_.prepend(window);
     }
-    activateApplication(pid);
-    return true;
+    requestActivation(pid);
+    return exact;
 }
 
 QList<qint32> SimulatedWorld::activationRequests() const {
