@@ -15,19 +15,19 @@ void X11QueryConnection::setChangeCallback(std::function<void()> callback) {
 }
 
 void X11QueryConnection::absorbEvents() {
-    const quint64 before = changes_;
+    bool changed = false;
     while (xcb_generic_event_t* event = xcb_poll_for_event(connection_->get())) {
         using Kind = X11ListChangeFilter::Change::Kind;
         const X11ListChangeFilter::Change change = filter_.classify(event);
         if (change.kind != Kind::none) {
             const bool ofListedWindow = snapshot_.absorb(change);
             if (change.kind != Kind::overrideRedirect || ofListedWindow) {
-                ++changes_;
+                changed = true;
             }
         }
         std::free(event);
     }
-    if (changes_ != before && changeCallback_) {
+    if (changed && changeCallback_) {
         changeCallback_();
     }
 }

@@ -4,9 +4,9 @@
 // accessibility): separate from the main connection so that replies read on
 // worker threads never swallow the main connection's events. One caller at a
 // time. The window snapshot selects change events on it; every event that
-// arrives is absorbed here, in order: counted and handed to the snapshot when
-// it may change what the window list reports, dropped otherwise (with the
-// errors unchecked requests leave behind).
+// arrives is absorbed here, in order: handed to the snapshot (and announced)
+// when it may change what the window list reports, dropped otherwise (with
+// the errors unchecked requests leave behind).
 
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11ListChangeFilter.h"
@@ -31,15 +31,6 @@ public:
         Lease& operator=(const Lease&) = delete;
         X11Connection& operator*() const { return *owner_.connection_; }
         X11Connection* operator->() const { return owner_.connection_.get(); }
-
-        /// Absorbs every event received so far and returns how many of all
-        /// the events absorbed on this connection may have changed the window
-        /// list. After a round trip, an unchanged count means nothing the
-        /// list reports changed since the count was last read.
-        quint64 windowListChanges() const {
-            owner_.absorbEvents();
-            return owner_.changes_;
-        }
 
         /// The snapshot of the listed windows, brought up to date with
         /// every event received so far: the one way any caller reaches it.
@@ -69,7 +60,6 @@ private:
 
     std::unique_ptr<X11Connection> connection_;
     X11ListChangeFilter filter_;
-    quint64 changes_ = 0;
     X11WindowSnapshot snapshot_;
     std::function<void()> changeCallback_;
     std::mutex mutex_;
