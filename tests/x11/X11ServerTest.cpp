@@ -1208,6 +1208,82 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     xcb_free_pixmap(c, pattern);
 }
 
+// The backdrop shows without waiting for the server to redirect every
+// window: its first glass is a copy of the screen taken before it maps, and
+// that copy stays until the windows behind repaint what the redirection
+// exposed. A window whose owner never repaints (here: drawn once, with no
+// background for the server to paint) keeps showing in the glass, instead
+// of the backdrop's own pixels that the redirection finds on screen.
+TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint) {
+    const QRect patternRect(200, 200, 400, 200);
+    const xcb_window_t behind = xcb_generate_id(c);
+    const uint32_t noBackground = XCB_BACK_PIXMAP_NONE;
+    xcb_create_window(c, XCB_COPY_FROM_PARENT, behind, root, 200, 200, 400, 200, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP,
+                      &noBackground);
+    xcb_map_window(c, behind);
+    made.push_back(behind);
+    sync();
+    const xcb_gcontext_t gc = xcb_generate_id(c);
+    const uint32_t white = client->screen()->white_pixel;
+    const uint32_t black = client->screen()->black_pixel;
+    xcb_create_gc(c, gc, behind, XCB_GC_FOREGROUND, &white);
+    const xcb_rectangle_t all{0, 0, 400, 200};
+    xcb_poly_fill_rectangle(c, behind, gc, 1, &all);
+    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &black);
+    for (int16_t x = 0; x < 200; x += 8) {
+        const xcb_rectangle_t stripe{x, 0, 4, 200};
+        xcb_poly_fill_rectangle(c, behind, gc, 1, &stripe);
+    }
+    sync();
+    const QRect stripes(50, 50, 100, 100);
+    const QRect plain(250, 50, 100, 100);
+    const QImage before = grab(c, root, patternRect);
+    const double sharp = neighbourContrast(before, stripes);
+    ASSERT_GT(sharp, 40) << "the pattern is not on screen";
+
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    // Full mist on screen: nothing of the pattern is left there.
+    panel->applyStyle(frostedStyle(1));
+    panel->orderFrontRegardless();
+    sync();
+    ASSERT_LT(neighbourContrast(grab(c, root, patternRect), stripes), 1);
+
+    // No frost: the glass shows what was behind, sharp, although the window
+    // never repainted and the screen under the backdrop holds only mist.
+    panel->applyStyle(frostedStyle(0));
+    sync();
+    const QImage clear = grab(c, root, patternRect);
+    EXPECT_NEAR(neighbourContrast(clear, stripes), sharp, 2);
+    EXPECT_NEAR(meanGrey(clear, plain), meanGrey(before, plain), 2);
+
+    // Its owner draws again: the glass follows from the window's own
+    // contents.
+    const xcb_rectangle_t rightHalf{200, 0, 200, 200};
+    xcb_poly_fill_rectangle(c, behind, gc, 1, &rightHalf);
+    client->flush();
+    QElapsedTimer waited;
+    waited.start();
+    double plainGrey = 255;
+    while (waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        sync();
+        plainGrey = meanGrey(grab(c, root, patternRect), plain);
+        if (plainGrey < 60) {
+            break;
+        }
+        QThread::msleep(20);
+    }
+    EXPECT_LT(plainGrey, 60) << "the backdrop did not follow the window behind";
+    panel->close();
+    xcb_free_gc(c, gc);
+}
+
 TEST_F(X11ServerTest, BackdropAsksForItsWindowManagerStateAgainBeforeEveryMap) {
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);

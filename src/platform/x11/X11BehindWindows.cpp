@@ -56,12 +56,9 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
     if (!active_) {
         return;
     }
-    xcb_connection_t* c = connection_.get();
-    if (on && !redirected_) {
-        xcb_composite_redirect_subwindows(c, connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
-        redirected_ = true;
-    } else if (!on && redirected_) {
-        xcb_composite_unredirect_subwindows(c, connection_.root(),
+    // Turned on, the next composition asks for keepWindows().
+    if (!on && redirected_) {
+        xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
                                             XCB_COMPOSITE_REDIRECT_AUTOMATIC);
         redirected_ = false;
     }
@@ -70,6 +67,18 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
         entry.stale = true;
     }
     changed();
+}
+
+void X11BehindWindows::keepWindows() {
+    if (!active_ || windowsKept()) {
+        return;
+    }
+    xcb_composite_redirect_subwindows(connection_.get(), connection_.root(),
+                                      XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+    redirected_ = true;
+    for (Entry& entry : stack_) {
+        entry.stale = true;
+    }
 }
 
 void X11BehindWindows::addWatcher(Watcher* watcher) {
@@ -104,10 +113,8 @@ void X11BehindWindows::start() {
     const uint32_t mask =
         savedRootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
-    if (redirectAutomatically_) {
-        xcb_composite_redirect_subwindows(c, connection_.root(), XCB_COMPOSITE_REDIRECT_AUTOMATIC);
-        redirected_ = true;
-    }
+    // Damage is asked for before the windows are redirected, so their
+    // repaints after the redirection are reported.
     readTree();
     requestRootBackground();
     connection_.flush();
@@ -132,9 +139,11 @@ void X11BehindWindows::stop() {
         redirected_ = false;
     }
     xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &savedRootMask_);
-    if (rootPicture_ != 0) {
-        xcb_render_free_picture(c, rootPicture_);
-        rootPicture_ = 0;
+    for (xcb_render_picture_t* picture : {&rootPicture_, &screenPicture_}) {
+        if (*picture != 0) {
+            xcb_render_free_picture(c, *picture);
+            *picture = 0;
+        }
     }
     if (rootPixmapCookie_) {
         xcb_discard_reply(c, rootPixmapCookie_->sequence);
@@ -603,4 +612,26 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
             static_cast<int16_t>(part.x() - area.x()), static_cast<int16_t>(part.y() - area.y()),
             static_cast<uint16_t>(part.width()), static_cast<uint16_t>(part.height()));
     }
+}
+
+void X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& area,
+                                     const QRect& clip) {
+    xcb_connection_t* c = connection_.get();
+    const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
+    const xcb_render_pictformat_t format = formats_.forVisual(connection_.screen()->root_visual);
+    if (local.isEmpty() || format == 0) {
+        return;
+    }
+    if (screenPicture_ == 0) {
+        screenPicture_ = xcb_generate_id(c);
+        const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
+        xcb_render_create_picture(c, screenPicture_, connection_.root(), format,
+                                  XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors);
+    }
+    const QRect rootClip = local.translated(area.topLeft());
+    xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, screenPicture_, 0, target,
+                         static_cast<int16_t>(rootClip.x()), static_cast<int16_t>(rootClip.y()), 0,
+                         0, static_cast<int16_t>(local.x()), static_cast<int16_t>(local.y()),
+                         static_cast<uint16_t>(local.width()),
+                         static_cast<uint16_t>(local.height()));
 }

@@ -53,7 +53,18 @@ public:
     /// Without a compositor window contents exist only on screen: while
     /// this is on and someone watches, every top-level window is redirected
     /// automatically, so the server keeps them (and paints them as before).
+    /// The redirection waits for keepWindows(): it costs the server about
+    /// half a millisecond per window, which a backdrop about to show should
+    /// not wait for.
     void setRedirectAutomatically(bool on);
+
+    /// Whether compose() can read every window's contents: a compositor
+    /// keeps them, or keepWindows() was called since someone watches.
+    bool windowsKept() const { return !redirectAutomatically_ || redirected_; }
+    /// Has the server keep every top-level window's contents from now on.
+    /// Each window it redirects is exposed where it was covered, so its
+    /// owner's repaint reports damage like any other change.
+    void keepWindows();
 
     void addWatcher(Watcher* watcher);
     void removeWatcher(Watcher* watcher);
@@ -64,6 +75,9 @@ public:
     /// yet in the stack sees everything.
     void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area,
                  const QRect& clip);
+    /// Copies what the screen shows within area into target, as compose():
+    /// exactly what lies behind a watcher that is not on screen yet.
+    void composeScreen(xcb_render_picture_t target, const QRect& area, const QRect& clip);
 
 private:
     struct Entry {
@@ -126,4 +140,6 @@ private:
     std::optional<xcb_get_property_cookie_t> rootPixmapCookie_;
     xcb_pixmap_t rootPixmap_ = XCB_PIXMAP_NONE;
     xcb_render_picture_t rootPicture_ = 0;
+    /// The root window itself, children included, for composeScreen().
+    xcb_render_picture_t screenPicture_ = 0;
 };

@@ -198,14 +198,13 @@ void X11OverlayWindow::map() {
     mapped_ = true;
     // Painted before it shows, so it never flashes an empty sheet.
     updateWatching();
-    if (!style_ || watching_) {
-        repaintAll();
-    }
+    repaintAll();
     // A window manager removes _NET_WM_STATE and _NET_WM_DESKTOP from a
     // withdrawn window; without them again the next map would bring the
     // backdrop into the taskbar, window cycling and one desktop only.
     setManagedState();
     xcb_map_window(connection_.get(), window_);
+    onScreen_ = true;
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
@@ -298,6 +297,7 @@ void X11OverlayWindow::orderOut() {
     }
     xcb_unmap_window(connection_.get(), window_);
     mapped_ = false;
+    onScreen_ = false;
     updateWatching();
     if (kind_ == OverlayWindowKind::stationary) {
         // ICCCM withdrawal: a synthetic UnmapNotify to the root. SendEvent
@@ -353,7 +353,10 @@ void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
         }
     }
     updateWatching();
-    repaintAll();
+    // A hidden window is painted when it shows.
+    if (mapped_) {
+        repaintAll();
+    }
 }
 
 void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double cornerRadius) {
@@ -405,9 +408,7 @@ void X11OverlayWindow::repaint() {
     xcb_connection_t* c = connection_.get();
     const QRect painted = renderer_->paint(
         style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
-        [this](xcb_render_picture_t target, const QRect& clip) {
-            glass_.behind->compose(*this, target, rootRect_, clip);
-        },
+        [this](xcb_render_picture_t target, const QRect& clip) { composeBehind(target, clip); },
         dirty_);
     dirty_ = QRect();
     if (!painted.isEmpty()) {
@@ -416,6 +417,31 @@ void X11OverlayWindow::repaint() {
                        static_cast<uint16_t>(painted.height()));
     }
     connection_.flush();
+}
+
+void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& clip) {
+    X11BehindWindows& behind = *glass_.behind;
+    if (behind.windowsKept()) {
+        behind.compose(*this, target, rootRect_, clip);
+        behindFromScreen_ = false;
+        return;
+    }
+    if (!onScreen_) {
+        // Not showing yet, so the screen shows exactly what lies behind: the
+        // first glass waits for no redirection.
+        behind.composeScreen(target, rootRect_, clip);
+        behindFromScreen_ = true;
+        return;
+    }
+    // Shown: from now on only the windows' own contents tell what is
+    // behind. A screen copy is kept until their owners repaint what the
+    // redirection exposed (each repaint reports damage, which composes that
+    // part again); composing them now would show their bare backgrounds.
+    behind.keepWindows();
+    if (!behindFromScreen_) {
+        behind.compose(*this, target, rootRect_, clip);
+    }
+    behindFromScreen_ = false;
 }
 
 void X11OverlayWindow::repaintAll() {

@@ -79,6 +79,9 @@ private:
     /// Paints what dirty_ says; repaintAll() paints everything now.
     void repaint();
     void repaintAll();
+    /// Puts what lies behind into the glass's target within clip (window
+    /// coordinates).
+    void composeBehind(xcb_render_picture_t target, const QRect& clip);
     void updateBoundingShape();
     void handleEvent(const xcb_generic_event_t* event);
     /// The window manager's state of a managed window: skip-taskbar,
@@ -109,6 +112,11 @@ private:
     xcb_window_t window_ = XCB_WINDOW_NONE;
     xcb_colormap_t colormap_ = XCB_NONE;
     bool mapped_ = false;
+    /// The map request was sent: the screen no longer shows what is behind.
+    bool onScreen_ = false;
+    /// The glass's picture of what lies behind was copied from the screen
+    /// before the window showed, and still holds.
+    bool behindFromScreen_ = false;
     bool closed_ = false;
     int handlerKey_ = 0;
     std::optional<OmbryLayerStyle> style_;

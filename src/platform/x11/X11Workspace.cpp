@@ -87,8 +87,8 @@ void X11Workspace::reload() {
     const QList<xcb_window_t> clients =
         X11WindowQuery::windowListProperty(c, connection_.root(), atoms[X11Atom::_NET_CLIENT_LIST])
             .value_or(QList<xcb_window_t>());
-    const QList<X11WindowFacts> facts =
-        X11WindowQuery::fetch(c, connection_.root(), atoms, clients, {true});
+    const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
+        c, connection_.root(), atoms, clients, {.application = true, .placement = false});
 
     QHash<qint32, QList<X11WindowFacts>> byPid;
     QList<qint32> seenOrder;
@@ -239,8 +239,9 @@ std::optional<xcb_window_t> X11Workspace::preferredWindow(qint32 pid) const {
     // bring back what the user minimised (and _NET_ACTIVE_WINDOW would).
     const xcb_atom_t hidden = connection_.atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
     QList<xcb_window_t> windows;
-    for (const X11WindowFacts& f : X11WindowQuery::fetch(
-             connection_.get(), connection_.root(), connection_.atoms(), it.value().windows, {})) {
+    for (const X11WindowFacts& f :
+         X11WindowQuery::fetch(connection_.get(), connection_.root(), connection_.atoms(),
+                               it.value().windows, {.placement = false})) {
         if (f.exists && f.pid == pid && !f.hasState(hidden)) {
             windows.append(f.window);
         }
