@@ -696,7 +696,7 @@ TEST_F(X11ServerTest, WorkspaceDescribesApplicationsFromTheirWindows) {
     sync();
 
     QtScheduler scheduler;
-    X11Workspace workspace(*client, state, scheduler);
+    X11Workspace workspace(*client, *query, state, scheduler);
     const QList<OmbryRunningApplication> apps = workspace.runningApplications();
     ASSERT_EQ(apps.size(), 2);
     EXPECT_EQ(apps[0].pid, ::getpid());

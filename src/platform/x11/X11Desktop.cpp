@@ -86,7 +86,8 @@ std::unique_ptr<X11Desktop> makeX11Platform(QString* error) {
     desktop->screens_ = std::make_unique<X11Screens>(c, *desktop->state_);
     desktop->windowList_ = std::make_unique<X11WindowList>(*desktop->query_, *desktop->state_,
                                                            desktop->scheduler_.get());
-    desktop->workspace_ = std::make_unique<X11Workspace>(c, *desktop->state_, *desktop->scheduler_);
+    desktop->workspace_ =
+        std::make_unique<X11Workspace>(c, *desktop->query_, *desktop->state_, *desktop->scheduler_);
     desktop->screens_->setChangeHandler([workspace = desktop->workspace_.get()]() {
         workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
     });

@@ -1,5 +1,6 @@
 #include "platform/x11/X11QueryConnection.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 X11QueryConnection::X11QueryConnection(std::unique_ptr<X11Connection> connection)
@@ -30,4 +31,30 @@ void X11QueryConnection::absorbEvents() {
     if (changed && changeCallback_) {
         changeCallback_();
     }
+}
+
+X11WindowSnapshot* X11QueryConnection::Lease::caughtUpSnapshot() const {
+    X11Connection& x = *owner_.connection_;
+    if (x.hasError()) {
+        return nullptr;
+    }
+    snapshot().watchRoot(x);
+    // The lists' replies are the round trip after which every change made
+    // before this call has arrived; the snapshot takes them all before it
+    // reads what they made stale.
+    const X11WindowSnapshot::Lists lists = X11WindowSnapshot::readLists(x);
+    X11WindowSnapshot& current = snapshot();
+    if (x.hasError()) {
+        return nullptr;
+    }
+    // No stacking list: no window manager keeps one (or it is malformed),
+    // an empty desktop as far as we can tell.
+    QList<xcb_window_t> order = lists.stacking.value_or(QList<xcb_window_t>{});
+    std::reverse(order.begin(), order.end());
+    current.update(x, std::move(order), lists.currentDesktop);
+    if (x.hasError()) {
+        current.clear();
+        return nullptr;
+    }
+    return &current;
 }

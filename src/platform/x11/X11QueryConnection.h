@@ -39,6 +39,12 @@ public:
             return owner_.snapshot_;
         }
 
+        /// The snapshot brought up to the window manager's lists, read now:
+        /// what every caller of the listed windows' facts asks first.
+        /// Nothing when the connection failed (the snapshot is then
+        /// forgotten).
+        X11WindowSnapshot* caughtUpSnapshot() const;
+
     private:
         X11QueryConnection& owner_;
         std::lock_guard<std::mutex> lock_;

@@ -80,33 +80,16 @@ quint64 X11WindowList::windowReadCount() const {
 
 std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options options) const {
     auto x = connection_.lease();
-    if (x->hasError()) {
-        return std::nullopt;
-    }
-    x.snapshot().watchRoot(*x);
-    // The lists' replies are the round trip after which every change made
-    // before this call has arrived; the snapshot takes them all before it
-    // reads what they made stale.
-    Lists lists = readLists(*x);
-    X11WindowSnapshot& snapshot = x.snapshot();
-    if (x->hasError()) {
-        return std::nullopt;
-    }
-    // No stacking list: no window manager keeps one (or it is malformed),
-    // an empty desktop as far as we can tell.
-    QList<xcb_window_t> order = lists.stacking.value_or(QList<xcb_window_t>{});
-    std::reverse(order.begin(), order.end());
-    snapshot.update(*x, std::move(order), lists.currentDesktop);
-    if (x->hasError()) {
-        snapshot.clear();
+    const X11WindowSnapshot* snapshot = x.caughtUpSnapshot();
+    if (snapshot == nullptr) {
         return std::nullopt;
     }
     QList<const X11WindowFacts*> windows;
-    windows.reserve(snapshot.order().size());
-    for (const xcb_window_t window : snapshot.order()) {
-        windows.append(snapshot.facts(window));
+    windows.reserve(snapshot->order().size());
+    for (const xcb_window_t window : snapshot->order()) {
+        windows.append(snapshot->facts(window));
     }
-    return rows(windows, snapshot.currentDesktop(), x->atoms(), options);
+    return rows(windows, snapshot->currentDesktop(), x->atoms(), options);
 }
 
 std::optional<QList<OmbryWindowListRow>>
@@ -115,7 +98,7 @@ X11WindowList::copyWindowList(Options options, X11WindowQuery::Strategy strategy
     if (x->hasError()) {
         return std::nullopt;
     }
-    Lists lists = readLists(*x);
+    X11WindowSnapshot::Lists lists = X11WindowSnapshot::readLists(*x);
     QList<X11WindowFacts> facts;
     if (lists.stacking) {
         std::reverse(lists.stacking->begin(), lists.stacking->end());
@@ -131,28 +114,6 @@ X11WindowList::copyWindowList(Options options, X11WindowQuery::Strategy strategy
         windows.append(&f);
     }
     return rows(windows, lists.currentDesktop, x->atoms(), options);
-}
-
-X11WindowList::Lists X11WindowList::readLists(X11Connection& x) {
-    xcb_connection_t* c = x.get();
-    const X11Atoms& atoms = x.atoms();
-    // The current desktop travels with the list request.
-    const xcb_get_property_cookie_t desktopCookie = xcb_get_property(
-        c, 0, x.root(), atoms[X11Atom::_NET_CURRENT_DESKTOP], XCB_ATOM_CARDINAL, 0, 1);
-    Lists lists;
-    lists.stacking =
-        X11WindowQuery::windowListProperty(c, x.root(), atoms[X11Atom::_NET_CLIENT_LIST_STACKING]);
-    xcb_generic_error_t* error = nullptr;
-    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, desktopCookie, &error)) {
-        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
-            quint32 value = 0;
-            std::memcpy(&value, xcb_get_property_value(reply), sizeof value);
-            lists.currentDesktop = value;
-        }
-        std::free(reply);
-    }
-    std::free(error);
-    return lists;
 }
 
 QList<OmbryWindowListRow> X11WindowList::rows(const QList<const X11WindowFacts*>& windows,

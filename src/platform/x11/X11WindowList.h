@@ -61,12 +61,6 @@ public:
     quint64 windowReadCount() const;
 
 private:
-    struct Lists {
-        std::optional<QList<xcb_window_t>> stacking; // bottom to top
-        std::optional<quint32> currentDesktop;
-    };
-
-    static Lists readLists(X11Connection& x);
     /// The rows of windows (front to back; nothing where a window has no
     /// facts).
     QList<OmbryWindowListRow> rows(const QList<const X11WindowFacts*>& windows,

@@ -3,6 +3,9 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11WindowQuery.h"
 
+#include <cstdlib>
+#include <cstring>
+
 bool X11WindowSnapshot::absorb(const X11ListChangeFilter::Change& change) {
     using Kind = X11ListChangeFilter::Change::Kind;
     if (change.kind == Kind::none) {
@@ -90,6 +93,28 @@ void X11WindowSnapshot::watchRoot(X11Connection& x) {
     xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK,
                                  &X11ListChangeFilter::kRootEvents);
     rootWatched_ = true;
+}
+
+X11WindowSnapshot::Lists X11WindowSnapshot::readLists(X11Connection& x) {
+    xcb_connection_t* c = x.get();
+    const X11Atoms& atoms = x.atoms();
+    // The current desktop travels with the list request.
+    const xcb_get_property_cookie_t desktopCookie = xcb_get_property(
+        c, 0, x.root(), atoms[X11Atom::_NET_CURRENT_DESKTOP], XCB_ATOM_CARDINAL, 0, 1);
+    Lists lists;
+    lists.stacking =
+        X11WindowQuery::windowListProperty(c, x.root(), atoms[X11Atom::_NET_CLIENT_LIST_STACKING]);
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_get_property_reply_t* reply = xcb_get_property_reply(c, desktopCookie, &error)) {
+        if (reply->format == 32 && xcb_get_property_value_length(reply) >= 4) {
+            quint32 value = 0;
+            std::memcpy(&value, xcb_get_property_value(reply), sizeof value);
+            lists.currentDesktop = value;
+        }
+        std::free(reply);
+    }
+    std::free(error);
+    return lists;
 }
 
 const X11WindowFacts* X11WindowSnapshot::facts(xcb_window_t window) const {
@@ -208,8 +233,11 @@ QList<X11WindowFacts> X11WindowSnapshot::read(X11Connection& x, const QList<xcb_
             topLevels.append(XCB_WINDOW_NONE);
         }
     }
-    const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
-        x.get(), x.root(), x.atoms(), windows, {}, X11WindowQuery::Strategy::pipelined, topLevels);
+    // With the application's identity, so that the workspace reads its
+    // applications from here instead of reading every window again.
+    const QList<X11WindowFacts> facts =
+        X11WindowQuery::fetch(x.get(), x.root(), x.atoms(), windows, {.application = true},
+                              X11WindowQuery::Strategy::pipelined, topLevels);
     const auto now = std::chrono::steady_clock::now();
     for (qsizetype i = 0; i < windows.size(); ++i) {
         const xcb_window_t window = windows[i];

@@ -61,6 +61,14 @@ public:
     /// so that no later change goes unseen.
     void watchRoot(X11Connection& x);
 
+    /// The window manager's stacking list and the current desktop, read in
+    /// one round trip, after which every change made before has arrived.
+    struct Lists {
+        std::optional<QList<xcb_window_t>> stacking; // bottom to top
+        std::optional<quint32> currentDesktop;
+    };
+    static Lists readLists(X11Connection& x);
+
     /// Brings the snapshot to order (the stacking list just read, front to
     /// back) and the current desktop: every window is read when nothing was
     /// read yet, an unknown event arrived or the last full read is kMaxAge

@@ -3,6 +3,7 @@
 
 #include "platform/SchedulerPort.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11QueryConnection.h"
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowQuery.h"
 
@@ -14,9 +15,9 @@
 #include <cstring>
 #include <unistd.h>
 
-X11Workspace::X11Workspace(X11Connection& connection, X11SharedState& state,
-                           SchedulerPort& scheduler)
-    : connection_(connection), state_(state), scheduler_(scheduler),
+X11Workspace::X11Workspace(X11Connection& connection, X11QueryConnection& query,
+                           X11SharedState& state, SchedulerPort& scheduler)
+    : connection_(connection), query_(query), state_(state), scheduler_(scheduler),
       entries_(XdgDesktopEntries::environmentDataFolders(),
                XdgDesktopEntries::environmentLocale()) {
     reloadTask_ = std::make_unique<OmbryCoalescedTask>(scheduler_, kReloadInterval, [this] {
@@ -87,8 +88,13 @@ void X11Workspace::reload() {
     const QList<xcb_window_t> clients =
         X11WindowQuery::windowListProperty(c, connection_.root(), atoms[X11Atom::_NET_CLIENT_LIST])
             .value_or(QList<xcb_window_t>());
-    const QList<X11WindowFacts> facts = X11WindowQuery::fetch(
-        c, connection_.root(), atoms, clients, {.application = true, .placement = false});
+    QList<X11WindowFacts> facts;
+    {
+        auto x = query_.lease();
+        if (X11WindowSnapshot* snapshot = x.caughtUpSnapshot()) {
+            facts = snapshot->windows(*x, clients);
+        }
+    }
 
     QHash<qint32, QList<X11WindowFacts>> byPid;
     QList<qint32> seenOrder;

@@ -24,6 +24,7 @@
 class SchedulerPort;
 class X11Atoms;
 class X11Connection;
+class X11QueryConnection;
 class X11SharedState;
 
 class X11Workspace final : public WorkspacePort {
@@ -31,7 +32,11 @@ public:
     /// The shortest time between two re-reads of a changing client list.
     static constexpr double kReloadInterval = 0.1;
 
-    X11Workspace(X11Connection& connection, X11SharedState& state, SchedulerPort& scheduler);
+    /// Events and requests go over connection; the windows' facts come
+    /// from query's snapshot, which the window list reads too, so no window
+    /// is read twice for both.
+    X11Workspace(X11Connection& connection, X11QueryConnection& query, X11SharedState& state,
+                 SchedulerPort& scheduler);
     ~X11Workspace() override;
 
     std::optional<OmbryRunningApplication> frontmostApplication() const override;
@@ -77,6 +82,7 @@ private:
     static bool processExists(qint32 pid);
 
     X11Connection& connection_;
+    X11QueryConnection& query_;
     X11SharedState& state_;
     SchedulerPort& scheduler_;
     XdgDesktopEntries entries_;
