@@ -210,15 +210,14 @@ void OmbryController::startMonitor() {
     if (monitorTimer_ != 0 || !hasStarted_) {
         return;
     }
+    // The tick runs on the main thread already (and may cancel its own
+    // timer): a post would only cost one more turn of the event loop.
     QPointer<OmbryController> self(this);
-    SchedulerPort* scheduler = &platform_.scheduler;
     monitorTimer_ =
-        scheduler->scheduleRepeating(monitorInterval, monitorTolerance, [self, scheduler] {
-            scheduler->post([self] {
-                if (self) {
-                    self->timerTick();
-                }
-            });
+        platform_.scheduler.scheduleRepeating(monitorInterval, monitorTolerance, [self] {
+            if (self) {
+                self->timerTick();
+            }
         });
 }
 
