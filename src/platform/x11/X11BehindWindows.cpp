@@ -56,11 +56,15 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
     if (!active_) {
         return;
     }
-    // Turned on, the next composition asks for keepWindows().
+    // Turned on, the next composition asks for keepWindows(); turned off,
+    // the compositor keeps the windows, whose damage is reported from now.
     if (!on && redirected_) {
         xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
                                             XCB_COMPOSITE_REDIRECT_AUTOMATIC);
         redirected_ = false;
+    }
+    if (!on) {
+        trackAll();
     }
     // Named pixmaps belong to the old redirection.
     for (Entry& entry : stack_) {
@@ -73,6 +77,9 @@ void X11BehindWindows::keepWindows() {
     if (!active_ || windowsKept()) {
         return;
     }
+    // Damage first, so that the repaints of what the redirection exposes
+    // are reported.
+    trackAll();
     xcb_composite_redirect_subwindows(connection_.get(), connection_.root(),
                                       XCB_COMPOSITE_REDIRECT_AUTOMATIC);
     redirected_ = true;
@@ -113,8 +120,6 @@ void X11BehindWindows::start() {
     const uint32_t mask =
         savedRootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
-    // Damage is asked for before the windows are redirected, so their
-    // repaints after the redirection are reported.
     readTree();
     requestRootBackground();
     connection_.flush();
@@ -172,6 +177,14 @@ void X11BehindWindows::readTree() {
         stack_.push_back(entry);
     }
     std::free(tree);
+    // Without redirection nothing needs damage reports yet; the replies are
+    // taken by keepWindows(), so the backdrop maps without waiting for them.
+    if (windowsKept()) {
+        trackAll();
+    }
+}
+
+void X11BehindWindows::trackAll() {
     for (Entry& entry : stack_) {
         resolve(entry);
         track(entry);

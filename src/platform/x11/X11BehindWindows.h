@@ -108,6 +108,8 @@ private:
     void restack(xcb_window_t id, xcb_window_t sibling, bool onTop);
     void resolve(Entry& entry);
     void track(Entry& entry);
+    /// Resolves and tracks every window in the stack.
+    void trackAll();
     void release(Entry& entry, bool windowGone);
     /// Lets go of the named pixmap (a new one is named when next needed).
     void dropPicture(Entry& entry);
