@@ -44,6 +44,10 @@
 
 namespace {
 
+// Defined with the glass tests below.
+QImage grab(xcb_connection_t* c, xcb_window_t root, const QRect& rect);
+double meanGrey(const QImage& image, const QRect& area);
+
 class X11ServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -109,6 +113,43 @@ protected:
 
     xcb_atom_t atom(X11Atom a) const { return client->atoms()[a]; }
     void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+
+    /// Paints 400 × 200 of target with gc: fine black and white stripes on
+    /// the left half, white on the right.
+    void paintStripes(xcb_drawable_t target, xcb_gcontext_t gc) {
+        const uint32_t white = client->screen()->white_pixel;
+        const uint32_t black = client->screen()->black_pixel;
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &white);
+        const xcb_rectangle_t all{0, 0, 400, 200};
+        xcb_poly_fill_rectangle(c, target, gc, 1, &all);
+        xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &black);
+        for (int16_t x = 0; x < 200; x += 8) {
+            const xcb_rectangle_t stripe{x, 0, 4, 200};
+            xcb_poly_fill_rectangle(c, target, gc, 1, &stripe);
+        }
+    }
+
+    /// Runs the event loop until the mean grey of area, in the screen's
+    /// rect, falls below limit (a backdrop followed a change behind it), for
+    /// ten seconds at most; the last mean grey seen.
+    double greyOnceBelow(const QRect& rect, const QRect& area, double limit) {
+        QElapsedTimer waited;
+        waited.start();
+        double grey = 255;
+        while (waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sync();
+            grey = meanGrey(grab(c, root, rect), area);
+            if (grey < limit) {
+                break;
+            }
+            QThread::msleep(20);
+        }
+        std::printf("the change behind showed after %lld ms\n",
+                    static_cast<long long>(waited.elapsed()));
+        return grey;
+    }
 
     xcb_window_t window(QRect geometry) {
         const xcb_window_t w = xcb_generate_id(c);
@@ -1075,14 +1116,8 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     const xcb_gcontext_t gc = xcb_generate_id(c);
     const uint32_t white = client->screen()->white_pixel;
     const uint32_t black = client->screen()->black_pixel;
-    xcb_create_gc(c, gc, pattern, XCB_GC_FOREGROUND, &white);
-    const xcb_rectangle_t all{0, 0, 400, 200};
-    xcb_poly_fill_rectangle(c, pattern, gc, 1, &all);
-    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &black);
-    for (int16_t x = 0; x < 200; x += 8) {
-        const xcb_rectangle_t stripe{x, 0, 4, 200};
-        xcb_poly_fill_rectangle(c, pattern, gc, 1, &stripe);
-    }
+    xcb_create_gc(c, gc, pattern, 0, nullptr);
+    paintStripes(pattern, gc);
     const xcb_window_t behind = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, behind, root, 200, 200, 400, 200, 0,
                       XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXMAP,
@@ -1141,22 +1176,8 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     xcb_change_window_attributes(c, behind, XCB_CW_BACK_PIXEL, &black);
     xcb_clear_area(c, 0, behind, 0, 0, 0, 0);
     client->flush();
-    QElapsedTimer waited;
-    waited.start();
-    double plainGrey = 255;
-    while (waited.elapsed() < 10000) {
-        client->dispatchPendingEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        sync();
-        plainGrey = meanGrey(grab(c, root, patternRect), plain);
-        if (plainGrey < 150) {
-            break;
-        }
-        QThread::msleep(20);
-    }
-    EXPECT_LT(plainGrey, 150) << "the backdrop did not follow the window behind";
-    std::printf("the change behind showed after %lld ms\n",
-                static_cast<long long>(waited.elapsed()));
+    EXPECT_LT(greyOnceBelow(patternRect, plain, 150), 150)
+        << "the backdrop did not follow the window behind";
 
     // A small change repaints only around itself, and the result is the
     // same as painting everything anew.
@@ -1167,7 +1188,8 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     const QRect spotOnScreen = QRect(180, 80, 16, 16).translated(patternRect.topLeft());
     const QRect spotInGrab = spotOnScreen.translated(-patternRect.topLeft());
     const double spotBefore = meanGrey(grab(c, root, patternRect), spotInGrab);
-    waited.restart();
+    QElapsedTimer waited;
+    waited.start();
     QImage partial;
     while (waited.elapsed() < 10000) {
         client->dispatchPendingEvents();
@@ -1225,16 +1247,8 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     made.push_back(behind);
     sync();
     const xcb_gcontext_t gc = xcb_generate_id(c);
-    const uint32_t white = client->screen()->white_pixel;
-    const uint32_t black = client->screen()->black_pixel;
-    xcb_create_gc(c, gc, behind, XCB_GC_FOREGROUND, &white);
-    const xcb_rectangle_t all{0, 0, 400, 200};
-    xcb_poly_fill_rectangle(c, behind, gc, 1, &all);
-    xcb_change_gc(c, gc, XCB_GC_FOREGROUND, &black);
-    for (int16_t x = 0; x < 200; x += 8) {
-        const xcb_rectangle_t stripe{x, 0, 4, 200};
-        xcb_poly_fill_rectangle(c, behind, gc, 1, &stripe);
-    }
+    xcb_create_gc(c, gc, behind, 0, nullptr);
+    paintStripes(behind, gc);
     sync();
     const QRect stripes(50, 50, 100, 100);
     const QRect plain(250, 50, 100, 100);
@@ -1266,20 +1280,8 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     const xcb_rectangle_t rightHalf{200, 0, 200, 200};
     xcb_poly_fill_rectangle(c, behind, gc, 1, &rightHalf);
     client->flush();
-    QElapsedTimer waited;
-    waited.start();
-    double plainGrey = 255;
-    while (waited.elapsed() < 10000) {
-        client->dispatchPendingEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        sync();
-        plainGrey = meanGrey(grab(c, root, patternRect), plain);
-        if (plainGrey < 60) {
-            break;
-        }
-        QThread::msleep(20);
-    }
-    EXPECT_LT(plainGrey, 60) << "the backdrop did not follow the window behind";
+    EXPECT_LT(greyOnceBelow(patternRect, plain, 60), 60)
+        << "the backdrop did not follow the window behind";
     panel->close();
     xcb_free_gc(c, gc);
 }
