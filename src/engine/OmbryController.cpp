@@ -474,6 +474,14 @@ void OmbryController::refreshCompatibility(qint32 pid) {
         }
     }
 
+    if (!platform_.accessibility.mayWaitOnApplications()) {
+        // Queries that wait on nobody but the window system run in the
+        // tick's own turn: a hand-over to the worker and back would cost
+        // two more wake-ups a tick.
+        deliverSample(generation, pid,
+                      geometrySampler_->sample(pid, top, wholeAppFocus_, companions));
+        return;
+    }
     QPointer<OmbryController> self(this);
     geometrySampler_->read(pid, top, wholeAppFocus_, companions,
                            [self, generation, pid](const OmbryGeometrySample& sample) {

@@ -51,4 +51,10 @@ public:
     /// front of its application). The result is informative only.
     virtual OmbryAXError performAction(const OmbryAXElement& element, const QString& action,
                                        double timeoutSeconds) = 0;
+
+    /// Whether a query may wait on the application it asks about (up to its
+    /// timeout, for a hung one): then callers keep queries off the main
+    /// thread. A backend that asks only the window system never does, and
+    /// its queries may run on the main thread.
+    virtual bool mayWaitOnApplications() const { return true; }
 };

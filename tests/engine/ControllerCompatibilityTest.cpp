@@ -58,6 +58,25 @@ TEST_F(ControllerCompatibilityTest, TheLockedWindowIsCutOutAndTheStatusIsCompati
     EXPECT_EQ(holes(), QList<QRectF>{moved});
 }
 
+// Where queries wait on nobody but the window system (X11), the sample is
+// taken in the refresh's own turn: nothing goes through the worker, and the
+// hole follows at the same tick.
+TEST_F(ControllerCompatibilityTest, QueriesThatWaitOnNoApplicationRunInTheRefreshItself) {
+    h.world().setAccessibilityMayWait(false);
+    const QRectF frame(100, 100, 800, 600);
+    launchWithWindow(QStringLiteral("org.example.Editor"), frame);
+    c().start();
+    EXPECT_FALSE(c().geometryInFlight());
+    EXPECT_EQ(c().backdropStatus(), Status::compatibility);
+    EXPECT_EQ(holes(), QList<QRectF>{frame});
+
+    const QRectF moved(400, 300, 800, 600);
+    h.world().setWindowFrame(c().pinnedWindow()->id, moved);
+    c().refresh();
+    EXPECT_EQ(holes(), QList<QRectF>{moved});
+    EXPECT_EQ(c().geometrySampler().queue().submittedCount(), 0u);
+}
+
 TEST_F(ControllerCompatibilityTest, OneReadInFlightAndASampleFromBeforeASwitchIsDropped) {
     launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
     h.world().holdAccessibility(true);

@@ -9,6 +9,10 @@ bool SimulatedAccessibility::isProcessTrusted() const {
     return world_->isTrusted();
 }
 
+bool SimulatedAccessibility::mayWaitOnApplications() const {
+    return world_->accessibilityMayWait();
+}
+
 bool SimulatedAccessibility::isProcessTrustedWithPrompt() {
     return world_->promptForTrust();
 }

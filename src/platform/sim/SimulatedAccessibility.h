@@ -18,6 +18,7 @@ public:
                                 double timeoutSeconds) override;
     OmbryAXError performAction(const OmbryAXElement& element, const QString& action,
                                double timeoutSeconds) override;
+    bool mayWaitOnApplications() const override;
 
 private:
     std::shared_ptr<SimulatedWorld> world_;

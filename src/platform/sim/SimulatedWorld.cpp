@@ -827,6 +827,16 @@ QPointF SimulatedWorld::axPosition(const QRectF& frame) const {
     return {frame.x(), top - frame.y() - frame.height()};
 }
 
+void SimulatedWorld::setAccessibilityMayWait(bool mayWait) {
+    Lock lock(mutex_);
+    axMayWait_ = mayWait;
+}
+
+bool SimulatedWorld::accessibilityMayWait() const {
+    Lock lock(mutex_);
+    return axMayWait_;
+}
+
 void SimulatedWorld::holdAccessibility(bool held) {
     {
         Lock lock(mutex_);

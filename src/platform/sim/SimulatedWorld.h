@@ -224,6 +224,11 @@ public:
     /// While held, accessibility calls block (outside any lock) until
     /// released, so a test can keep a read in flight.
     void holdAccessibility(bool held);
+    /// Whether the accessibility port says its queries may wait on
+    /// applications (true, as on a desktop with an accessibility server)
+    /// or only on the window system (as on X11).
+    void setAccessibilityMayWait(bool mayWait);
+    bool accessibilityMayWait() const;
     QList<SimulatedAXCall> axCalls() const;
     void clearAXCalls();
     /// Windows raised through the accessibility raise action, in order.
@@ -288,6 +293,7 @@ private:
     QHash<QString, OmbryAXResult> axOverrides_;
     QHash<qint32, qint64> focusedOverride_;
     bool axHeld_ = false;
+    bool axMayWait_ = true;
     QList<SimulatedAXCall> axCalls_;
     QList<qint64> raised_;
 };

@@ -29,6 +29,8 @@ public:
     X11Accessibility(X11QueryConnection& connection, const X11SharedState& state);
 
     bool isProcessTrusted() const override;
+    /// Every answer comes from the X server, never from the application.
+    bool mayWaitOnApplications() const override { return false; }
     bool isProcessTrustedWithPrompt() override;
     OmbryAXResult copyAttribute(const OmbryAXElement& element, const QString& attribute,
                                 double timeoutSeconds) override;
