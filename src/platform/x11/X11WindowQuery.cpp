@@ -106,21 +106,14 @@ public:
             {pidSlot, X11Atom::_NET_WM_PID, cardinal, 1},
             {typeSlot, X11Atom::_NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 16},
             {stateSlot, X11Atom::_NET_WM_STATE, XCB_ATOM_ATOM, 64},
+            {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
+            {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
+            {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
+            // WM_NAME counts only without _NET_WM_NAME (old clients such as
+            // xterm), but asking for it here keeps a read one round trip.
+            {oldNameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
+            {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
         };
-        if (fields_.placement) {
-            requests_.insert(
-                requests_.end(),
-                {
-                    {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
-                    {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
-                    {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
-                    // WM_NAME counts only without _NET_WM_NAME (old clients
-                    // such as xterm), but asking for it here keeps a read
-                    // one round trip.
-                    {oldNameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
-                    {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
-                });
-        }
         if (fields_.application) {
             requests_.push_back({classSlot, X11Atom::WM_CLASS, XCB_ATOM_STRING, 256});
             requests_.push_back({gtkIdSlot, X11Atom::_GTK_APPLICATION_ID, XCB_ATOM_ANY, 256});
@@ -142,14 +135,10 @@ public:
         }
         switch (step - propertyCount) {
         case 0:
-            if (fields_.placement) {
-                p.geometry = xcb_get_geometry(c_, p.window);
-            }
+            p.geometry = xcb_get_geometry(c_, p.window);
             break;
         case 1:
-            if (fields_.placement) {
-                p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
-            }
+            p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
             break;
         case 2:
             p.attributes = xcb_get_window_attributes(c_, p.window);
@@ -182,9 +171,6 @@ public:
         }
         switch (step - propertyCount) {
         case 0: {
-            if (!fields_.placement) {
-                break;
-            }
             Freed<xcb_get_geometry_reply_t> reply{xcb_get_geometry_reply(c_, p.geometry, &error)};
             noteError(p, error);
             if (reply.value != nullptr) {
@@ -198,9 +184,6 @@ public:
             break;
         }
         case 1: {
-            if (!fields_.placement) {
-                break;
-            }
             Freed<xcb_translate_coordinates_reply_t> reply{
                 xcb_translate_coordinates_reply(c_, p.position, &error)};
             noteError(p, error);

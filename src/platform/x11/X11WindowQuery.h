@@ -23,10 +23,6 @@ enum class Strategy { pipelined, sequential };
 struct Fields {
     /// Also read WM_CLASS and the desktop-entry properties.
     bool application = false;
-    /// Also read where the window is and what it shows: place, size, frame
-    /// extents, title, opacity and desktop. Whoever only asks who owns a
-    /// window and what kind it is sends half the requests without them.
-    bool placement = true;
 };
 
 /// The facts of every window in windows, in the same order. Windows that

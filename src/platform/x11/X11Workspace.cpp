@@ -245,11 +245,14 @@ std::optional<xcb_window_t> X11Workspace::preferredWindow(qint32 pid) const {
     // bring back what the user minimised (and _NET_ACTIVE_WINDOW would).
     const xcb_atom_t hidden = connection_.atoms()[X11Atom::_NET_WM_STATE_HIDDEN];
     QList<xcb_window_t> windows;
-    for (const X11WindowFacts& f :
-         X11WindowQuery::fetch(connection_.get(), connection_.root(), connection_.atoms(),
-                               it.value().windows, {.placement = false})) {
-        if (f.exists && f.pid == pid && !f.hasState(hidden)) {
-            windows.append(f.window);
+    {
+        // Answered from the snapshot the reload filled, without a request
+        // for windows that only moved since.
+        auto x = query_.lease();
+        for (const X11WindowFacts& f : x.snapshot().windows(*x, it.value().windows)) {
+            if (f.exists && f.pid == pid && !f.hasState(hidden)) {
+                windows.append(f.window);
+            }
         }
     }
     if (windows.isEmpty()) {
