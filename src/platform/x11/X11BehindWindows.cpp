@@ -16,6 +16,16 @@ QRect outerRect(int x, int y, int width, int height, int border) {
     return QRect(x, y, width + 2 * border, height + 2 * border);
 }
 
+/// Copies source's rootClip (root coordinates) to target at local.
+void copyFromRoot(xcb_connection_t* c, xcb_render_picture_t source, xcb_render_picture_t target,
+                  const QRect& rootClip, const QRect& local) {
+    xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, source, 0, target,
+                         static_cast<int16_t>(rootClip.x()), static_cast<int16_t>(rootClip.y()), 0,
+                         0, static_cast<int16_t>(local.x()), static_cast<int16_t>(local.y()),
+                         static_cast<uint16_t>(local.width()),
+                         static_cast<uint16_t>(local.height()));
+}
+
 } // namespace
 
 X11BehindWindows::X11BehindWindows(X11Connection& connection, const X11RenderFormats& formats)
@@ -58,12 +68,12 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
     }
     // Turned on, the next composition asks for keepWindows(); turned off,
     // the compositor keeps the windows, whose damage is reported from now.
-    if (!on && redirected_) {
-        xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
-                                            XCB_COMPOSITE_REDIRECT_AUTOMATIC);
-        redirected_ = false;
-    }
     if (!on) {
+        if (redirected_) {
+            xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
+                                                XCB_COMPOSITE_REDIRECT_AUTOMATIC);
+            redirected_ = false;
+        }
         trackAll();
     }
     // Named pixmaps belong to the old redirection.
@@ -599,11 +609,7 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
     }
     const QRect rootClip = local.translated(area.topLeft());
     if (const xcb_render_picture_t background = rootBackground(); background != 0) {
-        xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, background, 0, target,
-                             static_cast<int16_t>(rootClip.x()), static_cast<int16_t>(rootClip.y()),
-                             0, 0, static_cast<int16_t>(local.x()), static_cast<int16_t>(local.y()),
-                             static_cast<uint16_t>(local.width()),
-                             static_cast<uint16_t>(local.height()));
+        copyFromRoot(c, background, target, rootClip, local);
     } else {
         X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), local);
     }
@@ -641,10 +647,5 @@ void X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& a
         xcb_render_create_picture(c, screenPicture_, connection_.root(), format,
                                   XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors);
     }
-    const QRect rootClip = local.translated(area.topLeft());
-    xcb_render_composite(c, XCB_RENDER_PICT_OP_SRC, screenPicture_, 0, target,
-                         static_cast<int16_t>(rootClip.x()), static_cast<int16_t>(rootClip.y()), 0,
-                         0, static_cast<int16_t>(local.x()), static_cast<int16_t>(local.y()),
-                         static_cast<uint16_t>(local.width()),
-                         static_cast<uint16_t>(local.height()));
+    copyFromRoot(c, screenPicture_, target, local.translated(area.topLeft()), local);
 }

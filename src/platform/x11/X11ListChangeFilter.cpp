@@ -20,18 +20,15 @@ X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
 
 X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_event_t* event) const {
     using Kind = Change::Kind;
-    const auto of = [](xcb_window_t window) {
+    const auto of = [](xcb_window_t window, Kind kind = Kind::window) {
         Change change;
-        change.kind = Kind::window;
+        change.kind = kind;
         change.window = window;
         return change;
     };
     // Override-redirect windows are never listed, but may frame a client.
-    const auto ofOverrideRedirect = [](xcb_window_t window) {
-        Change change;
-        change.kind = Kind::overrideRedirect;
-        change.window = window;
-        return change;
+    const auto ofOverrideRedirect = [&of](xcb_window_t window) {
+        return of(window, Kind::overrideRedirect);
     };
     switch (event->response_type & 0x7f) {
     case 0: // an error of an unchecked request
@@ -73,10 +70,7 @@ X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_even
         return of(reinterpret_cast<const xcb_gravity_notify_event_t*>(event)->window);
     case XCB_CIRCULATE_NOTIFY:
         return of(reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->window);
-    default: {
-        Change change;
-        change.kind = Kind::everything;
-        return change;
-    }
+    default:
+        return of(XCB_WINDOW_NONE, Kind::everything);
     }
 }
