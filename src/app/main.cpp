@@ -19,7 +19,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QTimer>
 #endif
 
 #include <QCoreApplication>
@@ -158,19 +157,23 @@ int main(int argc, char* argv[]) {
     }
     forceCompatibilityOnWayland(host);
     // The engine starts on the event loop's first turn; the tray icon and its
-    // panel (fonts, glass, a hundred widgets, the window icon) are built on
-    // the next one, so the backdrop stands behind the locked window without
-    // waiting for them.
+    // panel (fonts, glass, a hundred widgets, the window icon) are built once
+    // the backdrop stands, so that they neither delay it nor compete with the
+    // window manager placing it.
     std::unique_ptr<OmbryTrayApplication> tray;
-    QTimer::singleShot(0, &app, [&tray, &host] {
+    const auto buildTray = [&tray, &host] {
+        if (tray) {
+            return;
+        }
         QApplication::setWindowIcon(QIcon::fromTheme(
             QStringLiteral("com.ulvenor.ombry"), QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
         tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
-    });
-    host.setShowMenuHandler([&tray] {
-        if (tray) {
-            tray->showMenu();
-        }
+    };
+    host.setSettledHandler(buildTray);
+    // Asked for before the engine settled: built at once.
+    host.setShowMenuHandler([&tray, buildTray] {
+        buildTray();
+        tray->showMenu();
     });
     host.setShowSettingsHandler([](int section) { SettingsWindowManager::shared().show(section); });
     const int status = app.exec();

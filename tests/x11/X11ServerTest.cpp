@@ -26,6 +26,7 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <xcb/composite.h>
 #include <xcb/randr.h>
 #include <xcb/shape.h>
 #include <xcb/xcb_keysyms.h>
@@ -149,6 +150,28 @@ protected:
         std::printf("the change behind showed after %lld ms\n",
                     static_cast<long long>(waited.elapsed()));
         return grey;
+    }
+
+    /// Whether window's contents come to be kept off screen (redirected)
+    /// within ten seconds, the event loop running meanwhile.
+    bool becomesRedirected(xcb_window_t window) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            // Naming the pixmap of a window that is not redirected fails.
+            const xcb_pixmap_t pixmap = xcb_generate_id(c);
+            xcb_generic_error_t* error =
+                xcb_request_check(c, xcb_composite_name_window_pixmap_checked(c, window, pixmap));
+            if (error == nullptr) {
+                xcb_free_pixmap(c, pixmap);
+                return true;
+            }
+            std::free(error);
+            QThread::msleep(20);
+        }
+        return false;
     }
 
     xcb_window_t window(QRect geometry) {
@@ -1275,8 +1298,12 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     EXPECT_NEAR(neighbourContrast(clear, stripes), sharp, 2);
     EXPECT_NEAR(meanGrey(clear, plain), meanGrey(before, plain), 2);
 
-    // Its owner draws again: the glass follows from the window's own
-    // contents.
+    // Its owner draws again once the windows behind are kept off screen
+    // (shortly after the backdrop showed): the glass follows from the
+    // window's own contents.
+    ASSERT_TRUE(becomesRedirected(behind));
+    EXPECT_NEAR(neighbourContrast(grab(c, root, patternRect), stripes), sharp, 2)
+        << "the screen copy was dropped before the window behind repainted";
     const xcb_rectangle_t rightHalf{200, 0, 200, 200};
     xcb_poly_fill_rectangle(c, behind, gc, 1, &rightHalf);
     client->flush();

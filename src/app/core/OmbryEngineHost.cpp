@@ -112,13 +112,36 @@ std::optional<int> OmbryEngineHost::start() {
     OmbryController::setShared(controller_.get());
     // After the launch has finished: on the next turn of the event loop.
     QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
-        if (controller_) {
-            controller_->start();
-            std::fflush(stdout);
-            OmbryUpdateManager::shared().startIfConfigured();
+        if (!controller_) {
+            return;
         }
+        controller_->start();
+        std::fflush(stdout);
+        if (controller_->backdropStatus() != OmbryBackdropStatus::applying) {
+            settle();
+            return;
+        }
+        QObject::connect(controller_.get(), &OmbryController::propertyChanged, controller_.get(),
+                         [this](OmbryControllerProperty key) {
+                             if (key == OmbryControllerProperty::backdropStatus &&
+                                 controller_->backdropStatus() != OmbryBackdropStatus::applying) {
+                                 settle();
+                             }
+                         });
+        QTimer::singleShot(kSettleLimitMs, controller_.get(), [this] { settle(); });
     });
     return std::nullopt;
+}
+
+void OmbryEngineHost::settle() {
+    if (hasSettled_ || shutDown_) {
+        return;
+    }
+    hasSettled_ = true;
+    OmbryUpdateManager::shared().startIfConfigured();
+    if (settled_) {
+        settled_();
+    }
 }
 
 void OmbryEngineHost::installSignalHandlers() {

@@ -53,6 +53,16 @@ public:
         showSettings_ = std::move(handler);
     }
 
+    /// Called once (main thread) when the engine's first refresh has settled:
+    /// the backdrop stands where it belongs or the engine decided on none
+    /// (any status but applying), or kSettleLimitMs after the start at the
+    /// latest. Work the backdrop need not wait for (the tray icon and its
+    /// panel, the update checks) starts then, so that it does not compete
+    /// with the window manager placing the backdrop. Set before the event
+    /// loop runs.
+    void setSettledHandler(std::function<void()> handler) { settled_ = std::move(handler); }
+    static constexpr int kSettleLimitMs = 1000;
+
     /// Ends the event loop with status; the engine is torn down by the
     /// destructor or shutdown().
     void quit(int status);
@@ -89,6 +99,8 @@ private:
     /// Runs however the process exits: names a lost display and removes the
     /// socket file, which a toolkit ending the process would leave behind.
     static void atExit();
+    /// Runs the settled handler unless it ran already.
+    void settle();
 
     BackendFactory factory_;
     std::unique_ptr<OmbryPlatformBackend> backend_;
@@ -98,5 +110,7 @@ private:
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     std::function<void()> showMenu_;
     std::function<void(int)> showSettings_;
+    std::function<void()> settled_;
+    bool hasSettled_ = false;
     bool shutDown_ = false;
 };

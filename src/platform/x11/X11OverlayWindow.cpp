@@ -28,6 +28,11 @@ constexpr double kGlassRepaintInterval = 0.1;
 // so it is blurred once, and the switch's own requests are not queued
 // behind a blur on the server.
 constexpr double kGlassSettle = 1.0 / 60;
+// Redirecting the windows behind keeps the server busy for a while (a tenth
+// of a second with two hundred windows), and the window manager framing and
+// stacking a backdrop just mapped would wait for it: the screen copy, which
+// still shows what is behind, is kept at least this long after the map.
+constexpr double kScreenCopyHold = 0.3;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -205,6 +210,7 @@ void X11OverlayWindow::map() {
     setManagedState();
     xcb_map_window(connection_.get(), window_);
     onScreen_ = true;
+    mappedAt_ = glass_.scheduler.now();
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
@@ -298,6 +304,8 @@ void X11OverlayWindow::orderOut() {
     xcb_unmap_window(connection_.get(), window_);
     mapped_ = false;
     onScreen_ = false;
+    glass_.scheduler.cancel(holdTask_);
+    holdTask_ = 0;
     updateWatching();
     if (kind_ == OverlayWindowKind::stationary) {
         // ICCCM withdrawal: a synthetic UnmapNotify to the root. SendEvent
@@ -432,6 +440,18 @@ void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& c
         behind.composeScreen(target, rootRect_, clip);
         behindFromScreen_ = true;
         return;
+    }
+    if (behindFromScreen_) {
+        const double hold = kScreenCopyHold - (glass_.scheduler.now() - mappedAt_);
+        if (hold > 0) {
+            if (holdTask_ == 0) {
+                holdTask_ = glass_.scheduler.postDelayed(hold, [this]() {
+                    holdTask_ = 0;
+                    repaintAll();
+                });
+            }
+            return;
+        }
     }
     // Shown: from now on only the windows' own contents tell what is
     // behind. A screen copy is kept until their owners repaint what the

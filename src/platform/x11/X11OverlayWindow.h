@@ -114,6 +114,9 @@ private:
     bool mapped_ = false;
     /// The map request was sent: the screen no longer shows what is behind.
     bool onScreen_ = false;
+    /// When it was sent, and the repaint that ends the screen copy's hold.
+    OmbryTime mappedAt_ = kOmbryDistantPast;
+    OmbryTaskId holdTask_ = 0;
     /// The glass's picture of what lies behind was copied from the screen
     /// before the window showed, and still holds.
     bool behindFromScreen_ = false;

@@ -138,7 +138,11 @@ public:
             p.geometry = xcb_get_geometry(c_, p.window);
             break;
         case 1:
-            p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
+            // With its top level known the window's place follows from the
+            // top level's and the offset read below: one reply fewer.
+            if (p.topLevel == XCB_WINDOW_NONE) {
+                p.position = xcb_translate_coordinates(c_, p.window, root_, 0, 0);
+            }
             break;
         case 2:
             p.attributes = xcb_get_window_attributes(c_, p.window);
@@ -184,6 +188,9 @@ public:
             break;
         }
         case 1: {
+            if (p.topLevel != XCB_WINDOW_NONE) {
+                break;
+            }
             Freed<xcb_translate_coordinates_reply_t> reply{
                 xcb_translate_coordinates_reply(c_, p.position, &error)};
             noteError(p, error);
@@ -231,7 +238,7 @@ public:
         }
     }
 
-    void finish(const Pending& p, X11WindowFacts& facts) const {
+    void finish(Pending& p, X11WindowFacts& facts) const {
         if (p.vanished) {
             facts = X11WindowFacts{};
             facts.window = p.window;
@@ -239,6 +246,7 @@ public:
         }
         facts.exists = true;
         facts.border = p.border;
+        placeByTopLevel(p);
         if (p.haveSize && p.havePosition) {
             const QRect client(p.x, p.y, p.width, p.height);
             if (X11PropertyValues::plausibleRect(client)) {
@@ -266,6 +274,21 @@ public:
     }
 
 private:
+    /// The inside corner of a window whose top level was read with it, in
+    /// root coordinates: a top level's geometry is relative to the root
+    /// (its parent), and its inside begins past its border.
+    static void placeByTopLevel(Pending& p) {
+        if (p.topLevel == p.window && p.haveSize) {
+            p.x = p.inParent.x() + p.border;
+            p.y = p.inParent.y() + p.border;
+            p.havePosition = true;
+        } else if (p.readsTopLevel() && p.topLevelRect && p.clientOffset) {
+            p.x = p.topLevelRect->x() + p.topLevelBorder + p.clientOffset->x();
+            p.y = p.topLevelRect->y() + p.topLevelBorder + p.clientOffset->y();
+            p.havePosition = true;
+        }
+    }
+
     static void noteError(Pending& p, xcb_generic_error_t* error) {
         if (error != nullptr) {
             if (error->error_code == XCB_WINDOW || error->error_code == XCB_DRAWABLE) {
@@ -522,6 +545,25 @@ void readKdeDesktopFiles(xcb_connection_t* connection, const X11Atoms& atoms,
     }
 }
 
+/// The children of the root window from a query_tree reply; none when it
+/// failed.
+QSet<xcb_window_t> rootChildren(xcb_connection_t* connection, xcb_query_tree_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    Freed<xcb_query_tree_reply_t> reply{xcb_query_tree_reply(connection, cookie, &error)};
+    std::free(error);
+    QSet<xcb_window_t> children;
+    if (reply.value == nullptr) {
+        return children;
+    }
+    const xcb_window_t* data = xcb_query_tree_children(reply.value);
+    const int count = xcb_query_tree_children_length(reply.value);
+    children.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        children.insert(data[i]);
+    }
+    return children;
+}
+
 } // namespace
 
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
@@ -545,17 +587,28 @@ QList<xcb_window_t> topLevelAncestors(xcb_connection_t* connection, xcb_window_t
     // this is not followed.
     constexpr int kMaxDepth = 8;
     QList<xcb_window_t> result(windows.size(), XCB_WINDOW_NONE);
+    if (windows.isEmpty()) {
+        return result;
+    }
     QList<xcb_window_t> current = windows;
     QList<qsizetype> open; // indexes whose top level is not known yet
     for (qsizetype i = 0; i < windows.size(); ++i) {
         open.append(i);
     }
+    // The root's children, asked with the first level: a parent among them
+    // is the top level, without asking it for its own parent (a frame
+    // made after this reply is found one level later, as without them).
+    const xcb_query_tree_cookie_t rootCookie = xcb_query_tree(connection, root);
+    std::optional<QSet<xcb_window_t>> topLevels;
     for (int depth = 0; depth < kMaxDepth && !open.isEmpty(); ++depth) {
         // One level for every open window at once: one round trip.
         std::vector<xcb_query_tree_cookie_t> cookies;
         cookies.reserve(static_cast<size_t>(open.size()));
         for (const qsizetype i : std::as_const(open)) {
             cookies.push_back(xcb_query_tree(connection, current[i]));
+        }
+        if (!topLevels) {
+            topLevels = rootChildren(connection, rootCookie);
         }
         QList<qsizetype> next;
         for (size_t k = 0; k < cookies.size(); ++k) {
@@ -569,6 +622,8 @@ QList<xcb_window_t> topLevelAncestors(xcb_connection_t* connection, xcb_window_t
             }
             if (reply.value->parent == root) {
                 result[i] = current[i];
+            } else if (topLevels->contains(reply.value->parent)) {
+                result[i] = reply.value->parent;
             } else {
                 current[i] = reply.value->parent;
                 next.append(i);
