@@ -15,6 +15,7 @@
 #include "tracking/OmbryWindowRaiser.h"
 
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <cstdio>
 
@@ -255,6 +256,9 @@ void OmbryController::timerTick() {
         if (!geometryInFlight_ && changesAnnounced_) {
             changePending_ = false;
         }
+        // The next tick follows within a frame: what the window system
+        // announced so far is enough, without a round trip every tick.
+        const QScopedValueRollback<bool> fromTick(refreshFromTick_, true);
         refresh();
         return;
     }
@@ -274,16 +278,18 @@ void OmbryController::timerTick() {
 /// once more, with off-screen windows, and only when the window is not shown.
 class OmbryController::ListedWindows {
 public:
-    explicit ListedWindows(const FrontWindowLocator& locator) : locator_(locator) {}
+    ListedWindows(const FrontWindowLocator& locator, WindowListPort::Options options)
+        : locator_(locator), options_(options) {}
     const QList<OmbryWindowListRow>& rows() {
         if (!rows_) {
-            rows_ = locator_.queryRows();
+            rows_ = locator_.queryRows(options_);
         }
         return *rows_;
     }
 
 private:
     const FrontWindowLocator& locator_;
+    WindowListPort::Options options_;
     std::optional<QList<OmbryWindowListRow>> rows_;
 };
 
@@ -306,7 +312,9 @@ void OmbryController::refreshSteps() {
 
     const std::optional<OmbryRunningApplication> front = platform_.workspace.frontmostApplication();
     const bool ownInFront = front && isOwnApplication(*front);
-    ListedWindows listed(*locator_);
+    ListedWindows listed(*locator_, refreshFromTick_ && changesAnnounced_
+                                        ? WindowListPort::Option::announcedChangesOnly
+                                        : WindowListPort::Options());
 
     lockFrontWindow(front, ownInFront, listed);
     if (!pinnedWindow_) {

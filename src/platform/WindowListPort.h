@@ -18,6 +18,12 @@ public:
         onScreenOnly = 1,
         /// Leave out the desktop and its icons.
         excludeDesktopElements = 16,
+        /// The changes the backend was told of so far are enough: one that
+        /// keeps a snapshot current from the window system's events answers
+        /// from it without asking the server, so a change whose event is
+        /// still on its way shows only in a later call. For callers that
+        /// ask again shortly anyway (a timer's tick).
+        announcedChangesOnly = 32,
     };
     Q_DECLARE_FLAGS(Options, Option)
 
@@ -27,7 +33,8 @@ public:
     /// window first), as the window server orders them, never re-sorted.
     /// Nothing when the query itself fails (no connection, server error).
     /// Thread-safe. Every call reflects every change the window server made
-    /// before it; a backend may answer from a snapshot it keeps current.
+    /// before it (unless announcedChangesOnly says otherwise); a backend may
+    /// answer from a snapshot it keeps current.
     virtual std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const = 0;
 
     /// Asks to be told when the window system may have changed: handler runs

@@ -14,9 +14,10 @@ FrontWindowLocator::FrontWindowLocator(const WindowListPort& windowList,
 FrontWindowLocator::FrontWindowLocator(const OmbryPlatform& platform)
     : FrontWindowLocator(platform.windowList, platform.workspace) {}
 
-QList<OmbryWindowListRow> FrontWindowLocator::queryRows() const {
-    const auto rows = windowList_.copyWindowList(WindowListPort::Option::onScreenOnly |
-                                                 WindowListPort::Option::excludeDesktopElements);
+QList<OmbryWindowListRow> FrontWindowLocator::queryRows(WindowListPort::Options extra) const {
+    const auto rows =
+        windowList_.copyWindowList(WindowListPort::Option::onScreenOnly |
+                                   WindowListPort::Option::excludeDesktopElements | extra);
     return rows.value_or(QList<OmbryWindowListRow>{});
 }
 

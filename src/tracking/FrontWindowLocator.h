@@ -9,6 +9,7 @@
 // main thread).
 
 #include "platform/OmbryWindowListRow.h"
+#include "platform/WindowListPort.h"
 #include "tracking/OmbryWindowCandidate.h"
 #include "values/OmbryWindowChoice.h"
 #include "values/OmbryWindowInfo.h"
@@ -17,7 +18,6 @@
 
 #include <optional>
 
-class WindowListPort;
 class WorkspacePort;
 struct OmbryPlatform;
 
@@ -55,8 +55,9 @@ public:
     bool windowExists(qint64 windowNumber) const;
 
     /// The window list query used by every operation: on-screen windows
-    /// without desktop elements; empty when the query fails.
-    QList<OmbryWindowListRow> queryRows() const;
+    /// without desktop elements, with the extra options given; empty when
+    /// the query fails.
+    QList<OmbryWindowListRow> queryRows(WindowListPort::Options extra = {}) const;
 
 private:
     const WindowListPort& windowList_;

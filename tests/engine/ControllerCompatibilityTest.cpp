@@ -77,6 +77,29 @@ TEST_F(ControllerCompatibilityTest, QueriesThatWaitOnNoApplicationRunInTheRefres
     EXPECT_EQ(c().geometrySampler().queue().submittedCount(), 0u);
 }
 
+// A tick follows the one before within a frame, so it takes the changes the
+// window system announced so far (no round trip to the server each tick); a
+// refresh for any other reason asks for every change made before it.
+TEST_F(ControllerCompatibilityTest, TicksTakeTheAnnouncedChangesOtherRefreshesAskForAll) {
+    h.world().setAccessibilityMayWait(false);
+    launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
+    c().start();
+    EXPECT_GT(h.world().windowListQueryCount(), 0);
+    EXPECT_EQ(h.world().announcedOnlyQueryCount(), 0);
+
+    const QRectF moved(400, 300, 800, 600);
+    h.world().setWindowFrame(c().pinnedWindow()->id, moved);
+    h.advance(0.04);
+    EXPECT_EQ(holes(), QList<QRectF>{moved});
+    const int announcedOnly = h.world().announcedOnlyQueryCount();
+    EXPECT_GT(announcedOnly, 0);
+
+    const int queries = h.world().windowListQueryCount();
+    c().refresh();
+    EXPECT_GT(h.world().windowListQueryCount(), queries);
+    EXPECT_EQ(h.world().announcedOnlyQueryCount(), announcedOnly);
+}
+
 TEST_F(ControllerCompatibilityTest, OneReadInFlightAndASampleFromBeforeASwitchIsDropped) {
     launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
     h.world().holdAccessibility(true);

@@ -662,6 +662,70 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
     EXPECT_EQ(list.windowReadCount(), before);
 }
 
+// A timer's tick may take the changes announced so far: it reads nothing
+// while events alone tell what changed, and reads the lists again once the
+// window manager changes them.
+TEST_F(X11ServerTest, AnnouncedChangesOnlyAnswersFromTheEventsUntilTheListsChange) {
+    std::vector<xcb_window_t> frames;
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 3; ++i) {
+        const xcb_window_t frame = window(QRect(40 * i, 30 * i, 420, 340));
+        const xcb_window_t client = window(QRect(0, 0, 400, 300));
+        xcb_reparent_window(c, client, frame, 10, 30);
+        cardinals(client, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(500 + i)});
+        frames.push_back(frame);
+        clients.push_back(client);
+    }
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {clients[0], clients[1]});
+    sync();
+
+    X11WindowList list(*query, state, nullptr);
+    const auto options = WindowListPort::Options(WindowListPort::Option::announcedChangesOnly);
+    // Nothing was read yet: the first answer reads anyway.
+    ASSERT_EQ(list.copyWindowList(options).value_or(QList<OmbryWindowListRow>()).size(), 2);
+    const quint64 listReads = list.listReadCount();
+    EXPECT_GE(listReads, 1u);
+    // Polls with the option until check holds for the answer: well before
+    // the snapshot's age alone would have the lists read again.
+    auto answersOnce = [&](const std::function<bool(const QList<OmbryWindowListRow>&)>& check) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < X11WindowSnapshot::kMaxAge.count() / 2) {
+            const auto rows = list.copyWindowList(options);
+            if (rows && check(*rows)) {
+                return true;
+            }
+            QThread::msleep(5);
+        }
+        return false;
+    };
+
+    // A frame dragged: the move arrives as an event, and no list is read.
+    moveTo(frames[1], 600, 500);
+    client->flush();
+    EXPECT_TRUE(answersOnce([&](const QList<OmbryWindowListRow>& rows) {
+        const OmbryWindowListRow* row = rowFor(rows, clients[1]);
+        return row != nullptr && row->bounds == flipped(QRect(610, 530, 400, 300));
+    }));
+    EXPECT_EQ(list.listReadCount(), listReads) << "a move read the lists";
+
+    // The window manager lists another window: its event makes the next
+    // answer read the lists, which hold the new window, on top.
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {clients[0], clients[1], clients[2]});
+    client->flush();
+    EXPECT_TRUE(answersOnce([&](const QList<OmbryWindowListRow>& rows) {
+        return rows.size() == 3 && rows.first().number == static_cast<qint64>(clients[2]);
+    }));
+    EXPECT_GT(list.listReadCount(), listReads);
+
+    // Without the option every answer reads the lists, as the list's
+    // contract says.
+    const quint64 before = list.listReadCount();
+    ASSERT_TRUE(list.copyWindowList({}).has_value());
+    EXPECT_EQ(list.listReadCount(), before + 1);
+}
+
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {
     QtScheduler scheduler;
     QString error;

@@ -387,6 +387,9 @@ QList<qint64> SimulatedWorld::stackingOrder() const {
 QList<OmbryWindowListRow> SimulatedWorld::windowList(WindowListPort::Options options) const {
     Lock lock(mutex_);
     ++windowListQueries_;
+    if (options.testFlag(WindowListPort::Option::announcedChangesOnly)) {
+        ++announcedOnlyQueries_;
+    }
     QList<OmbryWindowListRow> rows;
     const QList<qint64> order = frozenList_ ? frozenList_->first : displayOrderLocked();
     const QHash<qint64, SimulatedWindow>& windows = frozenList_ ? frozenList_->second : windows_;
@@ -456,6 +459,11 @@ bool SimulatedWorld::windowListFails() const {
 int SimulatedWorld::windowListQueryCount() const {
     Lock lock(mutex_);
     return windowListQueries_;
+}
+
+int SimulatedWorld::announcedOnlyQueryCount() const {
+    Lock lock(mutex_);
+    return announcedOnlyQueries_;
 }
 
 // --- Screens ---

@@ -141,6 +141,8 @@ public:
     QList<qint64> serverStackingOrder(const QList<qint64>& windows) const;
     bool windowListFails() const;
     int windowListQueryCount() const;
+    /// How many of them were content with the changes announced so far.
+    int announcedOnlyQueryCount() const;
     /// Called on the next pump after any change to the applications, the
     /// windows, the screens, the overlays, the trust or the accessibility
     /// answers; changes before one pump share one call. Empty ends it.
@@ -267,6 +269,7 @@ private:
     QList<OmbryScreen> screens_;
     bool windowListFails_ = false;
     mutable int windowListQueries_ = 0;
+    mutable int announcedOnlyQueries_ = 0;
     std::function<void()> changeHandler_;
     bool changePosted_ = false;
     int changes_ = 0;

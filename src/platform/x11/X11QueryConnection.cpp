@@ -38,7 +38,9 @@ X11WindowSnapshot* X11QueryConnection::Lease::caughtUpSnapshot() const {
     if (x.hasError()) {
         return nullptr;
     }
-    snapshot().watchRoot(x);
+    X11WindowSnapshot& before = snapshot();
+    before.watchRoot(x);
+    before.startListsRead();
     // The lists' replies are the round trip after which every change made
     // before this call has arrived; the snapshot takes them all before it
     // reads what they made stale.

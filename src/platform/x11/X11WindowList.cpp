@@ -78,9 +78,20 @@ quint64 X11WindowList::windowReadCount() const {
     return x.snapshot().windowReadCount();
 }
 
+quint64 X11WindowList::listReadCount() const {
+    auto x = connection_.lease();
+    return x.snapshot().listReadCount();
+}
+
 std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options options) const {
     auto x = connection_.lease();
-    const X11WindowSnapshot* snapshot = x.caughtUpSnapshot();
+    const X11WindowSnapshot* snapshot = nullptr;
+    if (options.testFlag(Option::announcedChangesOnly) && !x->hasError() &&
+        x.snapshot().answersAsAnnounced()) {
+        snapshot = &x.snapshot();
+    } else {
+        snapshot = x.caughtUpSnapshot();
+    }
     if (snapshot == nullptr) {
         return std::nullopt;
     }

@@ -59,6 +59,8 @@ public:
     /// new to the list, here or by another caller of the snapshot
     /// (statistics).
     quint64 windowReadCount() const;
+    /// How many times the window manager's lists were read (statistics).
+    quint64 listReadCount() const;
 
 private:
     /// The rows of windows (front to back; nothing where a window has no

@@ -3,6 +3,7 @@
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11WindowQuery.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,6 +18,9 @@ bool X11WindowSnapshot::absorb(const X11ListChangeFilter::Change& change) {
         return true;
     }
     const xcb_window_t window = change.window;
+    if (window == root_) {
+        rootChanged_ = true;
+    }
     bool concerned = false;
     if (const auto found = entries_.find(window); found != entries_.end()) {
         apply(found.value(), window, change);
@@ -93,6 +97,7 @@ void X11WindowSnapshot::watchRoot(X11Connection& x) {
     xcb_change_window_attributes(x.get(), x.root(), XCB_CW_EVENT_MASK,
                                  &X11ListChangeFilter::kRootEvents);
     rootWatched_ = true;
+    root_ = x.root();
 }
 
 X11WindowSnapshot::Lists X11WindowSnapshot::readLists(X11Connection& x) {
@@ -165,6 +170,17 @@ bool X11WindowSnapshot::answersWithoutRead(const Entry& entry,
                                            std::chrono::steady_clock::time_point now) const {
     return !needsRead(entry) && entry.unknownEventsBefore == unknownEvents_ &&
            now - entry.readAt < kMaxAge;
+}
+
+bool X11WindowSnapshot::answersAsAnnounced() const {
+    const auto now = std::chrono::steady_clock::now();
+    if (!fullReadAt_ || needsFullRead_ || rootChanged_ || now - *fullReadAt_ >= kMaxAge) {
+        return false;
+    }
+    return std::all_of(order_.cbegin(), order_.cend(), [this, now](xcb_window_t window) {
+        const auto found = entries_.constFind(window);
+        return found != entries_.constEnd() && answersWithoutRead(found.value(), now);
+    });
 }
 
 const X11WindowFacts* X11WindowSnapshot::current(xcb_window_t window) const {

@@ -68,6 +68,12 @@ public:
         std::optional<quint32> currentDesktop;
     };
     static Lists readLists(X11Connection& x);
+    /// Called with every event received so far taken, just before the lists
+    /// are read: a root event taken after this may be missing from them.
+    void startListsRead() {
+        rootChanged_ = false;
+        ++listReads_;
+    }
 
     /// Brings the snapshot to order (the stacking list just read, front to
     /// back) and the current desktop: every window is read when nothing was
@@ -90,6 +96,13 @@ public:
     /// see it much sooner.
     QList<X11WindowFacts> windows(X11Connection& x, const QList<xcb_window_t>& windows);
 
+    /// Whether order() and every listed window's facts are as the events
+    /// received so far say, with nothing to read: no event of the root
+    /// window (the lists, the current desktop) or of a kind not known since
+    /// the lists were read, no listed window stale, the last full read younger
+    /// than kMaxAge. A change whose event is still on its way is not seen.
+    bool answersAsAnnounced() const;
+
     /// A window's facts when windows() would answer them without a read;
     /// nothing otherwise. Valid until the snapshot next changes.
     const X11WindowFacts* current(xcb_window_t window) const;
@@ -102,6 +115,8 @@ public:
     /// How many windows were read one by one, by an update or by windows()
     /// (statistics).
     quint64 windowReadCount() const { return windowReads_; }
+    /// How many times the lists were read (statistics).
+    quint64 listReadCount() const { return listReads_; }
 
 private:
     /// The two places a window manager's notice may mean for the client's
@@ -154,8 +169,13 @@ private:
     /// Events of a kind not understood, ever.
     quint64 unknownEvents_ = 0;
     bool needsFullRead_ = false;
+    /// The root window, once watched; an event of it may change the lists.
+    xcb_window_t root_ = XCB_WINDOW_NONE;
+    /// An event of the root window was taken since the lists were last read.
+    bool rootChanged_ = true;
     QSet<xcb_window_t> watched_;
     bool rootWatched_ = false;
     quint64 fullReads_ = 0;
     quint64 windowReads_ = 0;
+    quint64 listReads_ = 0;
 };
