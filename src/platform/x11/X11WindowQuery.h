@@ -29,7 +29,8 @@ struct Fields {
 /// vanished come back with exists = false. topLevels, when given, names the
 /// top-level window holding each window (as topLevelAncestors finds it;
 /// XCB_WINDOW_NONE where unknown): its geometry and the window's place in it
-/// are then read in the same batch (X11WindowFacts::topLevel). The whole
+/// are then read in the same batch (X11WindowFacts::topLevel), and the
+/// window's place on the root follows from them without a request. The whole
 /// batch costs one round trip; a second one only for windows that name no
 /// owner, whose owner is then looked up.
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
@@ -40,7 +41,9 @@ QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, con
 /// The top-level window (a child of the root window) that holds each of
 /// windows, in the same order: the frame of a client a window manager
 /// reparented, else the window itself; XCB_WINDOW_NONE for a window that
-/// vanished. One round trip per level of nesting, for all windows at once.
+/// vanished. One round trip per level of nesting, for all windows at once;
+/// a parent among the root's children (asked for with the first level) ends
+/// the walk a level early.
 QList<xcb_window_t> topLevelAncestors(xcb_connection_t* connection, xcb_window_t root,
                                       const QList<xcb_window_t>& windows);
 
