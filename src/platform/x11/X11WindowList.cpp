@@ -85,13 +85,11 @@ quint64 X11WindowList::listReadCount() const {
 
 std::optional<QList<OmbryWindowListRow>> X11WindowList::copyWindowList(Options options) const {
     auto x = connection_.lease();
-    const X11WindowSnapshot* snapshot = nullptr;
-    if (options.testFlag(Option::announcedChangesOnly) && !x->hasError() &&
-        x.snapshot().answersAsAnnounced()) {
-        snapshot = &x.snapshot();
-    } else {
-        snapshot = x.caughtUpSnapshot();
-    }
+    X11WindowSnapshot& received = x.snapshot();
+    const X11WindowSnapshot* snapshot = options.testFlag(Option::announcedChangesOnly) &&
+                                                !x->hasError() && received.answersAsAnnounced()
+                                            ? &received
+                                            : x.caughtUpSnapshot();
     if (snapshot == nullptr) {
         return std::nullopt;
     }
