@@ -48,6 +48,7 @@ namespace {
 // Defined with the glass tests below.
 QImage grab(xcb_connection_t* c, xcb_window_t root, const QRect& rect);
 double meanGrey(const QImage& image, const QRect& area);
+double neighbourContrast(const QImage& image, const QRect& area);
 
 class X11ServerTest : public ::testing::Test {
 protected:
@@ -128,6 +129,33 @@ protected:
             const xcb_rectangle_t stripe{x, 0, 4, 200};
             xcb_poly_fill_rectangle(c, target, gc, 1, &stripe);
         }
+    }
+
+    /// Where the glass tests measure a grab of the striped pattern: well
+    /// inside each half, away from where the blur mixes them.
+    static constexpr QRect kStripes{50, 50, 100, 100};
+    static constexpr QRect kPlain{250, 50, 100, 100};
+
+    /// What a glass test looks through: the pattern at patternRect as the
+    /// screen showed it before any backdrop, how sharp its stripes were, and
+    /// a backdrop over the whole screen with snapshot glass, not shown yet.
+    struct GlassScene {
+        QImage before;
+        double sharp = 0;
+        std::unique_ptr<QtScheduler> scheduler;
+        std::unique_ptr<X11OverlayWindows> overlays;
+        std::unique_ptr<OverlayWindow> panel;
+    };
+    /// Call through ASSERT_NO_FATAL_FAILURE.
+    void makeGlassScene(const QRect& patternRect, GlassScene& scene) {
+        scene.before = grab(c, root, patternRect);
+        scene.sharp = neighbourContrast(scene.before, kStripes);
+        ASSERT_GT(scene.sharp, 40) << "the pattern is not on screen";
+        scene.scheduler = std::make_unique<QtScheduler>();
+        scene.overlays = std::make_unique<X11OverlayWindows>(*client, state, *scene.scheduler);
+        ASSERT_EQ(scene.overlays->glassSource(), OmbryGlassSource::snapshot);
+        scene.panel = scene.overlays->createWindow(
+            OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
     }
 
     /// Runs the event loop until the mean grey of area, in the screen's
@@ -1213,28 +1241,17 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     made.push_back(behind);
     sync();
 
-    // Measured well inside each half, away from where the blur mixes them.
-    const QRect stripes(50, 50, 100, 100);
-    const QRect plain(250, 50, 100, 100);
-    const QImage before = grab(c, root, patternRect);
-    const double sharp = neighbourContrast(before, stripes);
-    ASSERT_GT(sharp, 40) << "the pattern is not on screen";
-
-    QtScheduler scheduler;
-    X11OverlayWindows overlays(*client, state, scheduler);
-    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
-    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
-        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    GlassScene scene;
+    ASSERT_NO_FATAL_FAILURE(makeGlassScene(patternRect, scene));
+    OverlayWindow* panel = scene.panel.get();
     // No frost: every layer hidden, the screen looks as it did.
     panel->applyStyle(frostedStyle(0));
     panel->orderFrontRegardless();
     sync();
     const QImage clear = grab(c, root, patternRect);
-    EXPECT_NEAR(neighbourContrast(clear, stripes), sharp, 2);
-    EXPECT_NEAR(meanGrey(clear, plain), meanGrey(before, plain), 2);
+    EXPECT_NEAR(neighbourContrast(clear, kStripes), scene.sharp, 2);
+    EXPECT_NEAR(meanGrey(clear, kPlain), meanGrey(scene.before, kPlain), 2);
 
-    // Some frost: the stripes are blurred away, yet the image still follows
-    // the pattern (grey where the stripes were, light where it was white).
     // Some frost: the blur fades in by the glass's alpha (a third of the
     // sharp image still shows at 35 %, none from about 55 %), and the image
     // still follows the pattern: grey where the stripes were, light where it
@@ -1250,10 +1267,11 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
         if (qEnvironmentVariableIsSet("OMBRY_GLASS_SHOTS")) {
             frosted.save(QStringLiteral("glass-%1.png").arg(f.strength));
         }
-        EXPECT_LT(neighbourContrast(frosted, stripes), sharp * f.contrastAtMost) << f.strength;
-        EXPECT_GT(meanGrey(frosted, plain) - meanGrey(frosted, stripes), 20) << f.strength;
-        EXPECT_GT(meanGrey(frosted, stripes), 60) << f.strength;
-        EXPECT_LT(meanGrey(frosted, stripes), 230) << f.strength;
+        EXPECT_LT(neighbourContrast(frosted, kStripes), scene.sharp * f.contrastAtMost)
+            << f.strength;
+        EXPECT_GT(meanGrey(frosted, kPlain) - meanGrey(frosted, kStripes), 20) << f.strength;
+        EXPECT_GT(meanGrey(frosted, kStripes), 60) << f.strength;
+        EXPECT_LT(meanGrey(frosted, kStripes), 230) << f.strength;
     }
     panel->applyStyle(frostedStyle(0.35));
     sync();
@@ -1263,7 +1281,7 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     xcb_change_window_attributes(c, behind, XCB_CW_BACK_PIXEL, &black);
     xcb_clear_area(c, 0, behind, 0, 0, 0, 0);
     client->flush();
-    EXPECT_LT(greyOnceBelow(patternRect, plain, 150), 150)
+    EXPECT_LT(greyOnceBelow(patternRect, kPlain, 150), 150)
         << "the backdrop did not follow the window behind";
 
     // A small change repaints only around itself, and the result is the
@@ -1309,8 +1327,8 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     panel->applyStyle(frostedStyle(1));
     sync();
     const QImage full = grab(c, root, patternRect);
-    EXPECT_LT(neighbourContrast(full, stripes), 1);
-    EXPECT_NEAR(meanGrey(full, stripes), meanGrey(full, plain), 1);
+    EXPECT_LT(neighbourContrast(full, kStripes), 1);
+    EXPECT_NEAR(meanGrey(full, kStripes), meanGrey(full, kPlain), 1);
 
     panel->close();
     xcb_free_gc(c, gc);
@@ -1337,41 +1355,33 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     xcb_create_gc(c, gc, behind, 0, nullptr);
     paintStripes(behind, gc);
     sync();
-    const QRect stripes(50, 50, 100, 100);
-    const QRect plain(250, 50, 100, 100);
-    const QImage before = grab(c, root, patternRect);
-    const double sharp = neighbourContrast(before, stripes);
-    ASSERT_GT(sharp, 40) << "the pattern is not on screen";
-
-    QtScheduler scheduler;
-    X11OverlayWindows overlays(*client, state, scheduler);
-    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
-    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
-        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    GlassScene scene;
+    ASSERT_NO_FATAL_FAILURE(makeGlassScene(patternRect, scene));
+    OverlayWindow* panel = scene.panel.get();
     // Full mist on screen: nothing of the pattern is left there.
     panel->applyStyle(frostedStyle(1));
     panel->orderFrontRegardless();
     sync();
-    ASSERT_LT(neighbourContrast(grab(c, root, patternRect), stripes), 1);
+    ASSERT_LT(neighbourContrast(grab(c, root, patternRect), kStripes), 1);
 
     // No frost: the glass shows what was behind, sharp, although the window
     // never repainted and the screen under the backdrop holds only mist.
     panel->applyStyle(frostedStyle(0));
     sync();
     const QImage clear = grab(c, root, patternRect);
-    EXPECT_NEAR(neighbourContrast(clear, stripes), sharp, 2);
-    EXPECT_NEAR(meanGrey(clear, plain), meanGrey(before, plain), 2);
+    EXPECT_NEAR(neighbourContrast(clear, kStripes), scene.sharp, 2);
+    EXPECT_NEAR(meanGrey(clear, kPlain), meanGrey(scene.before, kPlain), 2);
 
     // Its owner draws again once the windows behind are kept off screen
     // (shortly after the backdrop showed): the glass follows from the
     // window's own contents.
     ASSERT_TRUE(becomesRedirected(behind));
-    EXPECT_NEAR(neighbourContrast(grab(c, root, patternRect), stripes), sharp, 2)
+    EXPECT_NEAR(neighbourContrast(grab(c, root, patternRect), kStripes), scene.sharp, 2)
         << "the screen copy was dropped before the window behind repainted";
     const xcb_rectangle_t rightHalf{200, 0, 200, 200};
     xcb_poly_fill_rectangle(c, behind, gc, 1, &rightHalf);
     client->flush();
-    EXPECT_LT(greyOnceBelow(patternRect, plain, 60), 60)
+    EXPECT_LT(greyOnceBelow(patternRect, kPlain, 60), 60)
         << "the backdrop did not follow the window behind";
     panel->close();
     xcb_free_gc(c, gc);
