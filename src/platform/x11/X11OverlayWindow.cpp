@@ -441,17 +441,8 @@ void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& c
         behindFromScreen_ = true;
         return;
     }
-    if (behindFromScreen_) {
-        const double hold = kScreenCopyHold - (glass_.scheduler.now() - mappedAt_);
-        if (hold > 0) {
-            if (holdTask_ == 0) {
-                holdTask_ = glass_.scheduler.postDelayed(hold, [this]() {
-                    holdTask_ = 0;
-                    repaintAll();
-                });
-            }
-            return;
-        }
+    if (holdScreenCopy()) {
+        return;
     }
     // Shown: from now on only the windows' own contents tell what is
     // behind. A screen copy is kept until their owners repaint what the
@@ -485,7 +476,29 @@ void X11OverlayWindow::updateWatching() {
     }
 }
 
+bool X11OverlayWindow::holdScreenCopy() {
+    if (!onScreen_ || !behindFromScreen_ || glass_.behind->windowsKept()) {
+        return false;
+    }
+    const double hold = kScreenCopyHold - (glass_.scheduler.now() - mappedAt_);
+    if (hold <= 0) {
+        return false;
+    }
+    if (holdTask_ == 0) {
+        holdTask_ = glass_.scheduler.postDelayed(hold, [this]() {
+            holdTask_ = 0;
+            repaintAll();
+        });
+    }
+    return true;
+}
+
 void X11OverlayWindow::behindChanged(const QRect& rootArea) {
+    if (holdScreenCopy()) {
+        // Nothing behind can be read before the hold ends, and a repaint
+        // now would only blur the same copy again.
+        return;
+    }
     const QRect all(QPoint(0, 0), size_);
     const QRect area = rootArea.isNull() ? all : rootArea.translated(-rootRect_.topLeft()) & all;
     if (area.isEmpty()) {

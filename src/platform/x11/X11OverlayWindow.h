@@ -82,6 +82,10 @@ private:
     /// Puts what lies behind into the glass's target within clip (window
     /// coordinates).
     void composeBehind(xcb_render_picture_t target, const QRect& clip);
+    /// Keeps the screen copy for a while after the map (kScreenCopyHold),
+    /// before the windows behind are redirected: whether it still holds, in
+    /// which case the repaint that ends the hold is scheduled.
+    bool holdScreenCopy();
     void updateBoundingShape();
     void handleEvent(const xcb_generic_event_t* event);
     /// The window manager's state of a managed window: skip-taskbar,
