@@ -680,14 +680,45 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
     }
 
     // What the list does not report is neither read nor announced.
-    announced = 0;
-    const quint64 before = list.windowReadCount();
-    text(clients[2], XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, "icon");
-    sync();
-    read();
-    QCoreApplication::processEvents();
-    EXPECT_EQ(announced, 0);
-    EXPECT_EQ(list.windowReadCount(), before);
+    const std::vector<std::pair<const char*, std::function<void()>>> unreported = {
+        {"an unrelated property",
+         [&] { text(clients[2], XCB_ATOM_WM_ICON_NAME, XCB_ATOM_STRING, "icon"); }},
+        {"a request to the window manager, as a pager or the backdrop's restack sends",
+         [&] {
+             xcb_client_message_event_t message{};
+             message.response_type = XCB_CLIENT_MESSAGE;
+             message.format = 32;
+             message.window = clients[2];
+             message.type = atom(X11Atom::_NET_ACTIVE_WINDOW);
+             message.data.data32[0] = 2;
+             xcb_send_event(c, 0, root,
+                            XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY |
+                                XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                            reinterpret_cast<const char*>(&message));
+         }},
+        {"the keyboard mapping set again, which every client is told of",
+         [&] {
+             const xcb_setup_t* setup = xcb_get_setup(c);
+             auto* mapping = xcb_get_keyboard_mapping_reply(
+                 c, xcb_get_keyboard_mapping(c, setup->min_keycode, 1), nullptr);
+             ASSERT_NE(mapping, nullptr);
+             xcb_change_keyboard_mapping(c, 1, setup->min_keycode, mapping->keysyms_per_keycode,
+                                         xcb_get_keyboard_mapping_keysyms(mapping));
+             std::free(mapping);
+         }},
+    };
+    for (const auto& [what, make] : unreported) {
+        SCOPED_TRACE(what);
+        announced = 0;
+        const quint64 before = list.windowReadCount();
+        make();
+        sync();
+        read();
+        QCoreApplication::processEvents();
+        EXPECT_EQ(announced, 0);
+        EXPECT_EQ(list.windowReadCount(), before);
+        EXPECT_EQ(list.fullQueryCount(), fullReads);
+    }
 }
 
 // A timer's tick may take the changes announced so far: it reads nothing

@@ -70,6 +70,13 @@ X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_even
         return of(reinterpret_cast<const xcb_gravity_notify_event_t*>(event)->window);
     case XCB_CIRCULATE_NOTIFY:
         return of(reinterpret_cast<const xcb_circulate_notify_event_t*>(event)->window);
+    case XCB_CLIENT_MESSAGE:
+        // A request to the window manager (ours among them: the backdrop is
+        // restacked this way), which reaches whoever watches the root's
+        // substructure. What it changes comes as events of its own.
+    case XCB_MAPPING_NOTIFY:
+        // Sent to every client when the keyboard mapping changes.
+        return {};
     default:
         return of(XCB_WINDOW_NONE, Kind::everything);
     }
