@@ -156,7 +156,7 @@ int main(int argc, char* argv[]) {
         return *status;
     }
     forceCompatibilityOnWayland(host);
-    // The engine starts on the event loop's first turn; the tray icon and its
+    // The engine starts just before the event loop; the tray icon and its
     // panel (fonts, glass, a hundred widgets, the window icon) are built once
     // the backdrop stands, so that they neither delay it nor compete with the
     // window manager placing it.
@@ -176,6 +176,9 @@ int main(int argc, char* argv[]) {
         tray->showMenu();
     });
     host.setShowSettingsHandler([](int section) { SettingsWindowManager::shared().show(section); });
+    // The backdrop first: exec() would connect the accessibility bridge
+    // before its first turn.
+    host.startEngine();
     const int status = app.exec();
     host.setShowMenuHandler({});
     host.setShowSettingsHandler({});

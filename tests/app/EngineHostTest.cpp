@@ -79,9 +79,18 @@ TEST(EngineHostTest, BackendLosingItsDisplayEndsTheLoopWithStatusOne) {
 
 // The tray and the update checks start once the backdrop stands (not while
 // the window manager places it), or after a limit when it never settles.
+// Started before the loop, the controller places the backdrop at once.
 TEST(EngineHostTest, SettledHandlerRunsOnceTheBackdropStandsOrAfterTheLimit) {
-    for (const bool confirmed : {true, false}) {
-        SCOPED_TRACE(confirmed ? "placement confirmed" : "placement never confirmed");
+    struct Case {
+        const char* what;
+        bool confirmed;
+        bool startedBeforeTheLoop;
+    };
+    for (const Case& c :
+         {Case{"placement confirmed", true, false}, Case{"placement never confirmed", false, false},
+          Case{"started before the loop, placement confirmed", true, true}}) {
+        SCOPED_TRACE(c.what);
+        const bool confirmed = c.confirmed;
         QTemporaryDir home;
         useOwnHome(home);
         SimulatedDesktop* desktop = nullptr;
@@ -104,6 +113,11 @@ TEST(EngineHostTest, SettledHandlerRunsOnceTheBackdropStandsOrAfterTheLimit) {
         QElapsedTimer sinceStart;
         sinceStart.start();
         ASSERT_FALSE(host.start().has_value());
+        if (c.startedBeforeTheLoop) {
+            host.startEngine();
+            ASSERT_FALSE(desktop->overlayWindows().isEmpty()) << "no backdrop before the loop";
+            EXPECT_TRUE(desktop->overlayWindows().first()->isVisible());
+        }
         ASSERT_TRUE(loopUntil(
             [&] { return host.controller()->backdropStatus() != OmbryBackdropStatus::paused; }));
         ASSERT_EQ(host.controller()->backdropStatus(), OmbryBackdropStatus::applying);

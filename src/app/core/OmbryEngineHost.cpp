@@ -110,27 +110,31 @@ std::optional<int> OmbryEngineHost::start() {
     controller_ =
         std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
     OmbryController::setShared(controller_.get());
-    // After the launch has finished: on the next turn of the event loop.
-    QTimer::singleShot(0, QCoreApplication::instance(), [this]() {
-        if (!controller_) {
-            return;
-        }
-        controller_->start();
-        std::fflush(stdout);
-        if (controller_->backdropStatus() != OmbryBackdropStatus::applying) {
-            settle();
-            return;
-        }
-        QObject::connect(controller_.get(), &OmbryController::propertyChanged, controller_.get(),
-                         [this](OmbryControllerProperty key) {
-                             if (key == OmbryControllerProperty::backdropStatus &&
-                                 controller_->backdropStatus() != OmbryBackdropStatus::applying) {
-                                 settle();
-                             }
-                         });
-        QTimer::singleShot(kSettleLimitMs, controller_.get(), [this] { settle(); });
-    });
+    // After the launch has finished: on the next turn of the event loop,
+    // unless the caller starts it before.
+    QTimer::singleShot(0, QCoreApplication::instance(), [this]() { startEngine(); });
     return std::nullopt;
+}
+
+void OmbryEngineHost::startEngine() {
+    if (!controller_ || engineStarted_) {
+        return;
+    }
+    engineStarted_ = true;
+    controller_->start();
+    std::fflush(stdout);
+    if (controller_->backdropStatus() != OmbryBackdropStatus::applying) {
+        settle();
+        return;
+    }
+    QObject::connect(controller_.get(), &OmbryController::propertyChanged, controller_.get(),
+                     [this](OmbryControllerProperty key) {
+                         if (key == OmbryControllerProperty::backdropStatus &&
+                             controller_->backdropStatus() != OmbryBackdropStatus::applying) {
+                             settle();
+                         }
+                     });
+    QTimer::singleShot(kSettleLimitMs, controller_.get(), [this] { settle(); });
 }
 
 void OmbryEngineHost::settle() {

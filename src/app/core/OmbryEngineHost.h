@@ -35,10 +35,18 @@ public:
     OmbryEngineHost& operator=(const OmbryEngineHost&) = delete;
 
     /// Prepares everything; the controller starts on the next event-loop
-    /// turn. Returns nothing when the caller should run its event loop, or
-    /// the exit status to return at once: 0 when another instance runs (it
-    /// was told about this start), 1 on failure (the reason on stderr).
+    /// turn, or at startEngine(). Returns nothing when the caller should run
+    /// its event loop, or the exit status to return at once: 0 when another
+    /// instance runs (it was told about this start), 1 on failure (the
+    /// reason on stderr).
     std::optional<int> start();
+
+    /// Starts the controller now instead of on the event loop's first turn:
+    /// its first refresh places the backdrop. For a caller whose loop has
+    /// start-up work of its own (QGuiApplication::exec connects the
+    /// accessibility bridge to the session bus first). Does nothing before a
+    /// successful start() or a second time.
+    void startEngine();
 
     /// The controller once start() succeeded, else null.
     OmbryController* controller() const { return controller_.get(); }
@@ -111,6 +119,7 @@ private:
     std::function<void()> showMenu_;
     std::function<void(int)> showSettings_;
     std::function<void()> settled_;
+    bool engineStarted_ = false;
     bool hasSettled_ = false;
     bool shutDown_ = false;
 };
