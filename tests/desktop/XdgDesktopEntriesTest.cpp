@@ -5,6 +5,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <optional>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,4 +72,54 @@ TEST_F(XdgDesktopEntriesTest, ModifierLocalesAndUnescaping) {
     EXPECT_EQ(entries.find("org.example.Editor", "")->name, QStringLiteral("Urednik"));
     EXPECT_EQ(XdgDesktopEntries::unescape(QStringLiteral("a\\sb\\\\c\\nd\\q")),
               QStringLiteral("a b\\c\nd\\q"));
+}
+
+// What one file gives: only the main group counts, the first value of a key
+// wins, whitespace around keys and values goes, and a name that is empty in
+// the user's language falls back to the next.
+TEST_F(XdgDesktopEntriesTest, ReadTakesTheMainGroupsFirstValues) {
+    struct Case {
+        const char* what;
+        QByteArray text;
+        std::optional<QString> name; // nothing: no entry
+        QString startupWMClass;
+        QString icon;
+    };
+    const std::vector<Case> cases = {
+        {"plain", "[Desktop Entry]\nName=Editor\nIcon=editor\nStartupWMClass=Ed\n", "Editor", "Ed",
+         "editor"},
+        {"the language's name, Windows line ends, spaces around",
+         "[Desktop Entry]\r\n  Name = Editor \r\nName[de] =\tBearbeiter\r\n Icon= /opt/e.png\r\n",
+         "Bearbeiter", "", "/opt/e.png"},
+        {"the first of a repeated key", "[Desktop Entry]\nName[de]=Erster\nName[de]=Zweiter\n",
+         "Erster", "", ""},
+        {"an empty name in the language falls back", "[Desktop Entry]\nName[de]=\nName=Editor\n",
+         "Editor", "", ""},
+        {"keys that only begin like a kept one",
+         "[Desktop Entry]\nNameX=No\nName[de_AT]=No\nIconic=No\nName=Yes\n", "Yes", "", ""},
+        {"comments, and the groups after the main one",
+         "# Name=Comment\n[Desktop Entry]\n#Icon=no\nName=Main\n[Desktop Action New]\n"
+         "Icon=action\nStartupWMClass=Action\n",
+         "Main", "", ""},
+        {"keys before any group", "Name=Loose\n[Desktop Entry]\nIcon=x\n", std::nullopt, "", ""},
+        {"escapes and UTF-8", "[Desktop Entry]\nName=Caf\xc3\xa9\\sNoir\n",
+         QStringLiteral("Caf\u00e9 Noir"), "", ""},
+        {"no main group", "[Other]\nName=Other\n", std::nullopt, "", ""},
+        {"a name that is only space", "[Desktop Entry]\nName=  \n", std::nullopt, "", ""},
+        {"no end of line at the end", "[Desktop Entry]\nName=Last", "Last", "", ""},
+    };
+    const QString path = system.path() + "/applications/case.desktop";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(path, c.text);
+        const std::optional<XdgDesktopEntries::Entry> entry =
+            XdgDesktopEntries::read(path, QStringLiteral("case"), QStringLiteral("de_DE.UTF-8"));
+        ASSERT_EQ(entry.has_value(), c.name.has_value());
+        if (entry) {
+            EXPECT_EQ(entry->name, *c.name);
+            EXPECT_EQ(entry->startupWMClass, c.startupWMClass);
+            EXPECT_EQ(entry->icon, c.icon);
+            EXPECT_EQ(entry->id, QStringLiteral("case"));
+        }
+    }
 }

@@ -132,39 +132,63 @@ XdgDesktopEntries::read(const QString& path, const QString& id, const QString& l
         return std::nullopt;
     }
     const QByteArray data = file.read(kMaxEntrySize);
-    QHash<QString, QString> values;
+    // Only the keys kept are decoded: an entry names itself, describes
+    // itself and lists its keywords in dozens of languages, and the class
+    // index reads every entry installed.
+    QList<QByteArray> keys;
+    for (const QString& key : nameKeys(locale)) {
+        keys.append(key.toUtf8());
+    }
+    const qsizetype startupWMClassKey = keys.size();
+    keys.append(QByteArrayLiteral("StartupWMClass"));
+    const qsizetype iconKey = keys.size();
+    keys.append(QByteArrayLiteral("Icon"));
+    // The first value of each key counts.
+    QList<std::optional<QByteArrayView>> values(keys.size());
     bool inMainGroup = false;
     bool sawMainGroup = false;
-    for (const QByteArray& rawLine : data.split('\n')) {
-        const QString line = QString::fromUtf8(rawLine).trimmed();
-        if (line.isEmpty() || line.startsWith(QLatin1Char('#'))) {
+    const QByteArrayView text(data);
+    for (qsizetype begin = 0; begin < text.size();) {
+        qsizetype end = text.indexOf('\n', begin);
+        if (end < 0) {
+            end = text.size();
+        }
+        const QByteArrayView line = text.sliced(begin, end - begin).trimmed();
+        begin = end + 1;
+        if (line.isEmpty() || line.startsWith('#')) {
             continue;
         }
-        if (line.startsWith(QLatin1Char('['))) {
-            inMainGroup = line == QLatin1String("[Desktop Entry]");
+        if (line.startsWith('[')) {
+            inMainGroup = line == "[Desktop Entry]";
             sawMainGroup = sawMainGroup || inMainGroup;
             continue;
         }
         if (!inMainGroup) {
             continue;
         }
-        const qsizetype eq = line.indexOf(QLatin1Char('='));
+        const qsizetype eq = line.indexOf('=');
         if (eq <= 0) {
             continue;
         }
-        const QString key = line.left(eq).trimmed();
-        if (!values.contains(key)) {
-            values.insert(key, unescape(line.mid(eq + 1).trimmed()));
+        const QByteArrayView key = line.first(eq).trimmed();
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            if (!values[k] && key == keys[k]) {
+                values[k] = line.sliced(eq + 1);
+                break;
+            }
         }
     }
     if (!sawMainGroup) {
         return std::nullopt;
     }
+    const auto value = [&values](qsizetype k) {
+        return values[k] ? unescape(QString::fromUtf8(*values[k]).trimmed()) : QString();
+    };
     Entry entry;
     entry.id = id;
     entry.path = path;
-    for (const QString& key : nameKeys(locale)) {
-        const QString name = values.value(key);
+    for (qsizetype k = 0; k < startupWMClassKey; ++k) {
+        const QString name = value(k);
         if (!name.isEmpty()) {
             entry.name = name;
             break;
@@ -173,8 +197,8 @@ XdgDesktopEntries::read(const QString& path, const QString& id, const QString& l
     if (entry.name.isEmpty()) {
         return std::nullopt;
     }
-    entry.startupWMClass = values.value(QStringLiteral("StartupWMClass"));
-    entry.icon = values.value(QStringLiteral("Icon"));
+    entry.startupWMClass = value(startupWMClassKey);
+    entry.icon = value(iconKey);
     return entry;
 }
 
