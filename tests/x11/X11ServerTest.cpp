@@ -1543,7 +1543,28 @@ TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient)
     const xcb_window_t remote = window(QRect(0, 0, 300, 300));
     text(remote, XCB_ATOM_WM_CLIENT_MACHINE, XCB_ATOM_STRING, "elsewhere.example");
     const xcb_window_t anonymous = window(QRect(0, 0, 300, 300));
-    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {led, local, remote, anonymous});
+    // A client of another process that names no pid (an Xaw program): its
+    // owner comes from the same one request as this test's own window's.
+    QProcess other;
+    other.start(QStringLiteral("xlogo"), {});
+    ASSERT_TRUE(other.waitForStarted(10000)) << "xlogo is missing";
+    xcb_window_t otherWindow = XCB_WINDOW_NONE;
+    QDeadlineTimer deadline(10000);
+    while (otherWindow == XCB_WINDOW_NONE && !deadline.hasExpired()) {
+        for (const xcb_window_t child : rootChildren(c, root)) {
+            auto* reply = xcb_get_property_reply(
+                c, xcb_get_property(c, 0, child, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 16),
+                nullptr);
+            if (reply != nullptr && xcb_get_property_value_length(reply) >= 5 &&
+                std::memcmp(xcb_get_property_value(reply), "xlogo", 5) == 0) {
+                otherWindow = child;
+            }
+            std::free(reply);
+        }
+        QThread::msleep(20);
+    }
+    ASSERT_NE(otherWindow, XCB_WINDOW_NONE) << "xlogo showed no window";
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {led, local, otherWindow, remote, anonymous});
     sync();
 
     X11WindowList list(*query, state);
@@ -1555,6 +1576,10 @@ TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient)
     // this machine only (a forwarded client's connection is a proxy's).
     ASSERT_NE(rowFor(*rows, local), nullptr);
     EXPECT_EQ(rowFor(*rows, local)->ownerPID, ::getpid());
+    ASSERT_NE(rowFor(*rows, otherWindow), nullptr);
+    EXPECT_EQ(rowFor(*rows, otherWindow)->ownerPID, other.processId());
     EXPECT_EQ(rowFor(*rows, remote), nullptr);
     EXPECT_EQ(rowFor(*rows, anonymous), nullptr);
+    other.kill();
+    other.waitForFinished(10000);
 }

@@ -3,6 +3,7 @@
 #include "platform/x11/X11Atoms.h"
 
 #include <QByteArray>
+#include <QHash>
 #include <QSet>
 
 #include <xcb/res.h>
@@ -378,10 +379,10 @@ const QByteArray& localHostName() {
 /// Finds the owner of windows that name none (no _NET_WM_PID, as Tk and
 /// older Xt clients): the _NET_WM_PID of their client leader, else the
 /// process of the X client that created the window, which the X-Resource
-/// extension knows for clients on this machine. The second is only asked for
+/// extension knows for clients on this machine. The second counts only for
 /// windows whose WM_CLIENT_MACHINE is this host: a client forwarded from
 /// another machine reaches the server through a local proxy, whose process
-/// is not the owner.
+/// is not the owner. Two round trips in all, however many windows.
 void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
                           QList<X11WindowFacts>& facts) {
     struct Unowned {
@@ -405,6 +406,20 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
     }
     if (unowned.empty()) {
         return;
+    }
+    // The X clients' processes are asked for with the properties, for every
+    // window at once: one request, whose answer names each client by the
+    // base of its resource ids, not by the window asked about.
+    const xcb_query_extension_reply_t* res = xcb_get_extension_data(connection, &xcb_res_id);
+    std::optional<xcb_res_query_client_ids_cookie_t> clientIds;
+    if (res != nullptr && res->present) {
+        std::vector<xcb_res_client_id_spec_t> specs;
+        specs.reserve(unowned.size());
+        for (const Unowned& u : unowned) {
+            specs.push_back({facts[u.index].window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID});
+        }
+        clientIds =
+            xcb_res_query_client_ids(connection, static_cast<uint32_t>(specs.size()), specs.data());
     }
     for (Unowned& u : unowned) {
         xcb_generic_error_t* error = nullptr;
@@ -436,9 +451,27 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
                       host.trimmed().compare(localHostName(), Qt::CaseInsensitive) == 0;
         }
     }
-    const xcb_query_extension_reply_t* res = xcb_get_extension_data(connection, &xcb_res_id);
-    const bool haveRes = res != nullptr && res->present;
-    std::vector<std::pair<qsizetype, xcb_res_query_client_ids_cookie_t>> clientIds;
+    const uint32_t clientBits = ~xcb_get_setup(connection)->resource_id_mask;
+    QHash<uint32_t, qint32> processOfClient;
+    if (clientIds) {
+        xcb_generic_error_t* error = nullptr;
+        Freed<xcb_res_query_client_ids_reply_t> reply{
+            xcb_res_query_client_ids_reply(connection, *clientIds, &error)};
+        std::free(error);
+        if (reply.value != nullptr) {
+            for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.value); ids.rem > 0;
+                 xcb_res_client_id_value_next(&ids)) {
+                if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) == 0 ||
+                    xcb_res_client_id_value_value_length(ids.data) < 1) {
+                    continue;
+                }
+                if (const std::optional<qint32> pid = X11PropertyValues::processId(
+                        xcb_res_client_id_value_value(ids.data), 32, 1)) {
+                    processOfClient.insert(ids.data->spec.client & clientBits, *pid);
+                }
+            }
+        }
+    }
     for (Unowned& u : unowned) {
         X11WindowFacts& f = facts[u.index];
         if (u.askedLeader) {
@@ -451,26 +484,10 @@ void resolveMissingOwners(xcb_connection_t* connection, const X11Atoms& atoms,
                                                      pid.value->format, itemCount(pid.value));
             }
         }
-        if (!f.pid && u.local && haveRes) {
-            xcb_res_client_id_spec_t spec{f.window, XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID};
-            clientIds.emplace_back(u.index, xcb_res_query_client_ids(connection, 1, &spec));
-        }
-    }
-    for (auto& [index, cookie] : clientIds) {
-        xcb_generic_error_t* error = nullptr;
-        Freed<xcb_res_query_client_ids_reply_t> reply{
-            xcb_res_query_client_ids_reply(connection, cookie, &error)};
-        std::free(error);
-        if (reply.value == nullptr) {
-            continue;
-        }
-        for (auto ids = xcb_res_query_client_ids_ids_iterator(reply.value); ids.rem > 0;
-             xcb_res_client_id_value_next(&ids)) {
-            if ((ids.data->spec.mask & XCB_RES_CLIENT_ID_MASK_LOCAL_CLIENT_PID) != 0 &&
-                xcb_res_client_id_value_value_length(ids.data) >= 1) {
-                facts[index].pid =
-                    X11PropertyValues::processId(xcb_res_client_id_value_value(ids.data), 32, 1);
-                break;
+        if (!f.pid && u.local) {
+            if (const auto found = processOfClient.constFind(f.window & clientBits);
+                found != processOfClient.constEnd()) {
+                f.pid = found.value();
             }
         }
     }
