@@ -128,6 +128,8 @@ TEST_F(PanelScreenshotTest, EveryLanguageInBothAppearances) {
         const QString code = rawValue(language);
         SCOPED_TRACE(code.toStdString());
         OmbryLanguagePreferences::shared().setSelection(language);
+        // As the tray application does on every change of language.
+        QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());
         QApplication::processEvents();
         for (const OmbryAppearanceMode mode :
              {OmbryAppearanceMode::light, OmbryAppearanceMode::dark}) {
@@ -167,6 +169,7 @@ TEST_F(PanelScreenshotTest, EveryLanguageInBothAppearances) {
     }
     OmbryAppearancePreferences::shared().setMode(OmbryAppearanceMode::light);
     OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::english);
+    QApplication::setLayoutDirection(Qt::LeftToRight);
 }
 
 TEST_F(PanelScreenshotTest, PreviewShowsTheLiveSettingsWhenDark) {
