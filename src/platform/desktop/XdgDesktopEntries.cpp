@@ -23,8 +23,8 @@ bool safeId(const QString& id) {
 
 } // namespace
 
-XdgDesktopEntries::XdgDesktopEntries(QStringList dataFolders, QString locale)
-    : folders_(std::move(dataFolders)), locale_(std::move(locale)) {}
+XdgDesktopEntries::XdgDesktopEntries(QStringList dataFolders, const QString& locale)
+    : folders_(std::move(dataFolders)), keys_(keptKeys(locale)) {}
 
 QStringList XdgDesktopEntries::environmentDataFolders() {
     QStringList folders;
@@ -125,8 +125,23 @@ QString XdgDesktopEntries::unescape(const QString& value) {
     return out;
 }
 
+QList<QByteArray> XdgDesktopEntries::keptKeys(const QString& locale) {
+    QList<QByteArray> keys;
+    for (const QString& key : nameKeys(locale)) {
+        keys.append(key.toUtf8());
+    }
+    keys.append(QByteArrayLiteral("StartupWMClass"));
+    keys.append(QByteArrayLiteral("Icon"));
+    return keys;
+}
+
 std::optional<XdgDesktopEntries::Entry>
 XdgDesktopEntries::read(const QString& path, const QString& id, const QString& locale) {
+    return read(path, id, keptKeys(locale));
+}
+
+std::optional<XdgDesktopEntries::Entry>
+XdgDesktopEntries::read(const QString& path, const QString& id, const QList<QByteArray>& keys) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxEntrySize) {
         return std::nullopt;
@@ -135,14 +150,8 @@ XdgDesktopEntries::read(const QString& path, const QString& id, const QString& l
     // Only the keys kept are decoded: an entry names itself, describes
     // itself and lists its keywords in dozens of languages, and the class
     // index reads every entry installed.
-    QList<QByteArray> keys;
-    for (const QString& key : nameKeys(locale)) {
-        keys.append(key.toUtf8());
-    }
-    const qsizetype startupWMClassKey = keys.size();
-    keys.append(QByteArrayLiteral("StartupWMClass"));
-    const qsizetype iconKey = keys.size();
-    keys.append(QByteArrayLiteral("Icon"));
+    const qsizetype startupWMClassKey = keys.size() - 2;
+    const qsizetype iconKey = keys.size() - 1;
     // The first value of each key counts.
     QList<std::optional<QByteArrayView>> values(keys.size());
     bool inMainGroup = false;
@@ -222,7 +231,7 @@ std::optional<XdgDesktopEntries::Entry> XdgDesktopEntries::byId(const QString& r
         }
         for (const QString& path : candidates) {
             if (QFileInfo::exists(path)) {
-                found = read(path, id, locale_);
+                found = read(path, id, keys_);
                 if (found) {
                     break;
                 }
@@ -249,7 +258,7 @@ void XdgDesktopEntries::buildIndex() {
             QString id = QDir(base).relativeFilePath(path);
             id.replace(QLatin1Char('/'), QLatin1Char('-'));
             id = stripDesktopSuffix(id);
-            std::optional<Entry> entry = read(path, id, locale_);
+            std::optional<Entry> entry = read(path, id, keys_);
             if (!entry) {
                 continue;
             }

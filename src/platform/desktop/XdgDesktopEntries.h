@@ -4,7 +4,9 @@
 // its localised name. Pure file reading, no X server; results are cached
 // per instance.
 
+#include <QByteArray>
 #include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -27,7 +29,7 @@ public:
     /// dataFolders: the XDG data folders in priority order (each holding an
     /// "applications" folder); locale: a POSIX locale name such as
     /// "de_CH.UTF-8@euro".
-    XdgDesktopEntries(QStringList dataFolders, QString locale);
+    XdgDesktopEntries(QStringList dataFolders, const QString& locale);
 
     /// The folders of the environment: $XDG_DATA_HOME (or ~/.local/share),
     /// then $XDG_DATA_DIRS (or /usr/local/share:/usr/share).
@@ -50,11 +52,17 @@ public:
     static QString unescape(const QString& value);
 
 private:
+    /// The keys read() keeps for locale: the name keys best first, then
+    /// StartupWMClass and Icon.
+    static QList<QByteArray> keptKeys(const QString& locale);
+    static std::optional<Entry> read(const QString& path, const QString& id,
+                                     const QList<QByteArray>& keys);
     std::optional<Entry> byId(const QString& id);
     void buildIndex();
 
     QStringList folders_;
-    QString locale_;
+    /// keptKeys() of the locale, made once for every entry read.
+    QList<QByteArray> keys_;
     QHash<QString, std::optional<Entry>> byIdCache_;
     bool indexed_ = false;
     /// Lower-cased StartupWMClass and ids → entry, for the class search.
