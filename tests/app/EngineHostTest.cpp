@@ -90,7 +90,6 @@ TEST(EngineHostTest, SettledHandlerRunsOnceTheBackdropStandsOrAfterTheLimit) {
          {Case{"placement confirmed", true, false}, Case{"placement never confirmed", false, false},
           Case{"started before the loop, placement confirmed", true, true}}) {
         SCOPED_TRACE(c.what);
-        const bool confirmed = c.confirmed;
         QTemporaryDir home;
         useOwnHome(home);
         SimulatedDesktop* desktop = nullptr;
@@ -123,7 +122,7 @@ TEST(EngineHostTest, SettledHandlerRunsOnceTheBackdropStandsOrAfterTheLimit) {
         ASSERT_EQ(host.controller()->backdropStatus(), OmbryBackdropStatus::applying);
         EXPECT_EQ(settled, 0) << "settled while the backdrop was being placed";
 
-        if (confirmed) {
+        if (c.confirmed) {
             // The simulated desktop confirms the placement on its next turn.
             desktop->advance(0.1);
             EXPECT_EQ(settled, 1);

@@ -31,8 +31,8 @@ struct Fields {
 /// XCB_WINDOW_NONE where unknown): its geometry and the window's place in it
 /// are then read in the same batch (X11WindowFacts::topLevel), and the
 /// window's place on the root follows from them without a request. The whole
-/// batch costs one round trip; a second one only for windows that name no
-/// owner, whose owner is then looked up.
+/// batch costs one round trip; two more only when windows name no owner,
+/// which is then looked up for all of them at once.
 QList<X11WindowFacts> fetch(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms,
                             const QList<xcb_window_t>& windows, Fields fields,
                             Strategy strategy = Strategy::pipelined,
