@@ -7,6 +7,8 @@
 #if HAVE_OMBRY_X11
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11EarlyWindowRead.h"
+#include "platform/x11/X11QueryConnection.h"
 #endif
 #if HAVE_OMBRY_WAYLAND
 #include "platform/wayland/SwayDesktop.h"
@@ -41,8 +43,27 @@ bool waylandSession() {
 #endif
 }
 
-OmbryEngineHost::BackendFactory platformFactory() {
-    return [](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
+#if HAVE_OMBRY_X11
+/// The first read of the windows, begun before the toolkit loads so that the
+/// two overlap; nothing under Wayland or without a display.
+using EarlyWindowRead = std::shared_ptr<X11EarlyWindowRead>;
+
+EarlyWindowRead startEarlyWindowRead() {
+    if (waylandSession() || qEnvironmentVariableIsEmpty("DISPLAY")) {
+        return nullptr;
+    }
+    return std::make_shared<X11EarlyWindowRead>();
+}
+#else
+using EarlyWindowRead = std::nullptr_t;
+
+EarlyWindowRead startEarlyWindowRead() {
+    return nullptr;
+}
+#endif
+
+OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = nullptr) {
+    return [earlyRead](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
 #if HAVE_OMBRY_WAYLAND
         if (SwayDesktop::environmentOffersSway()) {
             QString why;
@@ -62,7 +83,7 @@ OmbryEngineHost::BackendFactory platformFactory() {
         }
 #endif
 #if HAVE_OMBRY_X11
-        return makeX11Platform(error);
+        return makeX11Platform(error, earlyRead ? earlyRead->take() : nullptr);
 #else
         if (error != nullptr) {
             *error = QStringLiteral("This build has no window-system backend.");
@@ -143,6 +164,7 @@ int main(int argc, char* argv[]) {
         }
 #endif
     }
+    const EarlyWindowRead earlyRead = startEarlyWindowRead();
     ombryInstallTrayMessageHandler();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
@@ -151,7 +173,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setDesktopFileName(QStringLiteral("com.ulvenor.ombry"));
     // Before the engine starts: it asks the update manager to begin its checks.
     ombryInstallNetworkUpdater();
-    OmbryEngineHost host(platformFactory());
+    OmbryEngineHost host(platformFactory(earlyRead));
     if (const std::optional<int> status = host.start()) {
         return *status;
     }
@@ -186,9 +208,10 @@ int main(int argc, char* argv[]) {
     host.shutdown();
     return status;
 #else
+    const EarlyWindowRead earlyRead = startEarlyWindowRead();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ulvenor-ombry"));
-    OmbryEngineHost host(platformFactory());
+    OmbryEngineHost host(platformFactory(earlyRead));
     if (const std::optional<int> status = host.start()) {
         return *status;
     }

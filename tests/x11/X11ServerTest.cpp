@@ -7,6 +7,8 @@
 #include "platform/x11/X11Accessibility.h"
 #include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
+#include "platform/x11/X11Desktop.h"
+#include "platform/x11/X11EarlyWindowRead.h"
 #include "platform/x11/X11HotKey.h"
 #include "platform/x11/X11OverlayWindows.h"
 #include "platform/x11/X11QueryConnection.h"
@@ -514,6 +516,65 @@ TEST_F(X11ServerTest, WindowListSeesEveryChangeMadeBeforeTheCall) {
         sync();
         change.check(read());
     }
+}
+
+TEST_F(X11ServerTest, TheEarlyReadServesTheFirstListAndOnlyChangesAreReadAgain) {
+    const xcb_atom_t utf8 = atom(X11Atom::UTF8_STRING);
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 5; ++i) {
+        const xcb_window_t w = window(QRect(40 * i, 30 * i, 300, 200));
+        cardinals(w, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(500 + i)});
+        text(w, atom(X11Atom::_NET_WM_NAME), utf8, "Window " + std::to_string(i));
+        clients.push_back(w);
+    }
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, clients);
+    sync();
+
+    X11EarlyWindowRead early;
+    std::unique_ptr<X11QueryConnection> taken = early.take();
+    ASSERT_NE(taken, nullptr);
+    EXPECT_EQ(early.take(), nullptr) << "the connection is handed over once";
+
+    // What changes while the toolkit loads: a title, a move, a new window.
+    text(clients[1], atom(X11Atom::_NET_WM_NAME), utf8, "Renamed");
+    moveTo(clients[2], 700, 600);
+    const xcb_window_t added = window(QRect(900, 100, 200, 150));
+    cardinals(added, X11Atom::_NET_WM_PID, {600});
+    clients.push_back(added);
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, clients);
+    sync();
+
+    QString error;
+    const std::unique_ptr<X11Desktop> desktop = makeX11Platform(&error, std::move(taken));
+    ASSERT_NE(desktop, nullptr) << qPrintable(error);
+    X11WindowList& list = desktop->windowList();
+    const std::optional<QList<OmbryWindowListRow>> rows = list.copyWindowList({});
+    ASSERT_TRUE(rows.has_value());
+    ASSERT_EQ(rows->size(), 6);
+    const OmbryWindowListRow* renamed = rowFor(*rows, clients[1]);
+    ASSERT_NE(renamed, nullptr);
+    EXPECT_EQ(renamed->name, QStringLiteral("Renamed"));
+    const OmbryWindowListRow* moved = rowFor(*rows, clients[2]);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->bounds, flipped(serverRect(clients[2])));
+    const OmbryWindowListRow* fresh = rowFor(*rows, added);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->ownerPID, 600);
+    // Every window was read once, before the toolkit; since then only the
+    // renamed and the new one.
+    EXPECT_EQ(list.fullQueryCount(), 1u);
+    EXPECT_EQ(list.windowReadCount(), 2u);
+}
+
+TEST_F(X11ServerTest, AnEarlyReadWithoutADisplayLeavesTheBackendToReportIt) {
+    const QByteArray display = qgetenv("DISPLAY");
+    qputenv("DISPLAY", ":65000");
+    X11EarlyWindowRead early;
+    EXPECT_EQ(early.take(), nullptr);
+    QString error;
+    EXPECT_EQ(makeX11Platform(&error, early.take()), nullptr);
+    EXPECT_TRUE(error.contains(QStringLiteral(":65000"))) << qPrintable(error);
+    qputenv("DISPLAY", display);
 }
 
 TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {

@@ -62,19 +62,26 @@ void X11Desktop::startEvents(std::function<void()> onLost) {
                      });
 }
 
-std::unique_ptr<X11Desktop> makeX11Platform(QString* error) {
+std::unique_ptr<X11Desktop> makeX11Platform(QString* error,
+                                            std::unique_ptr<X11QueryConnection> query) {
     std::unique_ptr<X11Connection> main = X11Connection::open(QByteArray(), error);
     if (!main) {
         return nullptr;
     }
-    std::unique_ptr<X11Connection> query = X11Connection::open(QByteArray(), error);
+    if (query && query->lease()->hasError()) {
+        query.reset();
+    }
     if (!query) {
-        return nullptr;
+        std::unique_ptr<X11Connection> connection = X11Connection::open(QByteArray(), error);
+        if (!connection) {
+            return nullptr;
+        }
+        query = std::make_unique<X11QueryConnection>(std::move(connection));
     }
     std::unique_ptr<X11Desktop> desktop(new X11Desktop());
     desktop->scheduler_ = std::make_unique<QtScheduler>();
     desktop->main_ = std::move(main);
-    desktop->query_ = std::make_unique<X11QueryConnection>(std::move(query));
+    desktop->query_ = std::move(query);
     desktop->state_ = std::make_unique<X11SharedState>();
 
     // Root events: property changes (client list, active window, work area)

@@ -41,7 +41,8 @@ public:
     X11OverlayWindows& overlays() { return *overlays_; }
 
 private:
-    friend std::unique_ptr<X11Desktop> makeX11Platform(QString* error);
+    friend std::unique_ptr<X11Desktop> makeX11Platform(QString* error,
+                                                       std::unique_ptr<X11QueryConnection> query);
     X11Desktop() = default;
 
     std::unique_ptr<QtScheduler> scheduler_;
@@ -63,5 +64,8 @@ private:
 
 /// Connects to $DISPLAY and builds the backend; nothing, with the reason in
 /// error, when the display cannot be opened. Main thread; the scheduler runs
-/// on this thread's Qt event loop.
-std::unique_ptr<X11Desktop> makeX11Platform(QString* error = nullptr);
+/// on this thread's Qt event loop. A query connection already open (the
+/// early window read's) is used for the queries; without one, or when it
+/// failed, the backend opens its own.
+std::unique_ptr<X11Desktop> makeX11Platform(QString* error = nullptr,
+                                            std::unique_ptr<X11QueryConnection> query = nullptr);
