@@ -11,9 +11,15 @@
 //       Activates OTHER as a taskbar would, ROUNDS times, and times the
 //       window manager's raise of OTHER and the moment LOCKED is back on top
 //       of the ordinary windows with BACKDROP directly below it.
-//   ombry-cost-probe placed LOCKED BACKDROP_TITLE_PREFIX TIMEOUT_SECONDS
+//   ombry-cost-probe placed LOCKED BACKDROP_TITLE_PREFIX TIMEOUT_SECONDS [STAMP]
 //       Waits until a window whose title starts with the prefix stands
-//       directly below LOCKED and prints the time since the probe started.
+//       directly below LOCKED and prints the time since the program was
+//       launched through "launch STAMP", or without STAMP since the probe
+//       started.
+//   ombry-cost-probe launch STAMP PROGRAM [ARGUMENTS...]
+//       Writes the time into the file STAMP and becomes PROGRAM (same
+//       process), so that a start is timed from the program's own start,
+//       not from whatever the calling script does before it.
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
@@ -24,11 +30,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -364,8 +372,40 @@ int switchRounds(int rounds, xcb_window_t lockedClient, xcb_window_t otherClient
     return 0;
 }
 
-int placedSince(xcb_window_t lockedClient, const std::string& prefix, double timeout) {
-    const Clock::time_point start = Clock::now();
+/// The moment written by launch() into stamp; nothing when the file holds
+/// none.
+std::optional<Clock::time_point> readStamp(const std::string& stamp) {
+    std::ifstream in(stamp);
+    long long ns = 0;
+    if (!(in >> ns)) {
+        return std::nullopt;
+    }
+    return Clock::time_point(std::chrono::nanoseconds(ns));
+}
+
+int launch(const std::string& stamp, char** program) {
+    {
+        // Written whole under another name, then renamed: a reader never
+        // sees half a number.
+        const std::string partial = stamp + ".partial";
+        std::ofstream out(partial);
+        out << std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                   .count()
+            << '\n';
+        out.close();
+        if (!out || std::rename(partial.c_str(), stamp.c_str()) != 0) {
+            std::fprintf(stderr, "cannot write %s\n", stamp.c_str());
+            return 1;
+        }
+    }
+    ::execvp(program[0], program);
+    std::perror(program[0]);
+    return 127;
+}
+
+int placedSince(xcb_window_t lockedClient, const std::string& prefix, double timeout,
+                const std::string& stamp) {
+    Clock::time_point start = Clock::now();
     Connection x;
     const xcb_window_t locked = x.topLevel(lockedClient);
     const uint32_t rootMask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
@@ -410,6 +450,15 @@ int placedSince(xcb_window_t lockedClient, const std::string& prefix, double tim
         std::printf("placed_ms none\n");
         return 1;
     }
+    if (!stamp.empty()) {
+        const std::optional<Clock::time_point> launched = readStamp(stamp);
+        if (!launched) {
+            std::printf("placed_ms none\n");
+            std::fprintf(stderr, "no launch time in %s\n", stamp.c_str());
+            return 1;
+        }
+        start = *launched;
+    }
     std::printf("placed_ms %.1f\n", msSince(start, *at));
     return 0;
 }
@@ -431,10 +480,15 @@ int main(int argc, char** argv) {
                             windowArgument(argv[5]));
     }
     if (mode == "placed" && argc >= 5) {
-        return placedSince(windowArgument(argv[2]), argv[3], std::atof(argv[4]));
+        return placedSince(windowArgument(argv[2]), argv[3], std::atof(argv[4]),
+                           argc > 5 ? argv[5] : "");
+    }
+    if (mode == "launch" && argc >= 4) {
+        return launch(argv[2], argv + 3);
     }
     std::fprintf(stderr, "usage: ombry-cost-probe drag SECONDS WINDOW [RATE]\n"
                          "       ombry-cost-probe switch ROUNDS LOCKED OTHER BACKDROP\n"
-                         "       ombry-cost-probe placed LOCKED TITLE_PREFIX TIMEOUT\n");
+                         "       ombry-cost-probe placed LOCKED TITLE_PREFIX TIMEOUT [STAMP]\n"
+                         "       ombry-cost-probe launch STAMP PROGRAM [ARGUMENTS...]\n");
     return 2;
 }
