@@ -16,6 +16,7 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11WindowManagerPresence.h"
+#include "platform/x11/X11WindowSnapshot.h"
 #include "platform/x11/X11Workspace.h"
 #include "tracking/AccessibilityReader.h"
 #include "values/BackdropConfiguration.h"
@@ -681,6 +682,31 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
          [&](const auto& rows) {
              EXPECT_EQ(rowFor(rows, clients[3])->name, QStringLiteral("Three"));
          }},
+        // What every activation changes, on the window it leaves and the one
+        // it focuses: the states alone are read, not the window.
+        {"a client's states changed",
+         [&] { atoms(clients[6], X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN}); }, 0,
+         [&](const auto& rows) { EXPECT_EQ(rowFor(rows, clients[6])->onScreen, false); }},
+        {"two clients' states changed",
+         [&] {
+             atoms(clients[6], X11Atom::_NET_WM_STATE, {});
+             atoms(clients[9], X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_HIDDEN});
+         },
+         0,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[6])->onScreen, true);
+             EXPECT_EQ(rowFor(rows, clients[9])->onScreen, false);
+         }},
+        {"a client's states and its title changed",
+         [&] {
+             atoms(clients[9], X11Atom::_NET_WM_STATE, {});
+             text(clients[9], atom(X11Atom::_NET_WM_NAME), atom(X11Atom::UTF8_STRING), "Nine");
+         },
+         1,
+         [&](const auto& rows) {
+             EXPECT_EQ(rowFor(rows, clients[9])->onScreen, true);
+             EXPECT_EQ(rowFor(rows, clients[9])->name, QStringLiteral("Nine"));
+         }},
         {"an old client renamed (WM_NAME only)",
          [&] { text(clients[4], XCB_ATOM_WM_NAME, XCB_ATOM_STRING, "Four"); }, 1,
          [&](const auto& rows) {
@@ -785,6 +811,71 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
 // A timer's tick may take the changes announced so far: it reads nothing
 // while events alone tell what changed, and reads the lists again once the
 // window manager changes them.
+TEST_F(X11ServerTest, StatesAreTakenOnlyWhenNoLaterChangeCanBeMissingFromThem) {
+    const xcb_window_t w = window(QRect(10, 10, 200, 100));
+    cardinals(w, X11Atom::_NET_WM_PID, {700});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {w});
+    sync();
+    // The snapshot driven step by step, as the query connection drives it,
+    // so that changes can be made between the steps.
+    QString error;
+    const std::unique_ptr<X11Connection> x = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(x, nullptr) << qPrintable(error);
+    const X11ListChangeFilter filter(x->atoms());
+    X11WindowSnapshot snapshot;
+    // Takes every event the server sent x before now.
+    const auto absorb = [&] {
+        std::free(xcb_get_input_focus_reply(x->get(), xcb_get_input_focus(x->get()), nullptr));
+        while (xcb_generic_event_t* event = xcb_poll_for_event(x->get())) {
+            snapshot.absorb(filter.classify(event));
+            std::free(event);
+        }
+    };
+    const auto update = [&] {
+        X11WindowSnapshot::Lists lists = X11WindowSnapshot::readLists(*x);
+        snapshot.update(*x, lists.stacking.value_or(QList<xcb_window_t>()), lists.currentDesktop);
+    };
+    const auto states = [&] {
+        const X11WindowFacts* facts = snapshot.facts(w);
+        return facts != nullptr ? facts->states : QList<xcb_atom_t>{XCB_ATOM_NONE};
+    };
+    snapshot.watchRoot(*x);
+    snapshot.startListsRead();
+    update();
+    ASSERT_EQ(states(), QList<xcb_atom_t>());
+    const quint64 reads = snapshot.windowReadCount();
+
+    // Asked for with the lists, changed again before the answer came back:
+    // the answer is not taken, the states are asked for again.
+    atoms(w, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_ABOVE});
+    sync();
+    absorb();
+    snapshot.startListsRead();
+    snapshot.sendStatesReads(*x);
+    xcb_flush(x->get());
+    std::free(xcb_get_input_focus_reply(x->get(), xcb_get_input_focus(x->get()), nullptr));
+    atoms(w, X11Atom::_NET_WM_STATE, {X11Atom::_NET_WM_STATE_BELOW});
+    sync();
+    absorb();
+    update();
+    EXPECT_EQ(states(), QList<xcb_atom_t>{atom(X11Atom::_NET_WM_STATE_BELOW)});
+    EXPECT_EQ(snapshot.windowReadCount(), reads) << "the states alone were read";
+
+    // Gone before its states were read, its destruction still on the way:
+    // the failed read has the window read whole, which finds it gone.
+    atoms(w, X11Atom::_NET_WM_STATE, {});
+    sync();
+    absorb();
+    xcb_destroy_window(c, w);
+    made.erase(std::find(made.begin(), made.end(), w));
+    sync();
+    snapshot.startListsRead();
+    update();
+    ASSERT_NE(snapshot.facts(w), nullptr);
+    EXPECT_FALSE(snapshot.facts(w)->exists);
+    EXPECT_EQ(snapshot.windowReadCount(), reads + 1);
+}
+
 TEST_F(X11ServerTest, AnnouncedChangesOnlyAnswersFromTheEventsUntilTheListsChange) {
     std::vector<xcb_window_t> frames;
     std::vector<xcb_window_t> clients;

@@ -16,6 +16,7 @@ X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
         }
     }
     properties_.append(XCB_ATOM_WM_NAME);
+    states_ = atoms[X11Atom::_NET_WM_STATE];
 }
 
 X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_event_t* event) const {
@@ -35,7 +36,12 @@ X11ListChangeFilter::Change X11ListChangeFilter::classify(const xcb_generic_even
         return {};
     case XCB_PROPERTY_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_property_notify_event_t*>(event);
-        return properties_.contains(e->atom) ? of(e->window) : Change{};
+        if (!properties_.contains(e->atom)) {
+            return {};
+        }
+        Change change = of(e->window);
+        change.statesOnly = e->atom == states_;
+        return change;
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);

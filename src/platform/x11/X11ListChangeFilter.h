@@ -49,6 +49,8 @@ public:
         xcb_window_t window = XCB_WINDOW_NONE;
         /// The window was given another parent (a frame made or dropped).
         bool reparented = false;
+        /// A change of the window's _NET_WM_STATE, which says nothing else.
+        bool statesOnly = false;
 
         /// What a ConfigureNotify says of window's place and size.
         struct Geometry {
@@ -80,4 +82,5 @@ public:
 
 private:
     QList<xcb_atom_t> properties_;
+    xcb_atom_t states_ = XCB_ATOM_NONE;
 };

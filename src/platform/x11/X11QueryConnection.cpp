@@ -41,6 +41,7 @@ X11WindowSnapshot* X11QueryConnection::Lease::caughtUpSnapshot() const {
     X11WindowSnapshot& before = snapshot();
     before.watchRoot(x);
     before.startListsRead();
+    before.sendStatesReads(x);
     // The lists' replies are the round trip after which every change made
     // before this call has arrived; the snapshot takes them all before it
     // reads what they made stale.

@@ -76,6 +76,9 @@ template <typename T> struct Freed {
     ~Freed() { std::free(value); }
 };
 
+/// The most states read of a window.
+constexpr uint32_t kStateItems = 64;
+
 QList<xcb_atom_t> atomList(const xcb_get_property_reply_t* reply) {
     QList<xcb_atom_t> atoms;
     if (reply == nullptr || reply->format != 32) {
@@ -106,7 +109,7 @@ public:
         requests_ = {
             {pidSlot, X11Atom::_NET_WM_PID, cardinal, 1},
             {typeSlot, X11Atom::_NET_WM_WINDOW_TYPE, XCB_ATOM_ATOM, 16},
-            {stateSlot, X11Atom::_NET_WM_STATE, XCB_ATOM_ATOM, 64},
+            {stateSlot, X11Atom::_NET_WM_STATE, XCB_ATOM_ATOM, kStateItems},
             {extentsSlot, X11Atom::_NET_FRAME_EXTENTS, cardinal, 4},
             {opacitySlot, X11Atom::_NET_WM_WINDOW_OPACITY, cardinal, 1},
             {netNameSlot, X11Atom::_NET_WM_NAME, atoms[X11Atom::UTF8_STRING], kTitleItems},
@@ -702,6 +705,40 @@ std::optional<quint32> cardinal(xcb_connection_t* connection, xcb_window_t windo
     }
     std::free(reply);
     return value;
+}
+
+StatesRead::StatesRead(xcb_connection_t* connection, const X11Atoms& atoms,
+                       QList<xcb_window_t> windows)
+    : connection_(connection), windows_(std::move(windows)) {
+    cookies_.reserve(windows_.size());
+    for (const xcb_window_t window : std::as_const(windows_)) {
+        cookies_.append(xcb_get_property(connection_, 0, window, atoms[X11Atom::_NET_WM_STATE],
+                                         XCB_ATOM_ATOM, 0, kStateItems));
+    }
+}
+
+StatesRead::~StatesRead() {
+    for (const xcb_get_property_cookie_t cookie : std::as_const(cookies_)) {
+        xcb_discard_reply(connection_, cookie.sequence);
+    }
+}
+
+QList<std::optional<QList<xcb_atom_t>>> StatesRead::take() {
+    QList<std::optional<QList<xcb_atom_t>>> states(windows_.size());
+    for (qsizetype i = 0; i < cookies_.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        Freed<xcb_get_property_reply_t> reply{
+            xcb_get_property_reply(connection_, cookies_[i], &error)};
+        if (error != nullptr) {
+            std::free(error);
+            continue;
+        }
+        states[i] = reply.value != nullptr && reply.value->type != XCB_ATOM_NONE
+                        ? atomList(reply.value)
+                        : QList<xcb_atom_t>();
+    }
+    cookies_.clear();
+    return states;
 }
 
 } // namespace X11WindowQuery

@@ -62,4 +62,29 @@ std::optional<QList<xcb_window_t>> windowListProperty(xcb_connection_t* connecti
 std::optional<quint32> cardinal(xcb_connection_t* connection, xcb_window_t window,
                                 xcb_atom_t property, xcb_atom_t type);
 
+/// The _NET_WM_STATE of windows (what every activation changes on two of
+/// them), read as fetch() reads it: asked for when made, answered when
+/// taken, so that the read shares its round trip with whatever is read in
+/// between. Answers not taken are discarded.
+class StatesRead {
+public:
+    StatesRead(xcb_connection_t* connection, const X11Atoms& atoms, QList<xcb_window_t> windows);
+    ~StatesRead();
+    StatesRead(const StatesRead&) = delete;
+    StatesRead& operator=(const StatesRead&) = delete;
+
+    /// The windows asked about, in order.
+    const QList<xcb_window_t>& windows() const { return windows_; }
+
+    /// Each window's states, in order (empty when it has none); nothing for
+    /// a window that is gone. Waits for the answers; the first call only
+    /// (later ones answer nothing for every window).
+    QList<std::optional<QList<xcb_atom_t>>> take();
+
+private:
+    xcb_connection_t* connection_;
+    QList<xcb_window_t> windows_;
+    QList<xcb_get_property_cookie_t> cookies_;
+};
+
 } // namespace X11WindowQuery

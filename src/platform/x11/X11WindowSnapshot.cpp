@@ -47,6 +47,11 @@ void X11WindowSnapshot::apply(Entry& entry, xcb_window_t client,
     if (change.reparented) {
         entry.reparented = true;
     }
+    if (change.statesOnly && window == client) {
+        entry.statesStale = true;
+        ++entry.statesChanges;
+        return;
+    }
     X11WindowFacts& facts = entry.facts;
     if (!change.geometry || entry.stale || !facts.client) {
         entry.stale = true;
@@ -127,10 +132,60 @@ const X11WindowFacts* X11WindowSnapshot::facts(xcb_window_t window) const {
     return found == entries_.constEnd() ? nullptr : &found.value().facts;
 }
 
+void X11WindowSnapshot::sendStatesReads(X11Connection& x) {
+    QList<xcb_window_t> windows;
+    for (auto it = entries_.cbegin(); it != entries_.cend(); ++it) {
+        if (it.value().statesStale && !it.value().stale && !it.value().announced) {
+            windows.append(it.key());
+        }
+    }
+    listsStates_ = windows.isEmpty() ? PendingStates{} : askStates(x, windows);
+}
+
+X11WindowSnapshot::PendingStates
+X11WindowSnapshot::askStates(X11Connection& x, const QList<xcb_window_t>& windows) const {
+    PendingStates pending;
+    pending.changes.reserve(windows.size());
+    for (const xcb_window_t window : windows) {
+        pending.changes.append(entries_.value(window).statesChanges);
+    }
+    pending.read = std::make_unique<X11WindowQuery::StatesRead>(x.get(), x.atoms(), windows);
+    return pending;
+}
+
+void X11WindowSnapshot::takeStates(PendingStates& pending) {
+    if (!pending.read) {
+        return;
+    }
+    const QList<std::optional<QList<xcb_atom_t>>> states = pending.read->take();
+    const QList<xcb_window_t>& windows = pending.read->windows();
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const auto found = entries_.find(windows[i]);
+        if (found == entries_.end()) {
+            continue;
+        }
+        Entry& entry = found.value();
+        if (!entry.statesStale || entry.statesChanges != pending.changes[i]) {
+            continue;
+        }
+        if (states[i]) {
+            entry.facts.states = *states[i];
+            entry.statesStale = false;
+        } else {
+            // Gone, or unreadable: a whole read tells.
+            entry.stale = true;
+        }
+    }
+    pending = PendingStates{};
+}
+
 void X11WindowSnapshot::update(X11Connection& x, QList<xcb_window_t> order,
                                std::optional<quint32> currentDesktop) {
     const auto now = std::chrono::steady_clock::now();
     currentDesktop_ = currentDesktop;
+    // Answered in the lists' round trip (or dropped with a full read).
+    PendingStates withLists = std::move(listsStates_);
+    listsStates_ = PendingStates{};
     if (!fullReadAt_ || needsFullRead_ || now - *fullReadAt_ >= kMaxAge) {
         watch(x, order, true);
         entries_.clear();
@@ -153,13 +208,38 @@ void X11WindowSnapshot::update(X11Connection& x, QList<xcb_window_t> order,
         }
         order_ = std::move(order);
     }
+    takeStates(withLists);
+    // Windows whose states alone changed (again, since the lists were asked
+    // for) have them asked for before the others are read, sharing their
+    // round trip; one that cannot be read is read whole after.
     QList<xcb_window_t> stale;
+    QList<xcb_window_t> statesOnly;
     for (const xcb_window_t window : std::as_const(order_)) {
         const auto found = entries_.constFind(window);
-        if (found == entries_.constEnd() || needsRead(found.value())) {
+        if (found == entries_.constEnd() || found.value().stale || found.value().announced) {
             stale.append(window);
+        } else if (found.value().statesStale) {
+            statesOnly.append(window);
         }
     }
+    PendingStates states;
+    if (!statesOnly.isEmpty()) {
+        states = askStates(x, statesOnly);
+    }
+    readStale(x, stale);
+    if (states.read) {
+        takeStates(states);
+        QList<xcb_window_t> unreadable;
+        for (const xcb_window_t window : std::as_const(statesOnly)) {
+            if (entries_.value(window).stale) {
+                unreadable.append(window);
+            }
+        }
+        readStale(x, unreadable);
+    }
+}
+
+void X11WindowSnapshot::readStale(X11Connection& x, const QList<xcb_window_t>& stale) {
     if (!stale.isEmpty()) {
         read(x, stale, QSet<xcb_window_t>(stale.begin(), stale.end()));
         windowReads_ += static_cast<quint64>(stale.size());
@@ -284,6 +364,7 @@ void X11WindowSnapshot::forget(xcb_window_t window) {
 }
 
 void X11WindowSnapshot::clear() {
+    listsStates_ = PendingStates{};
     order_.clear();
     entries_.clear();
     clientsOf_.clear();

@@ -18,10 +18,12 @@
 //     they move the frame), nothing is read; a place no frame event
 //     confirms (a frame nested deeper moved the client, or a window manager
 //     that reports another place) has the client read again when asked for.
-// Any other event of the client or its top level (a resize, a new parent, a
-// property, a map or unmap) marks the client stale: it is read again, alone,
-// the next time it is asked for. An event of a kind this class does not know
-// marks every window stale.
+// A change of the client's _NET_WM_STATE (every activation changes two
+// windows' states) has only the states read again, in the round trip of the
+// lists when it arrived before them. Any other event of the client or its
+// top level (a resize, a new parent, another property, a map or unmap) marks
+// the client stale: it is read again, alone, the next time it is asked for.
+// An event of a kind this class does not know marks every window stale.
 //
 // Events are taken in the order they arrive and each says where a window is,
 // not how far it moved, so an event that left the server before a read and
@@ -33,6 +35,7 @@
 
 #include "platform/x11/X11ListChangeFilter.h"
 #include "platform/x11/X11WindowFacts.h"
+#include "platform/x11/X11WindowQuery.h"
 
 #include <QHash>
 #include <QList>
@@ -40,6 +43,7 @@
 #include <QSet>
 
 #include <chrono>
+#include <memory>
 #include <optional>
 
 class X11Connection;
@@ -74,6 +78,10 @@ public:
         rootChanged_ = false;
         ++listReads_;
     }
+    /// Asks for the states of the windows whose states alone changed, to be
+    /// taken by the next update: sent before the lists, they share their
+    /// round trip.
+    void sendStatesReads(X11Connection& x);
 
     /// Brings the snapshot to order (the stacking list just read, front to
     /// back) and the current desktop: every window is read when nothing was
@@ -141,6 +149,11 @@ private:
         /// Given another parent since it was read: its top level is looked
         /// up again.
         bool reparented = false;
+        /// Its _NET_WM_STATE changed, and nothing else an event says of it.
+        bool statesStale = false;
+        /// How many state events were taken: states asked for before the
+        /// last of them may be older than it.
+        quint64 statesChanges = 0;
         /// unknownEvents_ when it was read.
         quint64 unknownEventsBefore = 0;
         std::chrono::steady_clock::time_point readAt;
@@ -148,8 +161,21 @@ private:
 
     /// What change says of client's entry: an update in place or stale.
     void apply(Entry& entry, xcb_window_t client, const X11ListChangeFilter::Change& change);
-    static bool needsRead(const Entry& entry) { return entry.stale || entry.announced; }
+    static bool needsRead(const Entry& entry) {
+        return entry.stale || entry.announced || entry.statesStale;
+    }
+    /// States asked for, with each window's statesChanges when asked.
+    struct PendingStates {
+        std::unique_ptr<X11WindowQuery::StatesRead> read;
+        QList<quint64> changes;
+    };
+    PendingStates askStates(X11Connection& x, const QList<xcb_window_t>& windows) const;
+    /// Takes the states asked for: a window whose states changed again since
+    /// stays statesStale, one that could not be read is marked stale.
+    void takeStates(PendingStates& pending);
     bool answersWithoutRead(const Entry& entry, std::chrono::steady_clock::time_point now) const;
+    /// Reads the stale windows whole and keeps them.
+    void readStale(X11Connection& x, const QList<xcb_window_t>& stale);
     /// Reads windows; those in kept are stored (their top level looked up
     /// when unknown), the others only answered.
     QList<X11WindowFacts> read(X11Connection& x, const QList<xcb_window_t>& windows,
@@ -173,6 +199,8 @@ private:
     xcb_window_t root_ = XCB_WINDOW_NONE;
     /// An event of the root window was taken since the lists were last read.
     bool rootChanged_ = true;
+    /// States asked for with the lists, taken by the next update.
+    PendingStates listsStates_;
     QSet<xcb_window_t> watched_;
     bool rootWatched_ = false;
     quint64 fullReads_ = 0;
