@@ -147,7 +147,8 @@ X11WindowSnapshot::askStates(X11Connection& x, const QList<xcb_window_t>& window
     PendingStates pending;
     pending.changes.reserve(windows.size());
     for (const xcb_window_t window : windows) {
-        pending.changes.append(entries_.value(window).statesChanges);
+        const auto found = entries_.constFind(window);
+        pending.changes.append(found != entries_.constEnd() ? found.value().statesChanges : 0);
     }
     pending.read = std::make_unique<X11WindowQuery::StatesRead>(x.get(), x.atoms(), windows);
     return pending;
@@ -231,7 +232,8 @@ void X11WindowSnapshot::update(X11Connection& x, QList<xcb_window_t> order,
         takeStates(states);
         QList<xcb_window_t> unreadable;
         for (const xcb_window_t window : std::as_const(statesOnly)) {
-            if (entries_.value(window).stale) {
+            if (const auto found = entries_.constFind(window);
+                found != entries_.constEnd() && found.value().stale) {
                 unreadable.append(window);
             }
         }
