@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 bool X11WindowSnapshot::absorb(const X11ListChangeFilter::Change& change) {
     using Kind = X11ListChangeFilter::Change::Kind;
@@ -185,8 +186,7 @@ void X11WindowSnapshot::update(X11Connection& x, QList<xcb_window_t> order,
     const auto now = std::chrono::steady_clock::now();
     currentDesktop_ = currentDesktop;
     // Answered in the lists' round trip (or dropped with a full read).
-    PendingStates withLists = std::move(listsStates_);
-    listsStates_ = PendingStates{};
+    PendingStates withLists = std::exchange(listsStates_, {});
     if (!fullReadAt_ || needsFullRead_ || now - *fullReadAt_ >= kMaxAge) {
         watch(x, order, true);
         entries_.clear();
