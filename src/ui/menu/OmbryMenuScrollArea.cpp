@@ -1,5 +1,7 @@
 #include "ui/menu/OmbryMenuScrollArea.h"
 
+#include "ui/theme/OmbryWheelGuard.h"
+
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -12,6 +14,7 @@ OmbryMenuScrollArea::OmbryMenuScrollArea(QWidget* parent) : QScrollArea(parent) 
     setAutoFillBackground(false);
     viewport()->setAutoFillBackground(false);
     setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
+    OmbryWheelGuard::install();
 }
 
 void OmbryMenuScrollArea::setScrollingEnabled(bool enabled) {

@@ -12,6 +12,7 @@
 #include "ui/theme/OmbrySectionEyebrow.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbryTheme.h"
+#include "ui/theme/OmbryWheelGuard.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -50,6 +51,7 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
     scroll_->setAutoFillBackground(false);
     scroll_->viewport()->setAutoFillBackground(false);
     row->addWidget(scroll_, 1);
+    OmbryWheelGuard::install();
 
     connect(&SettingsNavigation::shared(), &SettingsNavigation::selectionChanged, this,
             &SettingsView::showSelection);
