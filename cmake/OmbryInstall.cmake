@@ -7,7 +7,6 @@ include(GNUInstallDirs)
 
 set(OMBRY_APP_ID "com.ulvenor.ombry")
 set(OMBRY_RELEASE_DATE "2026-12-16" CACHE STRING "Release date of this version (YYYY-MM-DD)")
-set(OMBRY_HOMEPAGE_URL "https://ulvenor.com/ombry" CACHE STRING "Product home page")
 set(OMBRY_SCREENSHOT_BASE_URL "https://ulvenor.com/ombry/screenshots/" CACHE STRING
     "Where the release's screenshots are published (ends in /)")
 set(OMBRY_PACKAGE_MAINTAINER "ULVENOR OMBRY team <ombry@ulvenor.com>" CACHE STRING

@@ -21,8 +21,15 @@
 #include "values/RawValueEnum.h"
 
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QUrl>
 
 namespace {
 
@@ -49,7 +56,7 @@ protected:
     }
 };
 
-TEST_F(SettingsViewTest, SelectionPicksTheSectionAndAnythingElseIsAbout) {
+TEST_F(SettingsViewTest, SelectionPicksTheSectionAndMarksOnlyASectionsRow) {
     SettingsView* view = makeView(0);
     struct Case {
         int selection;
@@ -61,8 +68,9 @@ TEST_F(SettingsViewTest, SelectionPicksTheSectionAndAnythingElseIsAbout) {
                           Case{1, SettingsView::Section::appearance, "appearanceSection", 1},
                           Case{2, SettingsView::Section::applications, "applicationsSection", 2},
                           Case{3, SettingsView::Section::about, "aboutSection", 3},
-                          Case{7, SettingsView::Section::about, "aboutSection", 3},
-                          Case{-1, SettingsView::Section::about, "aboutSection", 3}}) {
+                          Case{7, SettingsView::Section::about, "aboutSection", -1},
+                          Case{-1, SettingsView::Section::about, "aboutSection", -1},
+                          Case{1, SettingsView::Section::appearance, "appearanceSection", 1}}) {
         SettingsNavigation::shared().setSelection(c.selection);
         EXPECT_EQ(view->shownSection(), c.section) << c.selection;
         EXPECT_EQ(view->sectionWidget()->objectName(), c.objectName) << c.selection;
@@ -70,6 +78,33 @@ TEST_F(SettingsViewTest, SelectionPicksTheSectionAndAnythingElseIsAbout) {
             EXPECT_EQ(row->isSelected(), row->index() == c.selectedRow) << c.selection;
         }
     }
+}
+
+TEST_F(SettingsViewTest, ShowingTheSameSectionAgainKeepsItsViewState) {
+    SettingsWindowManager manager;
+    manager.show(1);
+    auto* view = manager.settingsWindow()->findChild<SettingsView*>();
+    ASSERT_NE(view, nullptr);
+    QApplication::processEvents();
+    QScrollBar* bar = view->scrollArea()->verticalScrollBar();
+    ASSERT_GT(bar->maximum(), 0);
+    QWidget* appearance = view->sectionWidget();
+    bar->setValue(bar->maximum() / 2);
+    const int scrolled = bar->value();
+
+    // Closed and shown again on the same section, then the same row clicked.
+    manager.settingsWindow()->close();
+    manager.show(1);
+    view->sidebar()->rows().at(1)->click();
+    EXPECT_EQ(view->sectionWidget(), appearance);
+    EXPECT_EQ(bar->value(), scrolled);
+
+    // Another section is built afresh, from the top.
+    manager.show(0);
+    EXPECT_NE(view->sectionWidget(), appearance);
+    EXPECT_EQ(view->shownSection(), SettingsView::Section::general);
+    EXPECT_EQ(bar->value(), 0);
+    SettingsNavigation::shared().setSelection(0);
 }
 
 TEST_F(SettingsViewTest, TheApplicationsRowRefreshesTheListEvenWhenAlreadySelected) {
@@ -208,6 +243,44 @@ TEST_F(SettingsViewTest, GeneralSwitchesWriteThroughTheController) {
     EXPECT_EQ(general->keyChip()->text(), "Ctrl+Alt+Super+F");
 }
 
+TEST_F(SettingsViewTest, TheLoginSwitchShowsTheStoredStateAfterEveryAttempt) {
+    // Each attempt fails with the same error as the one before, so the
+    // controller publishes no change after the first: the switch must still
+    // fall back to what is stored.
+    struct Case {
+        const char* name;
+        bool registeredFirst;
+        bool turningOn;
+    };
+    for (const Case& c : {Case{"turning on fails twice", false, true},
+                          Case{"turning off fails twice", true, false}}) {
+        SCOPED_TRACE(c.name);
+        auto& item = harness.desktop().loginItem();
+        item.setRegisterError(std::nullopt);
+        item.setUnregisterError(std::nullopt);
+        item.setStatus(c.registeredFirst ? OmbryLoginItemStatus::enabled
+                                         : OmbryLoginItemStatus::notRegistered);
+        app().setLaunchAtLogin(c.registeredFirst);
+        app().setLoginError(std::nullopt);
+        SettingsView* view = makeView(0);
+        auto* general = section<SettingsGeneralSection>(view);
+        OmbrySwitch* toggle = general->loginRow()->toggle();
+        ASSERT_EQ(toggle->isChecked(), c.registeredFirst);
+        if (c.turningOn) {
+            item.setRegisterError(QStringLiteral("No autostart folder"));
+        } else {
+            item.setUnregisterError(QStringLiteral("The entry is read-only"));
+        }
+        for (int attempt = 1; attempt <= 3; ++attempt) {
+            toggle->click();
+            EXPECT_EQ(app().launchAtLogin(), c.registeredFirst) << "attempt " << attempt;
+            EXPECT_EQ(toggle->isChecked(), c.registeredFirst) << "attempt " << attempt;
+            EXPECT_TRUE(general->loginErrorLabel()->isVisibleTo(view)) << "attempt " << attempt;
+        }
+        widgets.clear();
+    }
+}
+
 TEST_F(SettingsViewTest, DarkOnALightSystemWashesTheSidebarDark) {
     OmbryAppearancePreferences::setSystemIsDarkProvider([] { return false; });
     OmbryAppearancePreferences::shared().setMode(OmbryAppearanceMode::dark);
@@ -314,6 +387,55 @@ TEST_F(SettingsViewTest, AboutShowsTheBuildVersionOrTheFallback) {
     EXPECT_TRUE(about->versionLabel()->text().endsWith(QStringLiteral("Linux (X11)")));
     EXPECT_FALSE(SettingsAboutSection::makerAddress().isEmpty());
     EXPECT_TRUE(about->linkLabel()->text().contains(SettingsAboutSection::makerAddress()));
+    // This build runs uninstalled: its link opens a README that exists.
+    const QUrl link(SettingsAboutSection::makerAddress());
+    if (link.isLocalFile()) {
+        EXPECT_TRUE(QFileInfo(link.toLocalFile()).isFile()) << link.toString().toStdString();
+    }
+}
+
+TEST_F(SettingsViewTest, TheMakersLinkOpensSomethingThatExists) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString installed = dir.filePath(QStringLiteral("installed/README.md"));
+    const QString source = dir.filePath(QStringLiteral("source/README.md"));
+    QDir(dir.path()).mkpath(QStringLiteral("installed"));
+    QDir(dir.path()).mkpath(QStringLiteral("source"));
+    for (const QString& path : {installed, source}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    const QString missing = dir.filePath(QStringLiteral("missing/README.md"));
+    const QString home = QStringLiteral("https://ulvenor.com/ombry");
+    const auto fileUrl = [](const QString& path) { return QUrl::fromLocalFile(path).toString(); };
+    struct Case {
+        const char* name;
+        QString configured;
+        QStringList readmes;
+        QString expected;
+    };
+    for (const Case& c : {
+             Case{"configured file exists", fileUrl(installed), {source}, fileUrl(installed)},
+             Case{"configured web page",
+                  QStringLiteral("https://example.org/maker"),
+                  {source},
+                  QStringLiteral("https://example.org/maker")},
+             Case{"configured file missing: installed beside",
+                  fileUrl(missing),
+                  {installed, source},
+                  fileUrl(installed)},
+             Case{"nothing installed: the source tree",
+                  fileUrl(missing),
+                  {missing, source},
+                  fileUrl(source)},
+             Case{
+                 "no README anywhere: the home page", fileUrl(missing), {missing, QString()}, home},
+             Case{"nothing configured", QString(), {missing}, home},
+         }) {
+        EXPECT_EQ(SettingsAboutSection::makerAddressAmong(c.configured, c.readmes, home),
+                  c.expected)
+            << c.name;
+    }
 }
 
 } // namespace

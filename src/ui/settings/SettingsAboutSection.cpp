@@ -8,7 +8,10 @@
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryGlassCard.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -69,5 +72,30 @@ QString SettingsAboutSection::displayVersion(const QString& buildVersion) {
 }
 
 QString SettingsAboutSection::makerAddress() {
-    return QString::fromUtf8(OmbryBuildInfo::makerUrl);
+    // The README installed beside the program (a moved or relocated
+    // installation), then the one of the source tree an uninstalled build
+    // runs from.
+    const QString installed = QDir::cleanPath(QCoreApplication::applicationDirPath() + u'/' +
+                                              QString::fromUtf8(OmbryBuildInfo::docDirFromBinDir) +
+                                              QStringLiteral("/README.md"));
+    return makerAddressAmong(QString::fromUtf8(OmbryBuildInfo::makerUrl),
+                             {installed, QString::fromUtf8(OmbryBuildInfo::sourceReadme)},
+                             QString::fromUtf8(OmbryBuildInfo::homepageUrl));
+}
+
+QString SettingsAboutSection::makerAddressAmong(const QString& configured,
+                                                const QStringList& readmes,
+                                                const QString& homepage) {
+    const QUrl url(configured);
+    if (url.isValid() && !url.scheme().isEmpty()) {
+        if (!url.isLocalFile() || QFileInfo(url.toLocalFile()).isFile()) {
+            return configured;
+        }
+    }
+    for (const QString& readme : readmes) {
+        if (!readme.isEmpty() && QFileInfo(readme).isFile()) {
+            return QUrl::fromLocalFile(QFileInfo(readme).absoluteFilePath()).toString();
+        }
+    }
+    return homepage;
 }

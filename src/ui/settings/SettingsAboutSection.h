@@ -5,6 +5,7 @@
 // card.
 
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -19,9 +20,14 @@ public:
 
     /// buildVersion, or the fallback when it is empty.
     static QString displayVersion(const QString& buildVersion);
-    /// The maker's page: the build's setting (by default the README installed
-    /// with the application).
+    /// The maker's page: makerAddressAmong() this build's candidates.
     static QString makerAddress();
+    /// The first of these that exists: configured when it is a web address
+    /// or names an existing file; then each README file of readmes that
+    /// exists (as a file address); else homepage. A link the user follows
+    /// must open something, and an uninstalled build has no installed README.
+    static QString makerAddressAmong(const QString& configured, const QStringList& readmes,
+                                     const QString& homepage);
 
     QLabel* versionLabel() const { return version_; }
     QLabel* linkLabel() const { return link_; }

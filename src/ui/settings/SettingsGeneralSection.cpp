@@ -61,8 +61,12 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
                                        QStringLiteral("Have OMBRY ready when your Mac starts."),
                                        QStringLiteral("power"), switches);
     login_->setObjectName(QStringLiteral("loginRow"));
-    connect(login_, &SettingsPreferenceRow::toggled, this,
-            [this](bool on) { app_.updateLaunchAtLogin(on); });
+    connect(login_, &SettingsPreferenceRow::toggled, this, [this](bool on) {
+        app_.updateLaunchAtLogin(on);
+        // A failure like the last one publishes no change, yet the
+        // switch was flipped: show what is stored after every attempt.
+        sync();
+    });
     switches->contentLayout()->addWidget(login_);
     loginError_ = settingsLabel(QString(), ombryFont(10.5), SettingsInk::error, true, switches);
     loginError_->setObjectName(QStringLiteral("loginError"));

@@ -14,8 +14,8 @@ public:
     static SettingsNavigation& shared();
 
     int selection() const { return selection_; }
-    /// Selects section index; emits selectionChanged() on every call (the
-    /// settings window refreshes what the section shows even when it stays).
+    /// Selects section index; emits selectionChanged() on every call, also
+    /// when it stays (the window is then shown again on it).
     void setSelection(int index);
 
 signals:

@@ -217,10 +217,9 @@ void SettingsSidebar::select(int index) {
 }
 
 void SettingsSidebar::showSelection() {
-    int selection = SettingsNavigation::shared().selection();
-    if (selection < 0 || selection > 2) {
-        selection = 3;
-    }
+    // A selection outside the sections marks no row (the view still shows
+    // About for it).
+    const int selection = SettingsNavigation::shared().selection();
     for (SettingsSidebarRow* row : rows_) {
         row->setSelected(row->index() == selection);
     }

@@ -61,6 +61,12 @@ SettingsView::SettingsView(QWidget* parent) : QWidget(parent) {
 
 void SettingsView::showSelection() {
     const Section section = sectionFor(SettingsNavigation::shared().selection());
+    if (section_ != nullptr && section == shown_) {
+        // Shown again (the window reopened on it, or its row clicked): the
+        // section follows the controller itself, and keeps its scroll
+        // position, focus and anything typed.
+        return;
+    }
     auto* column = new QWidget;
     column->setObjectName(QStringLiteral("settingsColumn"));
     column->setAutoFillBackground(false);

@@ -2,9 +2,10 @@
 
 // The content of the settings window: the sidebar, a 1-point rule, and a
 // scrolling column showing the section SettingsNavigation selects (0 General,
-// 1 Appearance, 2 Applications, anything else About). The section is built
-// afresh each time the selection is set; the whole view is built again by
-// the window when the interface language changes.
+// 1 Appearance, 2 Applications, anything else About). A section is built
+// afresh when the selection moves to another section and kept as it is (scroll
+// position included) when the same section is selected again; the whole view
+// is built again by the window when the interface language changes.
 
 #include <QWidget>
 
