@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>أدخل اللون بالصيغة #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>فتح اللوحة</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>الإعدادات…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>لا توجد علبة نظام على سطح المكتب هذا. افتح هذه اللوحة مجددًا باستخدام %@.</translation>
+    </message>
 </context>
 </TS>

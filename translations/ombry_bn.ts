@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>রংটি #RRGGBB আকারে লিখুন।</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>প্যানেল খুলুন</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>সেটিংস…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>এই ডেস্কটপে কোনো সিস্টেম ট্রে নেই। এই প্যানেলটি আবার খুলতে %@ চালান।</translation>
+    </message>
 </context>
 </TS>

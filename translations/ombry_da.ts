@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Skriv en farve som #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>Åbn panelet</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Indstillinger…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>Der er intet statusområde på dette skrivebord. Åbn panelet igen med %@.</translation>
+    </message>
 </context>
 </TS>

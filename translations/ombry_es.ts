@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Escribe un color como #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>Abrir panel</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Ajustes…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>Este escritorio no tiene bandeja del sistema. Vuelve a abrir este panel con %@.</translation>
+    </message>
 </context>
 </TS>

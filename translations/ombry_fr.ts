@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Saisissez une couleur au format #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>Ouvrir le panneau</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Réglages…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>Ce bureau n’a pas de zone de notification. Rouvrez ce panneau avec %@.</translation>
+    </message>
 </context>
 </TS>

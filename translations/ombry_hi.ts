@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>रंग #RRGGBB के रूप में लिखें।</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>पैनल खोलें</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>सेटिंग्स…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>इस डेस्कटॉप पर कोई सिस्टम ट्रे नहीं है। यह पैनल फिर से खोलने के लिए %@ चलाएँ।</translation>
+    </message>
 </context>
 </TS>

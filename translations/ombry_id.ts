@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Masukkan warna sebagai #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>Buka panel</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Pengaturan…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>Desktop ini tidak memiliki baki sistem. Buka panel ini lagi dengan %@.</translation>
+    </message>
 </context>
 </TS>

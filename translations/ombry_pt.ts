@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Digite uma cor no formato #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>Abrir painel</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>Configurações…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>Esta área de trabalho não tem bandeja do sistema. Abra este painel novamente com %@.</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>رنگ #RRGGBB کی صورت میں لکھیں۔</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>پینل کھولیں</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>ترتیبات…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>اس ڈیسک ٹاپ پر کوئی سسٹم ٹرے نہیں ہے۔ یہ پینل دوبارہ کھولنے کے لیے %@ چلائیں۔</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,17 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>请以 #RRGGBB 格式输入颜色。</translation>
     </message>
+    <message>
+        <source>Open Panel</source>
+        <translation>打开面板</translation>
+    </message>
+    <message>
+        <source>Settings…</source>
+        <translation>设置…</translation>
+    </message>
+    <message>
+        <source>No tray on this desktop. Open this panel again with %@.</source>
+        <translation>此桌面没有系统托盘。可使用 %@ 再次打开此面板。</translation>
+    </message>
 </context>
 </TS>

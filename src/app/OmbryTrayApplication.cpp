@@ -3,6 +3,8 @@
 #include "app/OmbryApplicationIconLookup.h"
 #include "app/OmbryToolkitWindows.h"
 #include "app/SettingsWindowManager.h"
+#include "engine/OmbryController.h"
+#include "platform/SettingsStore.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
@@ -13,14 +15,21 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QMenu>
 #include <QSystemTrayIcon>
 
 #include <cstdio>
 
 OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* parent)
-    : QObject(parent), quit_(std::move(quit)), scheme_(std::make_unique<OmbrySystemColorScheme>()),
-      window_(std::make_unique<OmbryMenuWindow>()), tray_(std::make_unique<QSystemTrayIcon>()) {
+    : QObject(parent), quit_(std::move(quit)), toolkitWindows_(ombryMakeToolkitWindows()),
+      scheme_(std::make_unique<OmbrySystemColorScheme>()),
+      window_(std::make_unique<OmbryMenuWindow>(toolkitWindows_.get())),
+      tray_(std::make_unique<QSystemTrayIcon>()) {
+    // The settings window is brought to the user's desktop through the same
+    // port; it is taken back in the destructor, before the port goes.
+    SettingsWindowManager::shared().setToolkitWindows(toolkitWindows_.get());
     QApplication::setQuitOnLastWindowClosed(false);
+    ombryInstallDesktopEntryIcons();
     QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());
 
     connect(window_.get(), &OmbryMenuWindow::quitRequested, this, [this] {
@@ -38,17 +47,83 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
 
     tray_->setToolTip(QStringLiteral("ULVENOR OMBRY"));
     updateIcon();
+    buildContextMenu();
+    // A right click opens the context menu (the tray shows it itself); only
+    // the primary click opens the panel.
     connect(tray_.get(), &QSystemTrayIcon::activated, this,
             [this](QSystemTrayIcon::ActivationReason reason) {
-                if (reason == QSystemTrayIcon::Trigger || reason == QSystemTrayIcon::Context) {
+                if (reason == QSystemTrayIcon::Trigger) {
                     window_->toggle(iconGeometry());
                 }
             });
     tray_->show();
-    if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+    const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
+    if (!trayAvailable) {
         std::fprintf(stderr, "[OMBRY] No system tray on this desktop; open the panel with "
                              "\"ulvenor-ombry show-menu\".\n");
+        window_->setNoTrayHint(true);
     }
+    if (opensPanelAtStart(trayAvailable, SettingsStore::standard())) {
+        showMenu();
+    }
+}
+
+bool OmbryTrayApplication::opensPanelAtStart(bool trayAvailable, SettingsStore& store) {
+    if (trayAvailable || store.boolForKey(noTrayPanelShownKey)) {
+        return false;
+    }
+    store.setBool(noTrayPanelShownKey, true);
+    return true;
+}
+
+void OmbryTrayApplication::buildContextMenu() {
+    contextMenu_ = std::make_unique<QMenu>();
+    contextMenu_->setObjectName(QStringLiteral("trayContextMenu"));
+    // Texts and the switch's state are read each time it opens.
+    connect(contextMenu_.get(), &QMenu::aboutToShow, this,
+            &OmbryTrayApplication::refreshContextMenu);
+    QAction* open = contextMenu_->addAction(QString());
+    open->setObjectName(QStringLiteral("openPanel"));
+    connect(open, &QAction::triggered, this, &OmbryTrayApplication::showMenu);
+    QAction* settings = contextMenu_->addAction(QString());
+    settings->setObjectName(QStringLiteral("openSettings"));
+    connect(settings, &QAction::triggered, this, [] { SettingsWindowManager::shared().show(0); });
+    contextMenu_->addSeparator();
+    QAction* effect = contextMenu_->addAction(QString());
+    effect->setObjectName(QStringLiteral("effectSwitch"));
+    effect->setCheckable(true);
+    connect(effect, &QAction::triggered, this, [](bool on) {
+        if (OmbryController* app = OmbryController::sharedIfInstalled();
+            app && app->isEnabled() != on) {
+            app->setIsEnabled(on);
+        }
+    });
+    contextMenu_->addSeparator();
+    QAction* quit = contextMenu_->addAction(QString());
+    quit->setObjectName(QStringLiteral("quit"));
+    connect(quit, &QAction::triggered, this, [this] {
+        if (quit_) {
+            quit_();
+        }
+    });
+    refreshContextMenu();
+    tray_->setContextMenu(contextMenu_.get());
+}
+
+void OmbryTrayApplication::refreshContextMenu() {
+    const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
+    contextMenu_->setLayoutDirection(language.direction());
+    const auto action = [this](const char* name) {
+        return contextMenu_->findChild<QAction*>(QLatin1String(name));
+    };
+    action("openPanel")->setText(language.localized(QStringLiteral("Open Panel")));
+    action("openSettings")->setText(language.localized(QStringLiteral("Settings…")));
+    QAction* effect = action("effectSwitch");
+    effect->setText(language.localized(QStringLiteral("Focus overlay")));
+    const OmbryController* app = OmbryController::sharedIfInstalled();
+    effect->setEnabled(app != nullptr);
+    effect->setChecked(app != nullptr && app->isEnabled());
+    action("quit")->setText(language.localized(QStringLiteral("Quit OMBRY")));
 }
 
 OmbryTrayApplication::~OmbryTrayApplication() {

@@ -1,14 +1,17 @@
 #pragma once
 
 // The tray application around a running engine: the tray icon (the 19 × 19
-// glyph, tooltip "ULVENOR OMBRY") whose click opens and closes the panel,
-// the panel itself, the "show-menu" way in for desktops without a tray, and
-// the desktop's light or dark preference. Quitting happens only through the
-// panel's power button (or `ulvenor-ombry quit`); closing windows never
-// quits. Main thread only.
+// glyph, tooltip "ULVENOR OMBRY") whose click opens and closes the panel and
+// whose context menu (a right click) offers the panel, the settings, the
+// effect switch and Quit; the panel itself; the "show-menu" way in for
+// desktops without a tray, where the panel opens by itself on the first start
+// and says how to open it again; and the desktop's light or dark preference.
+// Quitting happens only through the panel's power button, the context menu
+// (or `ulvenor-ombry quit`); closing windows never quits. Main thread only.
 
 #include <QObject>
 #include <QRect>
+#include <QString>
 
 #include <functional>
 #include <memory>
@@ -16,7 +19,9 @@
 
 class OmbryMenuWindow;
 class OmbrySystemColorScheme;
+class QMenu;
 class QSystemTrayIcon;
+class SettingsStore;
 class ToolkitWindowPort;
 
 class OmbryTrayApplication : public QObject {
@@ -36,8 +41,20 @@ public:
     bool hasTray() const;
 
     OmbryMenuWindow* menuWindow() const { return window_.get(); }
+    /// The tray icon's context menu.
+    QMenu* contextMenu() const { return contextMenu_.get(); }
+
+    /// The store key noting that the panel opened by itself once because
+    /// there was no tray.
+    static inline const QString noTrayPanelShownKey = QStringLiteral("noTrayPanelShown");
+    /// Whether the panel opens by itself at this start: only without a tray,
+    /// and only the first time (noted in store), so that a user without a
+    /// tray sees the application started and learns how to open it again.
+    static bool opensPanelAtStart(bool trayAvailable, SettingsStore& store);
 
 private:
+    void buildContextMenu();
+    void refreshContextMenu();
     void updateIcon();
     void schemeChanged();
     std::optional<QRect> iconGeometry() const;
@@ -49,4 +66,5 @@ private:
     std::unique_ptr<OmbrySystemColorScheme> scheme_;
     std::unique_ptr<OmbryMenuWindow> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::unique_ptr<QMenu> contextMenu_;
 };

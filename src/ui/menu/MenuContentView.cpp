@@ -2,6 +2,7 @@
 
 #include "engine/OmbryController.h"
 #include "preferences/OmbryAppearancePreferences.h"
+#include "preferences/OmbryLanguagePreferences.h"
 #include "ui/menu/OmbryBackdropSettingsCard.h"
 #include "ui/menu/OmbryDesktopPreview.h"
 #include "ui/menu/OmbryFooterToolbar.h"
@@ -13,10 +14,14 @@
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryPresetTiles.h"
 #include "ui/menu/OmbryStatusLine.h"
+#include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryChampagneControls.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryLiquidSurface.h"
 #include "ui/theme/OmbryStylePalette.h"
+#include "ui/theme/OmbryTextDirection.h"
+#include "ui/theme/OmbryTheme.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -42,6 +47,7 @@ MenuContentView::MenuContentView(QWidget* parent)
       callout_(new OmbryPermissionCallout(sections_)),
       moreOptions_(new OmbryMenuMoreOptions(sections_)), separator_(new QWidget(this)),
       footerRegion_(new QWidget(this)), footer_(new OmbryFooterToolbar(footerRegion_)),
+      noTrayHint_(new OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), sections_)),
       outline_(new OmbryMenuGlassOutline(this)) {
     setAttribute(Qt::WA_TranslucentBackground);
     auto* stack = new QVBoxLayout(this);
@@ -54,14 +60,18 @@ MenuContentView::MenuContentView(QWidget* parent)
     auto* sections = new QVBoxLayout(sections_);
     sections->setContentsMargins(20, 19, 20, 18);
     sections->setSpacing(15);
-    for (QWidget* section :
-         {static_cast<QWidget*>(header_), static_cast<QWidget*>(preview_),
-          static_cast<QWidget*>(status_), static_cast<QWidget*>(presets_),
-          static_cast<QWidget*>(backdropCard_), static_cast<QWidget*>(lockedCard_),
-          static_cast<QWidget*>(callout_), static_cast<QWidget*>(moreOptions_)}) {
+    for (QWidget* section : {static_cast<QWidget*>(header_), static_cast<QWidget*>(noTrayHint_),
+                             static_cast<QWidget*>(preview_), static_cast<QWidget*>(status_),
+                             static_cast<QWidget*>(presets_), static_cast<QWidget*>(backdropCard_),
+                             static_cast<QWidget*>(lockedCard_), static_cast<QWidget*>(callout_),
+                             static_cast<QWidget*>(moreOptions_)}) {
         sections->addWidget(section);
     }
     sections->addStretch(1);
+    noTrayHint_->setObjectName(QStringLiteral("noTrayHint"));
+    noTrayHint_->setMaximumLines(3);
+    ombryAlignToInterface(noTrayHint_->textLabel());
+    noTrayHint_->hide();
     scroll_->setWidget(sections_);
     // The scroll area fills its widget by default; the glass must show.
     sections_->setAutoFillBackground(false);
@@ -91,6 +101,11 @@ MenuContentView::MenuContentView(QWidget* parent)
             this, &MenuContentView::scheduleRefresh);
 
     resize(panelWidth, defaultHeight);
+    refresh();
+}
+
+void MenuContentView::setNoTrayHint(bool shown) {
+    noTrayHint_->setVisible(shown);
     refresh();
 }
 
@@ -133,6 +148,13 @@ void MenuContentView::refresh() {
     callout_->setVisible(callout);
     moreOptions_->refresh();
     footer_->refresh();
+    if (!noTrayHint_->isHidden()) {
+        noTrayHint_->setColor(OmbryTheme::subInk().resolved(this));
+        // The command stays left to right inside a right-to-left line.
+        noTrayHint_->setText(OmbryLanguagePreferences::shared().formatted(
+            QStringLiteral("No tray on this desktop. Open this panel again with %@."),
+            QChar(0x2066) + showMenuCommand + QChar(0x2069)));
+    }
     update();
 }
 

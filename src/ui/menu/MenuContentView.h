@@ -3,7 +3,8 @@
 // Everything inside the panel that opens from the tray icon: the header with
 // the overlay switch, the live preview, the status line, the presets, the
 // backdrop card with Apply, the locked-window card, the permission callout,
-// "More options", and the footer. It reads the shared controller and the
+// "More options", and the footer; on desktops without a tray, a line under
+// the header saying how to open the panel again. It reads the shared controller and the
 // interface preferences and re-renders (on the next turn of the event loop)
 // whenever they change; it changes nothing but through the controller.
 //
@@ -25,6 +26,7 @@ class OmbryMenuScrollArea;
 class OmbryPermissionCallout;
 class OmbryPresetTiles;
 class OmbryStatusLine;
+class OmbrySymbolLabel;
 
 class MenuContentView : public QWidget {
     Q_OBJECT
@@ -61,6 +63,14 @@ public:
     OmbryPermissionCallout* permissionCallout() const { return callout_; }
     OmbryMenuMoreOptions* moreOptions() const { return moreOptions_; }
     OmbryFooterToolbar* footer() const { return footer_; }
+    /// The line saying how to open the panel without a tray (hidden unless
+    /// setNoTrayHint(true)).
+    OmbrySymbolLabel* noTrayHint() const { return noTrayHint_; }
+
+    /// The command that opens the panel, as the hint quotes it.
+    static inline const QString showMenuCommand = QStringLiteral("ulvenor-ombry show-menu");
+    /// Shows or hides the hint.
+    void setNoTrayHint(bool shown);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -84,6 +94,7 @@ private:
     QWidget* separator_;
     QWidget* footerRegion_;
     OmbryFooterToolbar* footer_;
+    OmbrySymbolLabel* noTrayHint_;
     QWidget* outline_;
     bool dragging_ = false;
     bool refreshPending_ = false;

@@ -111,6 +111,13 @@ void OmbryMenuWindow::toggle(const std::optional<QRect>& anchor) {
     open(anchor);
 }
 
+void OmbryMenuWindow::setNoTrayHint(bool shown) {
+    noTrayHint_ = shown;
+    if (content_) {
+        content_->setNoTrayHint(shown);
+    }
+}
+
 void OmbryMenuWindow::systemSchemeChanged() {
     applyAppearance();
 }
@@ -144,6 +151,7 @@ void OmbryMenuWindow::buildContent() {
         content_->deleteLater();
     }
     content_ = new MenuContentView(this);
+    content_->setNoTrayHint(noTrayHint_);
     layout()->addWidget(content_);
     connect(content_->footer(), &OmbryFooterToolbar::quitRequested, this, [this] {
         close();

@@ -46,6 +46,10 @@ public:
     /// Follows a change of the desktop's colour scheme.
     void systemSchemeChanged();
 
+    /// Whether the content says how to open the panel without a tray; kept
+    /// when the content is built anew.
+    void setNoTrayHint(bool shown);
+
 signals:
     /// The footer's power button was pressed.
     void quitRequested();
@@ -67,4 +71,5 @@ private:
     QPointer<MenuContentView> content_;
     QElapsedTimer sinceHidden_;
     bool rebuildPending_ = false;
+    bool noTrayHint_ = false;
 };

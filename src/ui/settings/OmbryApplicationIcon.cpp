@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QStandardPaths>
 
 #include <utility>
 
@@ -35,22 +36,90 @@ QIcon genericIcon() {
 
 } // namespace
 
-QIcon ombryIconForDesktopValue(const QString& iconValue) {
-    if (iconValue.isEmpty()) {
-        return genericIcon();
+namespace {
+
+/// The icon theme's icon or the pixmaps folders' picture called name; null
+/// when neither has one.
+QIcon namedIcon(const QString& name) {
+    if (name.isEmpty() || name.contains(u'/')) {
+        return {};
     }
+    const QIcon themed = QIcon::fromTheme(name);
+    if (!themed.isNull()) {
+        return themed;
+    }
+    return ombryPixmapFolderIcon(name);
+}
+
+/// The icon the Icon value names, or null.
+QIcon iconForValue(const QString& iconValue) {
     if (QDir::isAbsolutePath(iconValue)) {
         const QFileInfo file(iconValue);
         if (file.isFile() && file.isReadable()) {
-            const QIcon icon(iconValue);
-            if (!icon.isNull()) {
-                return icon;
+            return QIcon(iconValue);
+        }
+        return {};
+    }
+    return namedIcon(iconValue);
+}
+
+} // namespace
+
+QIcon ombryGenericApplicationIcon() {
+    return genericIcon();
+}
+
+QIcon ombryPixmapFolderIcon(const QString& name, const QStringList& folders) {
+    if (name.isEmpty() || name.contains(u'/')) {
+        return {};
+    }
+    static const QStringList suffixes{QStringLiteral(".png"), QStringLiteral(".svg"),
+                                      QStringLiteral(".xpm")};
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& suffix : suffixes) {
+            const QString path = dir.filePath(name + suffix);
+            if (QFileInfo(path).isFile()) {
+                return QIcon(path);
             }
         }
-        return genericIcon();
+        // One picture per size: name_32x32.xpm.
+        const QFileInfoList sized = dir.entryInfoList(
+            {name + QStringLiteral("_*x*.xpm"), name + QStringLiteral("_*x*.png")}, QDir::Files);
+        QIcon icon;
+        for (const QFileInfo& file : sized) {
+            const QString size = file.completeBaseName().mid(name.size() + 1).section(u'x', 0, 0);
+            bool numeric = false;
+            size.toInt(&numeric);
+            if (numeric) {
+                icon.addFile(file.filePath());
+            }
+        }
+        if (!icon.isNull()) {
+            return icon;
+        }
     }
-    const QIcon themed = QIcon::fromTheme(iconValue);
-    return themed.isNull() ? genericIcon() : themed;
+    return {};
+}
+
+QIcon ombryPixmapFolderIcon(const QString& name) {
+    static const QStringList folders = [] {
+        QStringList found;
+        for (const QString& data :
+             QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation)) {
+            const QString pixmaps = QDir(data).filePath(QStringLiteral("pixmaps"));
+            if (QFileInfo(pixmaps).isDir() && !found.contains(pixmaps)) {
+                found.append(pixmaps);
+            }
+        }
+        return found;
+    }();
+    return ombryPixmapFolderIcon(name, folders);
+}
+
+QIcon ombryIconForDesktopValue(const QString& iconValue) {
+    const QIcon icon = iconValue.isEmpty() ? QIcon() : iconForValue(iconValue);
+    return icon.isNull() ? genericIcon() : icon;
 }
 
 void ombrySetApplicationIconLookup(OmbryApplicationIconLookup lookup) {
@@ -58,11 +127,26 @@ void ombrySetApplicationIconLookup(OmbryApplicationIconLookup lookup) {
 }
 
 QIcon ombryApplicationIcon(const QString& bundleID) {
-    const OmbryApplicationIconLookup& lookup = installedLookup();
-    if (bundleID.isEmpty() || !lookup) {
+    if (bundleID.isEmpty()) {
         return genericIcon();
     }
-    return ombryIconForDesktopValue(lookup(bundleID));
+    const OmbryApplicationIconLookup& lookup = installedLookup();
+    if (lookup) {
+        const QString value = lookup(bundleID);
+        if (!value.isEmpty()) {
+            if (QIcon icon = iconForValue(value); !icon.isNull()) {
+                return icon;
+            }
+        }
+    }
+    // No entry, or one naming an icon that is not installed: many
+    // applications' icons carry their identifier or window class.
+    for (const QString& name : {bundleID, bundleID.toLower()}) {
+        if (QIcon icon = namedIcon(name); !icon.isNull()) {
+            return icon;
+        }
+    }
+    return genericIcon();
 }
 
 bool ombryIsOwnApplication(const QString& bundleID) {

@@ -20,13 +20,27 @@ using OmbryApplicationIconLookup = std::function<QString(const QString& bundleID
 /// default) gives every application the generic icon. Main thread only.
 void ombrySetApplicationIconLookup(OmbryApplicationIconLookup lookup);
 
-/// The icon for the application whose identifier is bundleID.
+/// The icon for the application whose identifier is bundleID: its desktop
+/// entry's icon; else, when the entry names none that exists, the icon
+/// theme's icon named like the identifier (window classes such as "XTerm"
+/// usually name one, in lower case); else the generic icon.
 QIcon ombryApplicationIcon(const QString& bundleID);
 
 /// The icon for the Icon value of a desktop entry ("" when it has none):
-/// a readable absolute path gives that file, a name the icon theme's icon;
-/// anything else the generic application icon.
+/// a readable absolute path gives that file, a name the icon theme's icon or
+/// a picture of that name in the pixmaps folders (see
+/// ombryPixmapFolderIcon()); anything else the generic application icon.
 QIcon ombryIconForDesktopValue(const QString& iconValue);
+
+/// The theme's generic application icon, or our own window symbol.
+QIcon ombryGenericApplicationIcon();
+
+/// A picture called name in one of folders (by default the "pixmaps"
+/// folders of the XDG data folders), as older applications install them:
+/// name.png, name.svg or name.xpm, or one file per size such as
+/// name_32x32.xpm and name_48x48.xpm. Null when there is none.
+QIcon ombryPixmapFolderIcon(const QString& name, const QStringList& folders);
+QIcon ombryPixmapFolderIcon(const QString& name);
 
 /// Whether an application listed as bundleID is this application itself
 /// (its identifier, its desktop-file name or its window class, which is what
