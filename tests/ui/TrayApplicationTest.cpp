@@ -14,6 +14,11 @@
 
 namespace {
 
+/// The hint's text without the word joiners that keep the command whole.
+QString shownHint(const OmbryTrayApplication& tray) {
+    return tray.menuWindow()->content()->noTrayHint()->text().remove(QChar(0x2060));
+}
+
 class TrayApplicationTest : public InterfaceFixture {
 protected:
     void SetUp() override {
@@ -62,7 +67,7 @@ TEST_F(TrayApplicationTest, WithoutATrayThePanelSaysHowToOpenItAgain) {
         EXPECT_TRUE(first.menuWindow()->isVisible());
         OmbrySymbolLabel* hint = first.menuWindow()->content()->noTrayHint();
         EXPECT_FALSE(hint->isHidden());
-        EXPECT_TRUE(hint->text().contains(MenuContentView::showMenuCommand));
+        EXPECT_TRUE(shownHint(first).contains(MenuContentView::showMenuCommand));
     }
     // The next start stays quiet; the hint is there when the user opens it.
     OmbryTrayApplication second([] {});
@@ -76,7 +81,7 @@ TEST_F(TrayApplicationTest, WithoutATrayThePanelSaysHowToOpenItAgain) {
     OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::arabic);
     QApplication::processEvents();
     QApplication::processEvents();
-    const QString arabic = second.menuWindow()->content()->noTrayHint()->text();
+    const QString arabic = shownHint(second);
     EXPECT_TRUE(arabic.contains(QChar(0x2066) + MenuContentView::showMenuCommand + QChar(0x2069)))
         << arabic.toStdString();
     EXPECT_FALSE(arabic.startsWith(QStringLiteral("No tray")));

@@ -150,10 +150,13 @@ void MenuContentView::refresh() {
     footer_->refresh();
     if (!noTrayHint_->isHidden()) {
         noTrayHint_->setColor(OmbryTheme::subInk().resolved(this));
-        // The command stays left to right inside a right-to-left line.
+        // The command stays left to right inside a right-to-left line, and
+        // whole: word joiners keep the line from breaking at its hyphens.
+        QString command = showMenuCommand;
+        command.replace(u'-', QStringLiteral("-\u2060"));
         noTrayHint_->setText(OmbryLanguagePreferences::shared().formatted(
             QStringLiteral("No tray on this desktop. Open this panel again with %@."),
-            QChar(0x2066) + showMenuCommand + QChar(0x2069)));
+            QChar(0x2066) + command + QChar(0x2069)));
     }
     update();
 }
