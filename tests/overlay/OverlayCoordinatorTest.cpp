@@ -183,6 +183,24 @@ TEST_F(OverlayCoordinatorTest, ReorderRequestOrHiddenPanelsOrderAgainForTheSameW
     EXPECT_TRUE(allPanelsVisible());
 }
 
+// The lock moved to another window (or the settings applied): the backdrop
+// goes from behind one window to behind the other without being hidden in
+// between, which would show the whole desktop bare for a moment.
+TEST_F(OverlayCoordinatorTest, RetriedPlacementKeepsTheBackdropShownUntilItMoves) {
+    const qint64 notes = world().openWindow(editor, QRectF(200, 200, 500, 400));
+    placeAndVerify(doc);
+    ASSERT_TRUE(allPanelsVisible());
+    statuses.clear();
+
+    coordinator->retryPlacement();
+    EXPECT_TRUE(allPanelsVisible());
+    coordinator->update(notes, frosted());
+    EXPECT_TRUE(allPanelsVisible());
+    desktop.advance(checkTime);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(desktop.overlayFactory().createdCount(), 1);
+}
+
 TEST_F(OverlayCoordinatorTest, BackOffAfterARefusalAndItsEndings) {
     world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
     placeAndVerify(doc);
