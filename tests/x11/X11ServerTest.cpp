@@ -1639,7 +1639,11 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     panel->applyStyle(frostedStyle(0.7));
     panel->orderBelow(locked, OmbryOrderingMethod::restackBelow);
     ASSERT_TRUE(becomesRedirected(other));
+    // Their owners repaint what the redirection kept of the screen.
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    xcb_clear_area(c, 0, other, 0, 0, 0, 0);
     auto settle = [&](int ms) {
+        sync();
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < ms) {

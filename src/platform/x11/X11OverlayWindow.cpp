@@ -217,6 +217,9 @@ void X11OverlayWindow::map() {
     xcb_map_window(connection_.get(), window_);
     onScreen_ = true;
     mappedAt_ = glass_.scheduler.now();
+    // The hold ends with a repaint from the windows themselves even when
+    // nothing behind changes meanwhile.
+    holdScreenCopy();
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
