@@ -295,6 +295,9 @@ TEST_F(OverlayCoordinatorTest, BackOffEndsAtOnceForAnotherWindowStyleRetryOrScre
         {"rebuildScreens", [this] { coordinator->rebuildScreens(); }, doc, frosted()},
     };
     for (const auto& e : endings) {
+        // Hidden first: panels left below another window could already
+        // stand where the ignored request would have put them.
+        coordinator->hide();
         coordinator->retryPlacement();
         world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
         placeAndVerify(doc);

@@ -10,6 +10,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QProcess>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -322,4 +323,53 @@ TEST_F(X11GlassRendererTest, FaintGlassSoftensFineDetail) {
                            .arg(static_cast<int>(depth)));
         }
     }
+}
+
+// The rounded corners of holes in a translucent window are smooth: along the
+// arc the glass fades out over several alpha steps, outside it the glass is
+// whole, inside it nothing is left. A hole that moves leaves the very pixels
+// a window painted with the hole there from the start has.
+TEST_F(X11GlassRendererTest, HoleCornersOfATranslucentWindowAreAntiAliased) {
+    const OmbryLayerStyle style = frostStyle(GlassDepth::frosted, 0.5);
+    const OmbryGlassSource source = OmbryGlassSource::compositorBlur;
+    const auto alphaAt = [](const QImage& image, int x, int y) {
+        return qAlpha(image.pixel(x, y));
+    };
+
+    X11GlassRenderer moved(c, *formats, root, 32, kSize);
+    EXPECT_EQ(moved.setHoleCorners({QRect(100, 100, 200, 150)}, 12).size(), 4);
+    moved.paint(style, source, true, composer());
+    const QImage first = read(moved.pixmap(), true);
+    const int whole = alphaAt(first, 50, 50);
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(alphaAt(first, 100, 100), whole) << "outside the arc";
+    EXPECT_EQ(alphaAt(first, 111, 111), 0) << "inside the hole";
+    QSet<int> steps;
+    for (const QPoint corner : {QPoint(100, 100), QPoint(288, 238)}) {
+        for (int y = 0; y < 12; ++y) {
+            for (int x = 0; x < 12; ++x) {
+                const int a = alphaAt(first, corner.x() + x, corner.y() + y);
+                if (a > 0 && a < whole) {
+                    steps.insert(a);
+                }
+            }
+        }
+    }
+    EXPECT_GE(steps.size(), 4) << "the corner is not anti-aliased";
+
+    // Moved: only the corners that changed are painted again.
+    const QList<QRect> changed = moved.setHoleCorners({QRect(130, 110, 200, 150)}, 12);
+    EXPECT_EQ(changed.size(), 8);
+    for (const QRect& square : changed) {
+        moved.paint(style, source, true, composer(), square, false);
+    }
+    X11GlassRenderer fresh(c, *formats, root, 32, kSize);
+    fresh.setHoleCorners({QRect(130, 110, 200, 150)}, 12);
+    fresh.paint(style, source, true, composer());
+    const Difference d = compare(read(moved.pixmap(), true), read(fresh.pixmap(), true));
+    EXPECT_EQ(d.pixels, 0) << "worst " << d.worst << " at " << d.first.x() << "," << d.first.y();
+
+    // An opaque window has no alpha to fade: its corners are the shape's.
+    X11GlassRenderer opaque(c, *formats, root, 24, kSize);
+    EXPECT_TRUE(opaque.setHoleCorners({QRect(100, 100, 200, 150)}, 12).isEmpty());
 }
