@@ -416,7 +416,9 @@ void OmbryController::releaseVanishedLock() {
     pinnedWindowUnavailable_ = false;
     missingWindowSamples_ = 0;
     ++sampleGeneration_;
-    renderer_->hide();
+    // The backdrop stays up: the refresh moves it behind the window locked
+    // next, or hides it when there is none, never showing the desktop bare
+    // in between.
     compatibilityRenderer_->hide();
     refresh();
 }

@@ -207,12 +207,14 @@ void OverlayCoordinator::rebuildScreens() {
 }
 
 void OverlayCoordinator::retryPlacement() {
+    // The panels stay where they are: a lock moved to another window goes
+    // from one backdrop to the next, never through a bare desktop.
     cancelPendingVerification();
     rejectedAnchorID_ = 0;
     rejectedUntil_ = kOmbryDistantPast;
     lastAnchorID_ = 0;
     lastStyleSignature_.clear();
-    hide();
+    untriedMethods_.clear();
 }
 
 void OverlayCoordinator::requestReorder() {

@@ -78,8 +78,8 @@ public:
     /// the next update builds windows for the current screens.
     void rebuildScreens();
 
-    /// Ends any back-off and forgets anchor and style, then hides; the next
-    /// update places and styles afresh.
+    /// Ends any back-off and forgets anchor and style; the next update
+    /// places and styles afresh. Shown panels stay shown until then.
     void retryPlacement();
 
     /// Makes the next update order the windows again even for the same

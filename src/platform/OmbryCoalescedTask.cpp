@@ -19,6 +19,10 @@ void OmbryCoalescedTask::request() {
     pending_ = scheduler_.postDelayed(wait, [this]() { run(); });
 }
 
+void OmbryCoalescedTask::setMinInterval(double minIntervalSeconds) {
+    minInterval_ = std::max(0.0, minIntervalSeconds);
+}
+
 void OmbryCoalescedTask::cancel() {
     if (pending_ != 0) {
         scheduler_.cancel(pending_);

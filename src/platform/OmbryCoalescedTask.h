@@ -24,6 +24,11 @@ public:
     /// else when the interval has passed.
     void request();
 
+    /// Changes the interval from the next request on (a pending run keeps
+    /// its time): a caller whose runs cost more or less sets it before
+    /// asking.
+    void setMinInterval(double minIntervalSeconds);
+
     /// Forgets a pending request (the caller has just done the work itself).
     void cancel();
 

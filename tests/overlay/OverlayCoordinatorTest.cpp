@@ -183,6 +183,24 @@ TEST_F(OverlayCoordinatorTest, ReorderRequestOrHiddenPanelsOrderAgainForTheSameW
     EXPECT_TRUE(allPanelsVisible());
 }
 
+// The lock moved to another window (or the settings applied): the backdrop
+// goes from behind one window to behind the other without being hidden in
+// between, which would show the whole desktop bare for a moment.
+TEST_F(OverlayCoordinatorTest, RetriedPlacementKeepsTheBackdropShownUntilItMoves) {
+    const qint64 notes = world().openWindow(editor, QRectF(200, 200, 500, 400));
+    placeAndVerify(doc);
+    ASSERT_TRUE(allPanelsVisible());
+    statuses.clear();
+
+    coordinator->retryPlacement();
+    EXPECT_TRUE(allPanelsVisible());
+    coordinator->update(notes, frosted());
+    EXPECT_TRUE(allPanelsVisible());
+    desktop.advance(checkTime);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(desktop.overlayFactory().createdCount(), 1);
+}
+
 TEST_F(OverlayCoordinatorTest, BackOffAfterARefusalAndItsEndings) {
     world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
     placeAndVerify(doc);
@@ -277,6 +295,9 @@ TEST_F(OverlayCoordinatorTest, BackOffEndsAtOnceForAnotherWindowStyleRetryOrScre
         {"rebuildScreens", [this] { coordinator->rebuildScreens(); }, doc, frosted()},
     };
     for (const auto& e : endings) {
+        // Hidden first: panels left below another window could already
+        // stand where the ignored request would have put them.
+        coordinator->hide();
         coordinator->retryPlacement();
         world().setOrderingAnswer(SimulatedOrderingAnswer::ignore);
         placeAndVerify(doc);

@@ -49,6 +49,24 @@ TEST(OmbryCoalescedTask, ContinuousRequestsRunAtTheIntervalAndIdleHoldsNoTimer) 
     EXPECT_EQ(f.scheduler.scheduledCount(), 0) << "no timer while nothing is requested";
 }
 
+TEST(OmbryCoalescedTask, ChangedIntervalAppliesFromTheNextRequest) {
+    Fixture f;
+    f.task.request();
+    f.scheduler.advance(0);
+    // A pending run keeps its time; the one after follows the new interval.
+    f.task.request();
+    f.task.setMinInterval(1.0 / 60);
+    f.scheduler.advance(0.5);
+    f.task.request();
+    f.scheduler.advance(0);
+    f.task.request();
+    f.scheduler.advance(1.0);
+    ASSERT_EQ(f.runs.size(), 4u);
+    EXPECT_NEAR(f.runs[1], 0.1, 1e-9);
+    EXPECT_NEAR(f.runs[2], 0.5, 1e-9);
+    EXPECT_NEAR(f.runs[3], 0.5 + 1.0 / 60, 1e-9);
+}
+
 TEST(OmbryCoalescedTask, CancelDropsThePendingRun) {
     Fixture f;
     f.task.request();

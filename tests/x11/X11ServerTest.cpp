@@ -1570,6 +1570,119 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     xcb_free_gc(c, gc);
 }
 
+// The first glass, copied from the screen, leaves out the window the
+// backdrop goes below: a white locked window over a black desktop does not
+// brighten the glass around itself, neither in the copy nor once the
+// windows behind are read themselves.
+TEST_F(X11ServerTest, SnapshotGlassLeavesOutTheWindowInFront) {
+    const uint32_t black = client->screen()->black_pixel;
+    const uint32_t white = client->screen()->white_pixel;
+    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
+    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    const xcb_window_t locked = window(QRect(400, 300, 300, 200));
+    xcb_change_window_attributes(c, locked, XCB_CW_BACK_PIXEL, &white);
+    xcb_clear_area(c, 0, locked, 0, 0, 0, 0);
+    sync();
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    panel->applyStyle(frostedStyle(0.7));
+    panel->orderBelow(locked, OmbryOrderingMethod::restackBelow);
+    sync();
+    // A band just left of the locked window, within the blur's reach, and
+    // one far from it.
+    const QRect screen(0, 0, 1280, 1024);
+    const QRect near(370, 320, 26, 160);
+    const QRect far(100, 320, 26, 160);
+    const QImage copied = grab(c, root, screen);
+    EXPECT_NEAR(meanGrey(copied, near), meanGrey(copied, far), 2)
+        << "the locked window shows in the first glass";
+    ASSERT_TRUE(becomesRedirected(desk));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    sync();
+    const QImage kept = grab(c, root, screen);
+    EXPECT_NEAR(meanGrey(kept, near), meanGrey(kept, far), 2)
+        << "the locked window shows in the glass of the windows behind";
+    EXPECT_GT(meanGrey(kept, QRect(450, 350, 100, 100)), 250) << "the locked window is covered";
+    panel->close();
+}
+
+// Another window activated is raised above the backdrop for as long as the
+// restoration takes, then put back below it: the glass keeps it meanwhile,
+// so nothing changes where it was when it goes back, instead of a patch
+// blurred without it. Once it moves while above, the glass there follows.
+TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
+    const uint32_t black = client->screen()->black_pixel;
+    const uint32_t white = client->screen()->white_pixel;
+    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
+    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    const xcb_window_t other = window(QRect(100, 100, 300, 300));
+    xcb_change_window_attributes(c, other, XCB_CW_BACK_PIXEL, &white);
+    xcb_clear_area(c, 0, other, 0, 0, 0, 0);
+    const xcb_window_t locked = window(QRect(700, 300, 300, 200));
+    sync();
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    const auto backdrop = static_cast<xcb_window_t>(panel->windowNumber());
+    panel->applyStyle(frostedStyle(0.7));
+    panel->orderBelow(locked, OmbryOrderingMethod::restackBelow);
+    ASSERT_TRUE(becomesRedirected(other));
+    // Their owners repaint what the redirection kept of the screen.
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    xcb_clear_area(c, 0, other, 0, 0, 0, 0);
+    auto settle = [&](int ms) {
+        sync();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        sync();
+    };
+    settle(500);
+    const QRect where(150, 150, 200, 200);
+    const QImage before = grab(c, root, where);
+    ASSERT_GT(meanGrey(before, QRect(0, 0, 200, 200)), 120)
+        << "the other window is not in the glass";
+
+    // Raised, then put back below before anything else happens.
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, other, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    settle(400);
+    const uint32_t below[] = {backdrop, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c, other, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+    sync(); // on screen at once, before the backdrop hears of it
+    const QImage back = grab(c, root, where);
+    EXPECT_NEAR(meanGrey(back, QRect(0, 0, 200, 200)), meanGrey(before, QRect(0, 0, 200, 200)), 2)
+        << "the glass was painted without the window while it stood above";
+    settle(400);
+
+    // Raised and moved away: where it was, the glass shows what is below.
+    xcb_configure_window(c, other, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    settle(300);
+    const uint32_t away[] = {800, 700};
+    xcb_configure_window(c, other, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, away);
+    settle(600);
+    EXPECT_LT(meanGrey(grab(c, root, where), QRect(0, 0, 200, 200)),
+              meanGrey(before, QRect(0, 0, 200, 200)) - 25)
+        << "the window left its ghost in the glass";
+    panel->close();
+}
+
 TEST_F(X11ServerTest, BackdropAsksForItsWindowManagerStateAgainBeforeEveryMap) {
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -341,10 +342,11 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         const Entry* entry = find(e->window);
         const bool mattered = entry != nullptr && entry->viewable && matters(*entry);
         const QRect area = entry != nullptr ? entry->rect : QRect();
+        const QRect ghost = entry != nullptr ? entry->ghost : QRect();
         remove(e->window);
         topLevels_.erase(e->window);
-        if (mattered) {
-            changed(area);
+        if (mattered || !ghost.isNull()) {
+            changed(mattered ? area.united(ghost) : ghost);
         }
         return;
     }
@@ -368,8 +370,9 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
             entry->viewable = false;
             // The server keeps a named pixmap alive as long as we hold it.
             dropPicture(*entry);
-            if (mattered) {
-                changed(entry->rect);
+            const QRect ghost = std::exchange(entry->ghost, QRect());
+            if (mattered || !ghost.isNull()) {
+                changed(mattered ? entry->rect.united(ghost) : ghost);
             }
         }
         return;
@@ -393,9 +396,28 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         restack(e->window, e->above_sibling, false);
         if (isWatcherTopLevel(e->window)) {
             changed(); // everything below a backdrop may be different now
-        } else if (Entry* moved = find(e->window);
-                   wasBelow || (moved != nullptr && moved->viewable && matters(*moved))) {
-            changed(before.united(rect));
+            return;
+        }
+        Entry* moved = find(e->window);
+        if (moved == nullptr) {
+            return;
+        }
+        const bool nowBelow = moved->viewable && matters(*moved);
+        if (wasBelow && !nowBelow && rect == before) {
+            // Raised above a backdrop, as when another window is activated:
+            // the glass keeps it where it was, hidden under the window
+            // itself, so that nothing changes when the backdrop is put back
+            // above it a moment later. Its glass is painted again once it
+            // moves, goes or comes back below.
+            moved->ghost = rect;
+            return;
+        }
+        QRect area = wasBelow || nowBelow ? before.united(rect) : QRect();
+        if (!moved->ghost.isNull() && (nowBelow || rect != before)) {
+            area = area.united(std::exchange(moved->ghost, QRect()));
+        }
+        if (!area.isNull()) {
+            changed(area);
         }
         return;
     }
@@ -498,6 +520,12 @@ bool X11BehindWindows::matters(const Entry& entry) {
 
 void X11BehindWindows::changed(const QRect& rootArea) {
     rearmAll();
+    if (rootArea.isNull()) {
+        // Everything is painted again, from the windows below as they are.
+        for (Entry& entry : stack_) {
+            entry.ghost = QRect();
+        }
+    }
     for (Watcher* watcher : watchers_) {
         watcher->behindChanged(rootArea);
     }
@@ -633,13 +661,14 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
     }
 }
 
-void X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& area,
-                                     const QRect& clip) {
+QList<QRect> X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& area,
+                                             const QRect& clip, xcb_window_t inFront) {
     xcb_connection_t* c = connection_.get();
     const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
     const xcb_render_pictformat_t format = formats_.forVisual(connection_.screen()->root_visual);
+    QList<QRect> covered;
     if (local.isEmpty() || format == 0) {
-        return;
+        return covered;
     }
     if (screenPicture_ == 0) {
         screenPicture_ = xcb_generate_id(c);
@@ -647,5 +676,37 @@ void X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& a
         xcb_render_create_picture(c, screenPicture_, connection_.root(), format,
                                   XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors);
     }
-    copyFromRoot(c, screenPicture_, target, local.translated(area.topLeft()), local);
+    const QRect rootClip = local.translated(area.topLeft());
+    copyFromRoot(c, screenPicture_, target, rootClip, local);
+    // What stands in front must not shine through its own glass (a white
+    // window would brighten the blur around it): its place gets the
+    // background until the windows below it can be read.
+    xcb_window_t front = XCB_WINDOW_NONE;
+    if (inFront != XCB_WINDOW_NONE) {
+        front = topLevelOf(inFront);
+    }
+    bool above = false;
+    for (Entry& entry : stack_) {
+        above = above || (front != XCB_WINDOW_NONE && entry.id == front);
+        if (!above && !isWatcherTopLevel(entry.id)) {
+            continue;
+        }
+        resolve(entry);
+        if (!entry.viewable || !entry.inputOutput || !entry.rect.intersects(rootClip)) {
+            continue;
+        }
+        covered.append(entry.rect.intersected(rootClip).translated(-area.topLeft()));
+    }
+    if (covered.isEmpty()) {
+        return covered;
+    }
+    const xcb_render_picture_t background = rootBackground();
+    for (const QRect& part : covered) {
+        if (background != 0) {
+            copyFromRoot(c, background, target, part.translated(area.topLeft()), part);
+        } else {
+            X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), part);
+        }
+    }
+    return covered;
 }

@@ -16,6 +16,7 @@
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
+#include <QList>
 #include <QRect>
 
 #include <map>
@@ -76,8 +77,14 @@ public:
     void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area,
                  const QRect& clip);
     /// Copies what the screen shows within area into target, as compose():
-    /// exactly what lies behind a watcher that is not on screen yet.
-    void composeScreen(xcb_render_picture_t target, const QRect& area, const QRect& clip);
+    /// what lies behind a watcher that is not on screen yet, except where
+    /// windows stand that will stay in front of it: the top-level of
+    /// inFront (the window it goes below; none: nothing) and every window
+    /// above that, and every watcher's. There the desktop's background is
+    /// painted instead, and those parts (target coordinates, within clip)
+    /// are returned, for compose() to fill once the windows are kept.
+    QList<QRect> composeScreen(xcb_render_picture_t target, const QRect& area, const QRect& clip,
+                               xcb_window_t inFront = XCB_WINDOW_NONE);
 
 private:
     struct Entry {
@@ -95,6 +102,9 @@ private:
         xcb_render_picture_t picture = 0;
         QSize namedSize;
         bool stale = true; ///< the named pixmap no longer holds the contents
+        /// Where the glass still shows this window, which has been raised
+        /// above the backdrop since (root coordinates; null: nowhere).
+        QRect ghost;
     };
 
     void start();

@@ -62,6 +62,23 @@ QRect atLevel(const QRect& rect, int n, QSize levelSize) {
 
 } // namespace
 
+LayerPainter::BlurStrength X11GlassRenderer::blurStrength(OmbryGlassMaterial material,
+                                                          double glassAlpha) {
+    LayerPainter::BlurStrength strength = LayerPainter::blurStrength(material);
+    // The reach grows with the glass's opacity, as the panel's preview
+    // blurs with a radius proportional to it: one halving less (half the
+    // reach) for each halving of the opacity, rounded, and always at least
+    // one, so that a faint glass softens fine detail instead of laying a
+    // sharp copy over it.
+    const double alpha = std::clamp(glassAlpha, 1.0 / 64, 1.0);
+    const int fewer = static_cast<int>(std::lround(-std::log2(alpha)));
+    strength.halvings = std::max(1, strength.halvings - fewer);
+    if (fewer > 0) {
+        strength.passes = std::min(strength.passes, 1);
+    }
+    return strength;
+}
+
 X11GlassRenderer::X11GlassRenderer(xcb_connection_t* connection, const X11RenderFormats& formats,
                                    xcb_window_t window, uint8_t depth, QSize size)
     : c_(connection), formats_(formats), window_(window), depth_(depth), size_(size) {
@@ -74,6 +91,7 @@ X11GlassRenderer::X11GlassRenderer(xcb_connection_t* connection, const X11Render
 }
 
 X11GlassRenderer::~X11GlassRenderer() {
+    freeCornerMasks();
     for (Level& level : levels_) {
         freeLevel(level);
     }
@@ -146,7 +164,7 @@ bool X11GlassRenderer::needsBehind(const OmbryLayerStyle& style, OmbryGlassSourc
     return !translucent || shows(style.glass);
 }
 
-void X11GlassRenderer::blur(int halvings, int passes, const QRect& from, const QRect& to) {
+void X11GlassRenderer::blur(int halvings, int passes, const QRect& from) {
     auto copy = [this](xcb_render_picture_t source, const Level& into, const QRect& area) {
         if (area.isEmpty()) {
             return;
@@ -172,9 +190,15 @@ void X11GlassRenderer::blur(int halvings, int passes, const QRect& from, const Q
         copy(scratch_.blurColumn, smallest, small);
     }
     // Doubling back step by step keeps the result smooth; the last step,
-    // into the window, is the caller's, which fades the blur in.
+    // into the window, is the caller's, which fades the blur in. Each step
+    // covers all of from, not only what is shown: a doubling samples one
+    // pixel beyond what it writes, and that pixel must hold the doubled blur
+    // as a full repaint leaves it, never the halved image it replaces (which
+    // would draw a seam along the border of the shown part). Only the border of from is
+    // computed from stale neighbours, and the caller keeps what it shows
+    // far enough inside it.
     for (int n = halvings; n > 1; --n) {
-        copy(level(n).up, level(n - 1), atLevel(to, n - 1, level(n - 1).size));
+        copy(level(n).up, level(n - 1), atLevel(from, n - 1, level(n - 1).size));
     }
 }
 
@@ -201,7 +225,7 @@ xcb_render_picture_t X11GlassRenderer::grainPicture() {
 
 QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource source,
                               bool translucent, const ComposeBehind& composeBehind,
-                              const QRect& dirty) {
+                              const QRect& dirty, bool behindChanged) {
     const QRect all(QPoint(0, 0), size_);
     const QRect changed = dirty.isNull() ? all : dirty.intersected(all);
     if (changed.isEmpty()) {
@@ -218,8 +242,12 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
     // far (in).
     QRect out = changed;
     QRect in = changed;
-    const LayerPainter::BlurStrength strength = LayerPainter::blurStrength(style.glassMaterial);
-    if (blurred) {
+    const LayerPainter::BlurStrength strength = blurStrength(style.glassMaterial, glassAlpha);
+    // The blur's levels still hold what the last paint made of what lies
+    // behind: only the steps after the blur are done again, where asked.
+    const bool reuse = !behindChanged && blurred && lastStrength_.halvings == strength.halvings &&
+                       lastStrength_.passes == strength.passes;
+    if (blurred && !reuse) {
         const int unit = 1 << strength.halvings;
         const int reach = unit * (4 * strength.passes + 4);
         out = aligned(changed.adjusted(-reach, -reach, reach, reach), unit, all);
@@ -235,7 +263,7 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
     };
 
     // What the glass stands on.
-    if (behind) {
+    if (behind && !reuse) {
         composeBehind(level(0).target, in);
     }
     if (behind && !translucent) {
@@ -249,7 +277,10 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
 
     if (glass) {
         if (blurred) {
-            blur(strength.halvings, strength.passes, in, out);
+            if (!reuse) {
+                blur(strength.halvings, strength.passes, in);
+                lastStrength_ = strength;
+            }
             // The blur faded in by the glass alpha: over the sharp image on
             // an opaque window, alone on a translucent one (the compositor
             // shows the sharp windows through the rest).
@@ -282,5 +313,115 @@ QRect X11GlassRenderer::paint(const OmbryLayerStyle& style, OmbryGlassSource sou
                             toQColor(*style.sandGrain.background), out, alpha);
         }
     }
+    maskCorners(out);
     return out;
+}
+
+QList<QRect> X11GlassRenderer::setHoleCorners(const QList<QRect>& holes, int radius) {
+    QList<QRect> squares;
+    QList<int> kinds;
+    const QRect all(QPoint(0, 0), size_);
+    if (depth_ == 32) {
+        for (const QRect& hole : holes) {
+            const int r = std::clamp(radius, 0, std::min(hole.width(), hole.height()) / 2);
+            if (r <= 0) {
+                continue;
+            }
+            const QPoint corners[4] = {hole.topLeft(), QPoint(hole.right() + 1 - r, hole.top()),
+                                       QPoint(hole.left(), hole.bottom() + 1 - r),
+                                       QPoint(hole.right() + 1 - r, hole.bottom() + 1 - r)};
+            for (int kind = 0; kind < 4; ++kind) {
+                const QRect square(corners[kind], QSize(r, r));
+                if (square.intersects(all)) {
+                    squares.append(square);
+                    kinds.append(kind);
+                }
+            }
+        }
+        if (!squares.isEmpty() && radius != cornerRadius_) {
+            freeCornerMasks();
+            cornerRadius_ = radius;
+        }
+    }
+    // A square that stays needs nothing; one that goes or comes is painted
+    // again (and masked, if it came).
+    QList<QRect> changed;
+    for (const QRect& square : cornerSquares_) {
+        if (!squares.contains(square)) {
+            changed.append(square);
+        }
+    }
+    for (const QRect& square : squares) {
+        if (!cornerSquares_.contains(square)) {
+            changed.append(square);
+        }
+    }
+    cornerSquares_ = squares;
+    cornerKinds_ = kinds;
+    return changed;
+}
+
+void X11GlassRenderer::freeCornerMasks() {
+    for (xcb_render_picture_t& mask : cornerMasks_) {
+        if (mask != 0) {
+            xcb_render_free_picture(c_, mask);
+            mask = 0;
+        }
+    }
+}
+
+xcb_render_picture_t X11GlassRenderer::cornerMask(int corner) {
+    xcb_render_picture_t& mask = cornerMasks_[static_cast<size_t>(corner)];
+    if (mask != 0) {
+        return mask;
+    }
+    // How much of each pixel lies inside the hole (4 × 4 samples): the
+    // circle's centre is the square's inner corner.
+    const int r = cornerRadius_;
+    const double cx = (corner == 0 || corner == 2) ? r : 0;
+    const double cy = (corner == 0 || corner == 1) ? r : 0;
+    const int stride = (r + 3) / 4 * 4;
+    std::vector<uint8_t> alpha(static_cast<size_t>(stride) * static_cast<size_t>(r), 0);
+    for (int y = 0; y < r; ++y) {
+        for (int x = 0; x < r; ++x) {
+            int inside = 0;
+            for (int sy = 0; sy < 4; ++sy) {
+                for (int sx = 0; sx < 4; ++sx) {
+                    const double dx = x + (sx + 0.5) / 4 - cx;
+                    const double dy = y + (sy + 0.5) / 4 - cy;
+                    inside += dx * dx + dy * dy <= double(r) * r ? 1 : 0;
+                }
+            }
+            alpha[static_cast<size_t>(y * stride + x)] = static_cast<uint8_t>(inside * 255 / 16);
+        }
+    }
+    const xcb_pixmap_t pixmap = xcb_generate_id(c_);
+    xcb_create_pixmap(c_, 8, pixmap, window_, static_cast<uint16_t>(r), static_cast<uint16_t>(r));
+    const xcb_gcontext_t gc = xcb_generate_id(c_);
+    xcb_create_gc(c_, gc, pixmap, 0, nullptr);
+    xcb_put_image(c_, XCB_IMAGE_FORMAT_Z_PIXMAP, pixmap, gc, static_cast<uint16_t>(r),
+                  static_cast<uint16_t>(r), 0, 0, 0, 8, static_cast<uint32_t>(alpha.size()),
+                  alpha.data());
+    xcb_free_gc(c_, gc);
+    mask = xcb_generate_id(c_);
+    xcb_render_create_picture(c_, mask, pixmap, formats_.a8(), 0, nullptr);
+    xcb_free_pixmap(c_, pixmap); // the picture keeps it
+    return mask;
+}
+
+void X11GlassRenderer::maskCorners(const QRect& area) {
+    for (qsizetype i = 0; i < cornerSquares_.size(); ++i) {
+        const QRect& square = cornerSquares_[i];
+        const QRect part = square & area;
+        if (part.isEmpty()) {
+            continue;
+        }
+        // Out-reverse: what is painted keeps the share outside the hole.
+        xcb_render_composite(c_, XCB_RENDER_PICT_OP_OUT_REVERSE, cornerMask(cornerKinds_[i]), 0,
+                             result_, static_cast<int16_t>(part.x() - square.x()),
+                             static_cast<int16_t>(part.y() - square.y()), 0, 0,
+                             static_cast<int16_t>(part.x()), static_cast<int16_t>(part.y()),
+                             static_cast<uint16_t>(part.width()),
+                             static_cast<uint16_t>(part.height()));
+    }
 }

@@ -10,12 +10,15 @@
 
 #include "platform/OmbryGlassSource.h"
 #include "platform/OmbryLayerStyle.h"
+#include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11RenderFormats.h"
 
 #include <xcb/xcb.h>
 
+#include <QList>
 #include <QSize>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -41,12 +44,31 @@ public:
     static bool needsBehind(const OmbryLayerStyle& style, OmbryGlassSource source,
                             bool translucent);
 
+    /// How far the glass of material blurs at glassAlpha (the glass layer's
+    /// opacity, which grows with the strength): the material's own reach at
+    /// full opacity, less as it fades, never less than one halving.
+    static LayerPainter::BlurStrength blurStrength(OmbryGlassMaterial material, double glassAlpha);
+
     /// Paints style where dirty (window coordinates; a null rectangle:
     /// everywhere) may look different now, and returns the part of the
     /// pixmap that was painted (dirty widened by the blur's reach).
     /// composeBehind is called when needsBehind() holds.
+    /// behindChanged false: what lies behind is as at the last paint (only
+    /// the hole corners moved, say), so the blur is not computed again and
+    /// nothing is widened; ignored when the last paint blurred differently.
     QRect paint(const OmbryLayerStyle& style, OmbryGlassSource source, bool translucent,
-                const ComposeBehind& composeBehind, const QRect& dirty = QRect());
+                const ComposeBehind& composeBehind, const QRect& dirty = QRect(),
+                bool behindChanged = true);
+
+    /// The rounded corners of holes cut into a translucent window (depth
+    /// 32): every paint scales the pixels of each hole's corner squares by
+    /// how much of each lies outside the hole's rounded outline, so that the
+    /// cut's edge is smooth where the window's shape can only be square.
+    /// Returns the corner squares that differ from before, to be painted
+    /// again (window coordinates). Without translucency: nothing.
+    QList<QRect> setHoleCorners(const QList<QRect>& holes, int radius);
+    /// The corner squares of the holes last set, each square.
+    const QList<QRect>& holeCornerSquares() const { return cornerSquares_; }
 
 private:
     struct Level {
@@ -63,10 +85,17 @@ private:
     Level& level(int n);
     Level makeLevel(QSize size);
     void freeLevel(Level& level);
-    /// Blurs level 0 within from into level 1 within to (both level-0
-    /// coordinates, aligned to 2^halvings).
-    void blur(int halvings, int passes, const QRect& from, const QRect& to);
+    /// Blurs level 0 within from into level 1 (level-0 coordinates, aligned
+    /// to 2^halvings); exact, as a full repaint would leave it, except
+    /// within the blur's reach of from's border.
+    void blur(int halvings, int passes, const QRect& from);
     xcb_render_picture_t grainPicture();
+    /// The coverage of one corner (0 top left, 1 top right, 2 bottom left,
+    /// 3 bottom right) of a rounded hole of radius cornerRadius_, as alpha.
+    xcb_render_picture_t cornerMask(int corner);
+    void freeCornerMasks();
+    /// Scales the painted pixels within area of every corner square.
+    void maskCorners(const QRect& area);
 
     xcb_connection_t* c_;
     const X11RenderFormats& formats_;
@@ -80,4 +109,10 @@ private:
     Level scratch_;
     xcb_render_picture_t grain_ = 0;
     xcb_pixmap_t grainPixmap_ = XCB_PIXMAP_NONE;
+    /// How the last paint blurred; halvings 0: nothing blurred yet.
+    LayerPainter::BlurStrength lastStrength_{0, 0};
+    int cornerRadius_ = 0;
+    QList<QRect> cornerSquares_;
+    QList<int> cornerKinds_;
+    std::array<xcb_render_picture_t, 4> cornerMasks_{};
 };

@@ -21,8 +21,14 @@ namespace {
 
 constexpr uint32_t kRestackBelow = 1;
 constexpr uint32_t kRestackAbove = 0;
-// What lies behind changes at any rate; the glass follows at most this often.
+// What lies behind changes at any rate; the glass follows at most once a
+// frame, and less often as the area to paint again grows: the interval is
+// proportional to its share of the window, from a frame (a twenty-fourth of
+// the window or less) to a tenth of a second (a quarter or more), so the
+// server spends about the same on the glass whatever moves behind it.
+constexpr double kGlassFrameInterval = 1.0 / 60;
 constexpr double kGlassRepaintInterval = 0.1;
+constexpr double kGlassWholeShare = 0.25;
 // It changes in bursts (an application switch restacks several windows
 // within a few milliseconds): the glass waits a frame for the burst to end,
 // so it is blurred once, and the switch's own requests are not queued
@@ -211,6 +217,9 @@ void X11OverlayWindow::map() {
     xcb_map_window(connection_.get(), window_);
     onScreen_ = true;
     mappedAt_ = glass_.scheduler.now();
+    // The hold ends with a repaint from the windows themselves even when
+    // nothing behind changes meanwhile.
+    holdScreenCopy();
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
@@ -250,6 +259,10 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
     // Nothing here waits for the window manager: the coordinator reads the
     // stacking order a little later and judges the result from it.
     const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
+    anchor_ = XCB_WINDOW_NONE;
+    if (valid) {
+        anchor_ = static_cast<xcb_window_t>(windowNumber);
+    }
     if (valid && !glass_.windowManager->running()) {
         // Nobody manages the stack (the window manager died): the request
         // goes to the server itself, before the window shows, so the
@@ -288,6 +301,7 @@ void X11OverlayWindow::orderFrontRegardless() {
     if (closed_) {
         return;
     }
+    anchor_ = XCB_WINDOW_NONE;
     map();
     // A compatibility window's place in the stack is kept by the factory
     // (X11OverlayWindows); a stationary one asks to go on top.
@@ -373,29 +387,70 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
     }
     holes_ = holes;
     cornerRadius_ = cornerRadius;
+    // With a compositor the corners are cut smooth in the pixels, and the
+    // shape leaves their squares in place; without one the shape steps.
+    const QList<QRect> corners =
+        renderer_->setHoleCorners(holeRects(), static_cast<int>(std::lround(cornerRadius_)));
+    // A hidden window is painted whole when it shows.
+    for (const QRect& square : corners) {
+        if (mapped_ && style_) {
+            repaintArea(square);
+        }
+    }
     updateBoundingShape();
     connection_.flush();
+}
+
+QList<QRect> X11OverlayWindow::holeRects() const {
+    // Holes come in the screen frame's coordinates (origin bottom left);
+    // the window may be only the part of that frame on the root window.
+    const QPoint clipped = rootRect_.topLeft() - fullRect_.topLeft();
+    QList<QRect> rects;
+    for (const QRectF& hole : holes_) {
+        rects.append(
+            QRect(static_cast<int>(std::lround(hole.x())),
+                  static_cast<int>(std::lround(fullRect_.height() - hole.y() - hole.height())),
+                  static_cast<int>(std::lround(hole.width())),
+                  static_cast<int>(std::lround(hole.height())))
+                .translated(-clipped));
+    }
+    return rects;
+}
+
+void X11OverlayWindow::repaintArea(const QRect& area) {
+    // What lies behind is as the glass last saw it: the corners are painted
+    // again from the blur already made.
+    const QRect painted = renderer_->paint(
+        style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
+        [this](xcb_render_picture_t target, const QRect& clip) { composeBehind(target, clip); },
+        area, false);
+    if (!painted.isEmpty()) {
+        xcb_clear_area(connection_.get(), 0, window_, static_cast<int16_t>(painted.x()),
+                       static_cast<int16_t>(painted.y()), static_cast<uint16_t>(painted.width()),
+                       static_cast<uint16_t>(painted.height()));
+    }
 }
 
 void X11OverlayWindow::updateBoundingShape() {
     // The even-odd rule: each hole toggles what is there, so where two holes
     // overlap the backdrop shows again.
-    // Holes come in the screen frame's coordinates (origin bottom left);
-    // the window may be only the part of that frame on the root window.
     const QRect bounds(QPoint(0, 0), size_);
-    const QPoint clipped = rootRect_.topLeft() - fullRect_.topLeft();
+    const int radius = static_cast<int>(std::lround(cornerRadius_));
+    const QList<QRect>& smooth = renderer_->holeCornerSquares();
     QRegion shape(bounds);
-    for (const QRectF& hole : holes_) {
-        const QRect image =
-            QRect(static_cast<int>(std::lround(hole.x())),
-                  static_cast<int>(std::lround(fullRect_.height() - hole.y() - hole.height())),
-                  static_cast<int>(std::lround(hole.width())),
-                  static_cast<int>(std::lround(hole.height())))
-                .translated(-clipped);
+    for (const QRect& image : holeRects()) {
         QRegion rounded;
-        for (const QRect& band :
-             LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
-            rounded += band;
+        if (smooth.isEmpty()) {
+            for (const QRect& band : LayerPainter::roundedBands(image, radius)) {
+                rounded += band;
+            }
+        } else {
+            rounded = QRegion(image);
+            for (const QRect& square : smooth) {
+                if (image.contains(square)) {
+                    rounded -= square;
+                }
+            }
         }
         shape ^= rounded.intersected(bounds);
     }
@@ -435,9 +490,10 @@ void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& c
         return;
     }
     if (!onScreen_) {
-        // Not showing yet, so the screen shows exactly what lies behind: the
-        // first glass waits for no redirection.
-        behind.composeScreen(target, rootRect_, clip);
+        // Not showing yet, so the screen shows what lies behind, but for the
+        // windows that stay in front: the first glass waits for no
+        // redirection.
+        screenFront_ = behind.composeScreen(target, rootRect_, clip, anchor_);
         behindFromScreen_ = true;
         return;
     }
@@ -451,7 +507,14 @@ void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& c
     behind.keepWindows();
     if (!behindFromScreen_) {
         behind.compose(*this, target, rootRect_, clip);
+    } else {
+        // Where windows in front hid the screen, what lies below them is
+        // read now: the background at once, the windows as they repaint.
+        for (const QRect& part : std::as_const(screenFront_)) {
+            behind.compose(*this, target, rootRect_, part & clip);
+        }
     }
+    screenFront_.clear();
     behindFromScreen_ = false;
 }
 
@@ -505,6 +568,12 @@ void X11OverlayWindow::behindChanged(const QRect& rootArea) {
         return;
     }
     dirty_ = repaintTask_.isPending() ? dirty_.united(area) : area;
+    if (!repaintTask_.isPending()) {
+        const double share =
+            double(dirty_.width()) * dirty_.height() / (double(size_.width()) * size_.height());
+        repaintTask_.setMinInterval(std::clamp(kGlassRepaintInterval * share / kGlassWholeShare,
+                                               kGlassFrameInterval, kGlassRepaintInterval));
+    }
     repaintTask_.request();
 }
 

@@ -3,7 +3,8 @@
 // One backdrop window as a plain X11 window, painted on the server into a
 // pixmap kept as the window's background (the server repaints exposures
 // itself). While its glass needs what lies behind, it watches the windows
-// below it and repaints at most ten times a second as they change.
+// below it and repaints as they change: once a frame for a small change, up
+// to ten times a second for a large one.
 //
 // Stationary: a managed window of type NORMAL without decorations
 // (_MOTIF_WM_HINTS), skip-taskbar, skip-pager, sticky (set again before every
@@ -87,6 +88,10 @@ private:
     /// which case the repaint that ends the hold is scheduled.
     bool holdScreenCopy();
     void updateBoundingShape();
+    /// The holes in window coordinates.
+    QList<QRect> holeRects() const;
+    /// Paints area again from the glass's last picture of what lies behind.
+    void repaintArea(const QRect& area);
     void handleEvent(const xcb_generic_event_t* event);
     /// The window manager's state of a managed window: skip-taskbar,
     /// skip-pager, sticky, every desktop.
@@ -124,6 +129,11 @@ private:
     /// The glass's picture of what lies behind was copied from the screen
     /// before the window showed, and still holds.
     bool behindFromScreen_ = false;
+    /// The parts of that copy where windows in front stood (window
+    /// coordinates), composed from the windows below once they are kept.
+    QList<QRect> screenFront_;
+    /// The window this one was last ordered below (none: on top).
+    xcb_window_t anchor_ = XCB_WINDOW_NONE;
     bool closed_ = false;
     int handlerKey_ = 0;
     std::optional<OmbryLayerStyle> style_;
