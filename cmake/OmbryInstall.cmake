@@ -49,6 +49,9 @@ endforeach()
 install(FILES ${data_out}/${OMBRY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${data_out}/${OMBRY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The KWin script the Plasma (Wayland) backend loads into KWin.
+install(FILES ${data_src}/kwin/ulvenor-ombry-bridge.js
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ulvenor-ombry/kwin)
 
 # --- Icons: the brand artwork as the scalable icon and at every fixed size,
 # and the tray glyph as the symbolic icon ---
