@@ -48,6 +48,9 @@ endforeach()
 install(FILES ${data_out}/${OMBRY_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${data_out}/${OMBRY_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The KWin script the Plasma (Wayland) backend loads into KWin.
+install(FILES ${data_src}/kwin/ulvenor-ombry-bridge.js
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/ulvenor-ombry/kwin)
 
 # --- Icons: the brand artwork as the scalable icon and at every fixed size,
 # and the tray glyph as the symbolic icon ---
@@ -136,6 +139,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${OMBRY_HOMEPAGE_URL}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its X11 platform plugin at run time; no library link shows it.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# The panel and the settings window on a Wayland session (sway, Plasma).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "picom, fonts-noto-core, fonts-wqy-microhei")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)

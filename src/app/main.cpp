@@ -11,6 +11,7 @@
 #include "platform/x11/X11QueryConnection.h"
 #endif
 #if HAVE_OMBRY_WAYLAND
+#include "platform/wayland/KWinDesktop.h"
 #include "platform/wayland/SwayDesktop.h"
 #endif
 #if HAVE_OMBRY_UI
@@ -31,13 +32,13 @@
 
 namespace {
 
-/// Set once the sway backend was chosen: the backdrop can only float there.
+/// Set once a Wayland backend was chosen: the backdrop can only float there.
 bool swayChosen = false;
 
-/// Whether this session is Wayland (the sway backend is then tried first).
+/// Whether this session is Wayland (a Wayland backend is then tried first).
 bool waylandSession() {
 #if HAVE_OMBRY_WAYLAND
-    return SwayDesktop::environmentOffersSway();
+    return SwayDesktop::environmentOffersSway() || KWinDesktop::environmentSaysKWin();
 #else
     return false;
 #endif
@@ -62,15 +63,38 @@ EarlyWindowRead startEarlyWindowRead() {
 }
 #endif
 
+#if HAVE_OMBRY_WAYLAND
+/// The Wayland backend for this session, saying in the log which one and
+/// why: KWin's when the session names KDE or KWin answers on the session
+/// bus, sway's when SWAYSOCK is set. Nothing, with why empty, when the
+/// session is not one of these (X11 is used as before); nothing with the
+/// reason in why when the chosen backend cannot start.
+std::unique_ptr<OmbryPlatformBackend> makeWaylandBackend(QString* why) {
+    const bool saysKWin = KWinDesktop::environmentSaysKWin();
+    const bool offersSway = SwayDesktop::environmentOffersSway();
+    if (saysKWin || (!offersSway && KWinDesktop::kwinOnSessionBus())) {
+        std::fprintf(stderr, "[OMBRY] Wayland backend: KWin (%s)\n",
+                     saysKWin ? "XDG_CURRENT_DESKTOP names KDE"
+                              : "org.kde.KWin answers on the session bus");
+        return makeKWinPlatform(why);
+    }
+    if (offersSway) {
+        std::fprintf(stderr, "[OMBRY] Wayland backend: sway (SWAYSOCK is set)\n");
+        return makeSwayPlatform(why);
+    }
+    return nullptr;
+}
+#endif
+
 OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = nullptr) {
     return [earlyRead](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
 #if HAVE_OMBRY_WAYLAND
-        if (SwayDesktop::environmentOffersSway()) {
-            QString why;
-            if (std::unique_ptr<SwayDesktop> desktop = makeSwayPlatform(&why)) {
-                swayChosen = true;
-                return desktop;
-            }
+        QString why;
+        if (std::unique_ptr<OmbryPlatformBackend> desktop = makeWaylandBackend(&why)) {
+            swayChosen = true;
+            return desktop;
+        }
+        if (!why.isEmpty()) {
             std::fprintf(stderr, "[OMBRY] Wayland backend unavailable: %s\n", qUtf8Printable(why));
             if (qEnvironmentVariableIsEmpty("DISPLAY")) {
                 if (error != nullptr) {

@@ -2,8 +2,9 @@
 
 // Paints the backdrop's four layers into an image for a surface that cannot
 // see what lies behind it: the glass as a flat sheet of its material's
-// colour at the glass opacity, then the frost mist, the tint and the grain,
-// all outside the holes. Pure.
+// colour at the glass opacity (or, where the compositor blurs behind the
+// surface, only the material's wash over that blur), then the frost mist,
+// the tint and the grain, all outside the holes. Pure.
 
 #include "platform/OmbryLayerStyle.h"
 
@@ -17,8 +18,9 @@ namespace BackdropPainter {
 /// origin top-left, y down; rounded with cornerRadius; where two holes
 /// overlap the backdrop shows again), the layers of style everywhere else;
 /// then clears the rectangles of clear whatever lies there (windows that
-/// must never be covered).
+/// must never be covered). blurredBehind: the compositor blurs what lies
+/// behind, so the glass is the material's wash, not an opaque sheet.
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius, const QList<QRectF>& clear = {});
+           double cornerRadius, const QList<QRectF>& clear = {}, bool blurredBehind = false);
 
 } // namespace BackdropPainter

@@ -1,7 +1,7 @@
 #include "platform/wayland/SwayAccessibility.h"
 
-#include "platform/wayland/SwayIpcClient.h"
 #include "platform/wayland/SwayLayoutCache.h"
+#include "platform/wayland/WindowFocusCommands.h"
 
 #include <cmath>
 
@@ -92,7 +92,6 @@ OmbryAXError SwayAccessibility::performAction(const OmbryAXElement& element, con
     if (window->scratchpad) {
         return OmbryAXError::cannotComplete;
     }
-    const bool done = commands_.runCommand(QStringLiteral("[con_id=%1] focus").arg(window->id),
-                                           deadlineMs(timeoutSeconds));
+    const bool done = commands_.focusWindow(window->id, deadlineMs(timeoutSeconds));
     return done ? OmbryAXError::success : OmbryAXError::cannotComplete;
 }

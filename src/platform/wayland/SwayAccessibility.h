@@ -9,12 +9,12 @@
 
 #include "platform/AccessibilityPort.h"
 
-class SwayIpcClient;
+class WindowFocusCommands;
 class SwayLayoutCache;
 
 class SwayAccessibility final : public AccessibilityPort {
 public:
-    SwayAccessibility(const SwayLayoutCache& layout, SwayIpcClient& commands)
+    SwayAccessibility(const SwayLayoutCache& layout, WindowFocusCommands& commands)
         : layout_(layout), commands_(commands) {}
 
     bool isProcessTrusted() const override { return true; }
@@ -26,5 +26,5 @@ public:
 
 private:
     const SwayLayoutCache& layout_;
-    SwayIpcClient& commands_;
+    WindowFocusCommands& commands_;
 };

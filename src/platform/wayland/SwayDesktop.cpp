@@ -68,7 +68,9 @@ void SwayDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& afte
     const qint32 self = workspace_->currentProcessIdentifier();
     for (const SwayWindow& w : after.windows) {
         if (w.pid == self && !w.floating && !w.scratchpad && !before.window(w.id)) {
-            workspace_->runCommand(QStringLiteral("[con_id=%1] floating enable").arg(w.id));
+            workspace_->enqueue([ipc = ipc_.get(), id = w.id]() {
+                ipc->runCommand(QStringLiteral("[con_id=%1] floating enable").arg(id));
+            });
         }
     }
     if (overlays_) {

@@ -131,3 +131,7 @@ bool SwayIpcClient::runCommand(const QString& command, int timeoutMs) {
     }
     return true;
 }
+
+bool SwayIpcClient::focusWindow(qint64 id, int timeoutMs) {
+    return runCommand(QStringLiteral("[con_id=%1] focus").arg(id), timeoutMs);
+}

@@ -5,6 +5,7 @@
 // caller, so the main thread leaves it to a serial queue.
 
 #include "platform/wayland/SwayIpcMessage.h"
+#include "platform/wayland/WindowFocusCommands.h"
 
 #include <QByteArray>
 #include <QString>
@@ -12,10 +13,10 @@
 #include <mutex>
 #include <optional>
 
-class SwayIpcClient {
+class SwayIpcClient final : public WindowFocusCommands {
 public:
     explicit SwayIpcClient(QString socketPath);
-    ~SwayIpcClient();
+    ~SwayIpcClient() override;
     SwayIpcClient(const SwayIpcClient&) = delete;
     SwayIpcClient& operator=(const SwayIpcClient&) = delete;
 
@@ -30,6 +31,9 @@ public:
     /// Runs a command ("[con_id=4] focus"); whether the compositor reported
     /// every part of it done.
     bool runCommand(const QString& command, int timeoutMs = 1000);
+
+    /// "[con_id=ID] focus".
+    bool focusWindow(qint64 id, int timeoutMs) override;
 
     const QString& socketPath() const { return path_; }
 

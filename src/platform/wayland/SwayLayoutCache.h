@@ -22,9 +22,16 @@ class SwayIpcClient;
 
 class SwayLayoutCache {
 public:
+    /// Reads a layout; nothing when the compositor cannot be asked. Called on
+    /// the cache's serial queue and on the threads that ask for current().
+    using Fetch = std::function<std::optional<SwayLayout>()>;
+
     /// The client is shared with the command senders; both must outlive the
     /// cache.
     SwayLayoutCache(SwayIpcClient& client, SchedulerPort& scheduler);
+    /// A layout from elsewhere (a compositor that pushes its state to us):
+    /// fetch reads the newest one received.
+    SwayLayoutCache(Fetch fetch, SchedulerPort& scheduler);
     ~SwayLayoutCache();
 
     /// Reads the tree once, blocking (start-up). Returns whether it could.
@@ -62,7 +69,7 @@ private:
     std::optional<SwayLayout> fetch() const;
     void apply(std::optional<SwayLayout> layout);
 
-    SwayIpcClient& client_;
+    const Fetch fetch_;
     SchedulerPort& scheduler_;
     OmbrySerialQueue queue_;
     std::function<void(const SwayLayout&, const SwayLayout&)> onChange_;

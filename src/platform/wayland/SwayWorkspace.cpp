@@ -3,8 +3,8 @@
 #include "OmbryBuildInfo.h"
 #include "platform/SchedulerPort.h"
 #include "platform/desktop/XdgDesktopEntries.h"
-#include "platform/wayland/SwayIpcClient.h"
 #include "platform/wayland/SwayLayoutCache.h"
+#include "platform/wayland/WindowFocusCommands.h"
 
 #include <QProcess>
 #include <QSet>
@@ -13,7 +13,7 @@
 #include <csignal>
 #include <unistd.h>
 
-SwayWorkspace::SwayWorkspace(const SwayLayoutCache& layout, SwayIpcClient& commands,
+SwayWorkspace::SwayWorkspace(const SwayLayoutCache& layout, WindowFocusCommands& commands,
                              SchedulerPort& scheduler)
     : layout_(layout), commands_(commands), scheduler_(scheduler),
       commandQueue_(QString::fromUtf8(OmbryBuildInfo::bundleIdentifier) +
@@ -103,15 +103,15 @@ bool SwayWorkspace::activate(qint32 pid) {
     // scratchpad (raising never brings back a minimised window).
     for (const SwayWindow& w : layout->windows) {
         if (w.pid == pid && !w.scratchpad) {
-            runCommand(QStringLiteral("[con_id=%1] focus").arg(w.id));
+            enqueue([this, id = w.id]() { commands_.focusWindow(id, 1000); });
             return true;
         }
     }
     return false;
 }
 
-void SwayWorkspace::runCommand(const QString& command) {
-    commandQueue_.async([this, command]() { commands_.runCommand(command); });
+void SwayWorkspace::enqueue(std::function<void()> task) {
+    commandQueue_.async(std::move(task));
 }
 
 bool SwayWorkspace::openUrl(const QUrl& url) {

@@ -16,13 +16,14 @@
 #include <mutex>
 
 class SchedulerPort;
-class SwayIpcClient;
+class WindowFocusCommands;
 class SwayLayoutCache;
 class XdgDesktopEntries;
 
 class SwayWorkspace final : public WorkspacePort {
 public:
-    SwayWorkspace(const SwayLayoutCache& layout, SwayIpcClient& commands, SchedulerPort& scheduler);
+    SwayWorkspace(const SwayLayoutCache& layout, WindowFocusCommands& commands,
+                  SchedulerPort& scheduler);
     ~SwayWorkspace() override;
 
     std::optional<OmbryRunningApplication> frontmostApplication() const override;
@@ -40,8 +41,9 @@ public:
     /// (launch) or lost their last (termination), outputs (screens).
     void layoutChanged(const SwayLayout& before, const SwayLayout& after);
 
-    /// Sends command to the compositor from the serial queue; returns at once.
-    void runCommand(const QString& command);
+    /// Runs task (a request to the compositor) on the serial queue that
+    /// sends the focus requests; returns at once.
+    void enqueue(std::function<void()> task);
 
     /// Announces event to its observers (on a later turn of the main loop).
     void notify(Event event);
@@ -51,7 +53,7 @@ private:
     void remember(const SwayLayout& layout);
 
     const SwayLayoutCache& layout_;
-    SwayIpcClient& commands_;
+    WindowFocusCommands& commands_;
     SchedulerPort& scheduler_;
     OmbrySerialQueue commandQueue_;
     std::unique_ptr<XdgDesktopEntries> entries_;

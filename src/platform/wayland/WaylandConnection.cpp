@@ -1,5 +1,6 @@
 #include "platform/wayland/WaylandConnection.h"
 
+#include "kde-blur-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 #include <QSocketNotifier>
@@ -34,6 +35,9 @@ WaylandConnection::~WaylandConnection() {
         } else {
             wl_output_destroy(o->output);
         }
+    }
+    if (blurManager_ != nullptr) {
+        org_kde_kwin_blur_manager_destroy(blurManager_);
     }
     if (layerShell_ != nullptr) {
         if (zwlr_layer_shell_v1_get_version(layerShell_) >=
@@ -78,13 +82,22 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
         output->output = static_cast<wl_output*>(bind(&wl_output_interface, 4));
         wl_output_add_listener(output->output, &kOutputListener, output.get());
         self->outputs_.push_back(std::move(output));
-    } else if (std::strcmp(interface, "org_kde_kwin_blur_manager") == 0) {
-        self->offersBlur_ = true;
+    } else if (std::strcmp(interface, org_kde_kwin_blur_manager_interface.name) == 0 &&
+               self->blurManager_ == nullptr) {
+        self->blurManager_ =
+            static_cast<org_kde_kwin_blur_manager*>(bind(&org_kde_kwin_blur_manager_interface, 1));
+        self->blurName_ = name;
     }
 }
 
 void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t name) {
     auto* self = static_cast<WaylandConnection*>(data);
+    if (self->blurManager_ != nullptr && name == self->blurName_) {
+        // The blur effect was unloaded; blur objects made from it are inert.
+        org_kde_kwin_blur_manager_destroy(self->blurManager_);
+        self->blurManager_ = nullptr;
+        return;
+    }
     auto& outputs = self->outputs_;
     for (auto it = outputs.begin(); it != outputs.end(); ++it) {
         if ((*it)->globalName == name) {
@@ -133,7 +146,12 @@ wl_output* WaylandConnection::output(const QString& name) const {
             return o->output;
         }
     }
-    return nullptr;
+    // One output: that one (KWin maps no layer surface left to its choice).
+    return outputs_.size() == 1 ? outputs_.front()->output : nullptr;
+}
+
+bool WaylandConnection::roundtrip() {
+    return !lost_ && wl_display_roundtrip(display_) >= 0;
 }
 
 void WaylandConnection::startEvents(std::function<void()> onLost) {

@@ -16,6 +16,7 @@ struct wl_output;
 struct wl_registry;
 struct wl_shm;
 struct zwlr_layer_shell_v1;
+struct org_kde_kwin_blur_manager;
 class QSocketNotifier;
 
 class WaylandConnection {
@@ -33,10 +34,17 @@ public:
     wl_compositor* compositor() const { return compositor_; }
     wl_shm* shm() const { return shm_; }
     zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
-    /// Whether the compositor offers the KDE blur request.
-    bool offersBlur() const { return offersBlur_; }
+    /// The KDE blur request, while the compositor offers it (KWin: while
+    /// its blur effect is loaded); null otherwise.
+    org_kde_kwin_blur_manager* blurManager() const { return blurManager_; }
+    bool offersBlur() const { return blurManager_ != nullptr; }
 
-    /// The output with this name, or null (the compositor then chooses).
+    /// Waits for the compositor to answer everything sent so far (globals
+    /// that appeared meanwhile are read). Start-up only.
+    bool roundtrip();
+
+    /// The output with this name, else the only output, else null (the
+    /// compositor then chooses).
     wl_output* output(const QString& name) const;
 
     /// Dispatches events as they arrive; onLost runs once when the
@@ -68,7 +76,8 @@ private:
     wl_compositor* compositor_ = nullptr;
     wl_shm* shm_ = nullptr;
     zwlr_layer_shell_v1* layerShell_ = nullptr;
-    bool offersBlur_ = false;
+    org_kde_kwin_blur_manager* blurManager_ = nullptr;
+    quint32 blurName_ = 0;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;

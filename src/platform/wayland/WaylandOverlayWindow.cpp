@@ -1,5 +1,7 @@
 #include "platform/wayland/WaylandOverlayWindow.h"
 
+#include "kde-blur-client-protocol.h"
+#include "platform/desktop/LayerPainter.h"
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandShmBuffer.h"
@@ -73,6 +75,7 @@ void WaylandOverlayWindow::show() {
 }
 
 void WaylandOverlayWindow::destroySurface() {
+    releaseBlur();
     if (layer_ != nullptr) {
         zwlr_layer_surface_v1_destroy(layer_);
         layer_ = nullptr;
@@ -127,12 +130,49 @@ void WaylandOverlayWindow::paint() {
             clear.append(QRectF(own));
         }
     }
-    BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy), clear);
+    const bool blurred =
+        blurBehind_ && connection_.offersBlur() && LayerPainter::glassVisible(*style_);
+    BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy), clear,
+                           blurred);
+    if (blurred) {
+        updateBlur(holes, clear);
+    } else {
+        releaseBlur();
+    }
     wl_surface_attach(surface_, free->buffer(), 0, 0);
     wl_surface_damage(surface_, 0, 0, size_.width(), size_.height());
     wl_surface_commit(surface_);
     free->setBusy();
     connection_.flush();
+}
+
+void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear) {
+    if (blur_ == nullptr) {
+        blur_ = org_kde_kwin_blur_manager_create(connection_.blurManager(), surface_);
+    }
+    // The whole surface but the holes and our own windows (the holes'
+    // rounded corners are left to the painted transparency).
+    wl_region* region = wl_compositor_create_region(connection_.compositor());
+    wl_region_add(region, 0, 0, size_.width(), size_.height());
+    for (const QList<QRectF>* list : {&holes, &clear}) {
+        for (const QRectF& r : *list) {
+            const QRect whole = r.toAlignedRect();
+            wl_region_subtract(region, whole.x(), whole.y(), whole.width(), whole.height());
+        }
+    }
+    org_kde_kwin_blur_set_region(blur_, region);
+    org_kde_kwin_blur_commit(blur_);
+    wl_region_destroy(region);
+}
+
+void WaylandOverlayWindow::releaseBlur() {
+    if (blur_ != nullptr) {
+        org_kde_kwin_blur_release(blur_);
+        blur_ = nullptr;
+        if (connection_.blurManager() != nullptr && surface_ != nullptr) {
+            org_kde_kwin_blur_manager_unset(connection_.blurManager(), surface_);
+        }
+    }
 }
 
 void WaylandOverlayWindow::orderBelow(qint64, OmbryOrderingMethod) {

@@ -20,6 +20,7 @@ class WaylandShmBuffer;
 struct wl_output;
 struct wl_surface;
 struct zwlr_layer_surface_v1;
+struct org_kde_kwin_blur;
 
 class WaylandOverlayWindow : public OverlayWindow {
 public:
@@ -45,6 +46,11 @@ public:
     void setClearRegions(const QList<QRectF>& holes, double cornerRadius) override;
     void setClickHandler(std::function<void()> handler) override;
 
+    /// Asks the compositor to blur what lies behind the backdrop (outside
+    /// the holes) whenever it offers the request; the glass is then only
+    /// the material's wash.
+    void setBlurBehind(bool blur) { blurBehind_ = blur; }
+
     /// Paints again when our own windows moved, opened or closed.
     void ownWindowsChanged() {
         if (ownWindows_ && ownWindows_() != lastOwn_) {
@@ -60,6 +66,8 @@ private:
     void show();
     void destroySurface();
     void paint();
+    void updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear);
+    void releaseBlur();
 
     WaylandConnection& connection_;
     wl_output* output_;
@@ -71,6 +79,8 @@ private:
 
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
+    org_kde_kwin_blur* blur_ = nullptr;
+    bool blurBehind_ = false;
     QSize size_;
     bool visible_ = false;
     bool closed_ = false;

@@ -22,9 +22,15 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
                                                                    const QString& title) {
     if (!glassLogged_) {
         glassLogged_ = true;
-        log_.log(QStringLiteral(
-            "[OMBRY] Glass: flat (a layer surface cannot see the windows behind it and the "
-            "compositor offers no blur, so the glass is a flat sheet of the material)"));
+        if (connection_.offersBlur()) {
+            log_.log(QStringLiteral("[OMBRY] Glass: the compositor blurs what lies behind the "
+                                    "backdrop (glass=compositor-blur)"));
+        } else {
+            log_.log(QStringLiteral("[OMBRY] Glass: flat (a layer surface cannot see the windows "
+                                    "behind it and %1, so the glass is a flat sheet of the "
+                                    "material; glass=flat)")
+                         .arg(flatReason_));
+        }
     }
     QString outputName;
     if (const std::optional<SwayLayout> layout = layout_.snapshot()) {
@@ -71,8 +77,10 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
     private:
         std::shared_ptr<QList<WaylandOverlayWindow*>> live_;
     };
-    return std::make_unique<Tracked>(live_, connection_, connection_.output(outputName), kind,
-                                     screenFrame, title, nextNumber_++, ownWindows);
+    auto window = std::make_unique<Tracked>(live_, connection_, connection_.output(outputName),
+                                            kind, screenFrame, title, nextNumber_++, ownWindows);
+    window->setBlurBehind(true);
+    return window;
 }
 
 void WaylandOverlayWindows::layoutChanged() {
@@ -82,9 +90,7 @@ void WaylandOverlayWindows::layoutChanged() {
 }
 
 std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
-    // Blur through the KDE request is not made yet, so even a compositor
-    // that offers it gets the flat sheet.
-    return OmbryGlassSource::flat;
+    return connection_.offersBlur() ? OmbryGlassSource::compositorBlur : OmbryGlassSource::flat;
 }
 
 QList<OmbryOrderingMethod> WaylandOverlayWindows::orderingMethods() const {

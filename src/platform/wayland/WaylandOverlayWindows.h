@@ -25,6 +25,9 @@ public:
     /// unavailable.
     QList<OmbryOrderingMethod> orderingMethods() const override;
 
+    /// Why the glass is flat when the compositor does not blur, for the log.
+    void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
+
     /// Repaints every backdrop around our own windows after the layout
     /// changed (the panel opened, moved or closed).
     void layoutChanged();
@@ -35,6 +38,7 @@ private:
     SystemLogPort& log_;
     qint64 nextNumber_;
     bool glassLogged_ = false;
+    QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
     std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
         std::make_shared<QList<WaylandOverlayWindow*>>();

@@ -1,0 +1,116 @@
+// ulvenor-ombry's KWin script: reports every window and output to the
+// application's bridge object on the session bus whenever something changes
+// (no polling), and carries out the application's requests. The application
+// fills in its bus name and this instance's token before loading it; a
+// script whose token is not the current one is ignored by the bridge, so a
+// stale instance cannot take requests meant for a new one.
+var service = "@OMBRY_SERVICE@";
+var token = "@OMBRY_TOKEN@";
+var path = "/com/ulvenor/ombry/KWinBridge";
+var iface = "com.ulvenor.ombry.KWinBridge";
+
+function uuidOf(c) {
+    return c.internalId.toString();
+}
+
+function find(id) {
+    var list = workspace.clientList();
+    for (var i = 0; i < list.length; ++i) {
+        if (uuidOf(list[i]) === id) {
+            return list[i];
+        }
+    }
+    return null;
+}
+
+function onCurrentDesktop(c) {
+    return c.onAllDesktops || c.desktop === workspace.currentDesktop || c.desktop === -1;
+}
+
+// Layer-shell surfaces (panels, our own compatibility backdrop) come in
+// the client list as normal windows; none of them can be moved, resized or
+// minimised, which every application window can.
+function isApplicationWindow(c) {
+    return (c.normalWindow || c.dialog) && (c.moveable || c.resizeable || c.minimizable);
+}
+
+function report(gone) {
+    var windows = [];
+    var list = workspace.clientList();
+    for (var i = 0; i < list.length; ++i) {
+        var c = list[i];
+        if (c === gone || !isApplicationWindow(c)) {
+            continue;
+        }
+        var g = c.frameGeometry;
+        windows.push({
+            id: uuidOf(c),
+            pid: c.pid,
+            appId: c.desktopFileName || String(c.resourceClass),
+            title: c.caption,
+            x: g.x, y: g.y, w: g.width, h: g.height,
+            active: c.active,
+            minimized: c.minimized,
+            visible: onCurrentDesktop(c),
+            stack: c.stackingOrder
+        });
+    }
+    var outputs = [];
+    for (var s = 0; s < workspace.numScreens; ++s) {
+        var full = workspace.clientArea(KWin.FullScreenArea, s, workspace.currentDesktop);
+        var work = workspace.clientArea(KWin.MaximizeArea, s, workspace.currentDesktop);
+        outputs.push({
+            name: "", x: full.x, y: full.y, w: full.width, h: full.height,
+            wx: work.x, wy: work.y, ww: work.width, wh: work.height
+        });
+    }
+    callDBus(service, path, iface, "report", token, JSON.stringify({outputs: outputs, windows: windows}));
+}
+
+function run(command) {
+    if (!command) {
+        return;
+    }
+    var request = JSON.parse(command);
+    if (request.op === "activate") {
+        var c = find(request.id);
+        if (c !== null) {
+            workspace.activeClient = c;
+        }
+    }
+}
+
+// Requests arrive as the answers to a call the bridge holds open until it
+// has one (or a keep-alive); an answer that is an error (a stale token, the
+// application gone) ends this loop.
+function nextCommand() {
+    callDBus(service, path, iface, "nextCommand", token, function (command) {
+        run(command);
+        nextCommand();
+    });
+}
+
+function changed() {
+    report(null);
+}
+
+function watch(c) {
+    c.frameGeometryChanged.connect(changed);
+    c.captionChanged.connect(changed);
+    c.desktopChanged.connect(changed);
+    c.minimizedChanged.connect(changed);
+    c.stackingOrderChanged.connect(changed);
+}
+
+var initial = workspace.clientList();
+for (var i = 0; i < initial.length; ++i) {
+    watch(initial[i]);
+}
+workspace.clientAdded.connect(function (c) { watch(c); changed(); });
+workspace.clientRemoved.connect(function (c) { report(c); });
+workspace.clientActivated.connect(changed);
+workspace.currentDesktopChanged.connect(changed);
+workspace.numberScreensChanged.connect(changed);
+workspace.virtualScreenSizeChanged.connect(changed);
+report(null);
+nextCommand();

@@ -1,0 +1,174 @@
+#include "platform/wayland/KWinDesktop.h"
+
+#include "platform/QtScheduler.h"
+#include "platform/desktop/SyslogLog.h"
+#include "platform/desktop/XdgAutostartLoginItem.h"
+#include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/KWinScript.h"
+#include "platform/wayland/KWinScriptBridge.h"
+#include "platform/wayland/SwayAccessibility.h"
+#include "platform/wayland/SwayDesktop.h"
+#include "platform/wayland/SwayLayoutCache.h"
+#include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayWindowList.h"
+#include "platform/wayland/SwayWorkspace.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "platform/wayland/WaylandOverlayWindows.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QSettings>
+#include <QStandardPaths>
+
+namespace {
+/// How long the script may take to send its first report.
+constexpr int kFirstReportMs = 5000;
+
+/// Loads or unloads one of KWin's effects for the running session only
+/// (its configuration is not touched); whether KWin says it did.
+bool switchEffect(const char* method, const QString& effect) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.KWin"), QStringLiteral("/Effects"),
+        QStringLiteral("org.kde.kwin.Effects"), QString::fromLatin1(method));
+    message.setArguments({effect});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toBool();
+}
+} // namespace
+
+KWinDesktop::~KWinDesktop() {
+    // KWin first stops calling us, then the surfaces go before their
+    // connection.
+    hotKey_.reset();
+    script_.reset();
+    overlays_.reset();
+    if (blurLoadedByUs_) {
+        switchEffect("unloadEffect", QStringLiteral("blur"));
+    }
+    workspace_.reset();
+    layout_.reset();
+    bridge_.reset();
+    wayland_.reset();
+}
+
+OmbryPlatform KWinDesktop::platform() {
+    return OmbryPlatform{*windowList_, *screens_,   *workspace_, *accessibility_, *overlays_,
+                         *hotKey_,     *loginItem_, *bell_,      *log_,           *scheduler_};
+}
+
+bool KWinDesktop::environmentSaysKWin() {
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        return false;
+    }
+    const QStringList desktops =
+        qEnvironmentVariable("XDG_CURRENT_DESKTOP").split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    return desktops.contains(QStringLiteral("KDE"), Qt::CaseInsensitive) ||
+           !qEnvironmentVariableIsEmpty("KDE_FULL_SESSION");
+}
+
+bool KWinDesktop::kwinOnSessionBus() {
+    return !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
+           KWinScript::kwinOnBus(QDBusConnection::sessionBus());
+}
+
+bool KWinDesktop::displayLost() {
+    return lost_ || wayland_->hasError();
+}
+
+void KWinDesktop::startEvents(std::function<void()> onLost) {
+    onLost_ = std::move(onLost);
+    wayland_->startEvents([this]() {
+        if (!lost_) {
+            log_->log(
+                QStringLiteral("[OMBRY] Wayland session ended: the Wayland connection broke"));
+            lost_ = true;
+            if (onLost_) {
+                onLost_();
+            }
+        }
+    });
+    layout_->refresh();
+}
+
+void KWinDesktop::setUpBlur() {
+    if (wayland_->offersBlur()) {
+        return;
+    }
+    const QString kwinrc = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                           QStringLiteral("/kwinrc");
+    const bool userWantsBlur = QSettings(kwinrc, QSettings::IniFormat)
+                                   .value(QStringLiteral("Plugins/blurEnabled"))
+                                   .toString() == QLatin1String("true");
+    if (userWantsBlur && switchEffect("loadEffect", QStringLiteral("blur")) &&
+        wayland_->roundtrip() && wayland_->offersBlur()) {
+        blurLoadedByUs_ = true;
+        return;
+    }
+    overlays_->setFlatReason(
+        userWantsBlur ? QStringLiteral("KWin could not load its blur effect")
+                      : QStringLiteral("KWin's blur effect is off (System Settings, Desktop "
+                                       "Effects, Blur)"));
+}
+
+void KWinDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
+    workspace_->layoutChanged(before, after);
+    if (overlays_) {
+        overlays_->layoutChanged();
+    }
+}
+
+std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
+    auto fail = [error](const QString& why) {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return nullptr;
+    };
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!KWinScript::kwinOnBus(bus)) {
+        return fail(QStringLiteral("KWin does not answer on the session bus (org.kde.KWin)."));
+    }
+    std::unique_ptr<KWinDesktop> desktop(new KWinDesktop());
+    desktop->scheduler_ = std::make_unique<QtScheduler>();
+    desktop->log_ = std::make_unique<SyslogLog>();
+    desktop->wayland_ = WaylandConnection::open(error);
+    if (!desktop->wayland_) {
+        return nullptr;
+    }
+    desktop->bridge_ = std::make_unique<KWinScriptBridge>(bus);
+    if (!desktop->bridge_->publish()) {
+        return fail(QStringLiteral("Cannot put the KWin bridge on the session bus."));
+    }
+    desktop->script_ = std::make_unique<KWinScript>(bus);
+    QString why;
+    if (!desktop->script_->load(bus.baseService(), desktop->bridge_->renewToken(), &why)) {
+        return fail(why);
+    }
+    if (!desktop->bridge_->waitForReport(kFirstReportMs)) {
+        return fail(QStringLiteral("KWin ran our script but it did not report within %1 ms.")
+                        .arg(kFirstReportMs));
+    }
+    KWinScriptBridge* bridge = desktop->bridge_.get();
+    desktop->layout_ = std::make_unique<SwayLayoutCache>([bridge]() { return bridge->latest(); },
+                                                         *desktop->scheduler_);
+    desktop->layout_->loadNow();
+    desktop->bridge_->setReportHandler([layout = desktop->layout_.get()]() { layout->refresh(); });
+    desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
+    desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
+    desktop->workspace_ =
+        std::make_unique<SwayWorkspace>(*desktop->layout_, *bridge, *desktop->scheduler_);
+    desktop->layout_->setChangeHandler(
+        [raw = desktop.get()](const SwayLayout& before, const SwayLayout& after) {
+            raw->layoutChanged(before, after);
+        });
+    desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *bridge);
+    desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(*desktop->wayland_,
+                                                                 *desktop->layout_, *desktop->log_);
+    desktop->setUpBlur();
+    desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
+    desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
+    desktop->bell_ = std::make_unique<SilentBell>();
+    return desktop;
+}

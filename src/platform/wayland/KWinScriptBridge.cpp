@@ -1,0 +1,183 @@
+#include "platform/wayland/KWinScriptBridge.h"
+
+#include "platform/wayland/KWinReport.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSet>
+#include <QUuid>
+
+namespace {
+const QString kStaleToken = QStringLiteral("com.ulvenor.ombry.Error.StaleToken");
+} // namespace
+
+KWinScriptBridge::KWinScriptBridge(QDBusConnection bus) : bus_(std::move(bus)) {
+    keepAlive_.setSingleShot(true);
+    keepAlive_.setInterval(keepAliveMs);
+    QObject::connect(&keepAlive_, &QTimer::timeout, this, [this]() { answerWaiting(QString()); });
+}
+
+KWinScriptBridge::~KWinScriptBridge() {
+    bus_.unregisterObject(QString::fromLatin1(path));
+}
+
+bool KWinScriptBridge::publish() {
+    return bus_.registerVirtualObject(QString::fromLatin1(path), this, QDBusConnection::SingleNode);
+}
+
+QString KWinScriptBridge::renewToken() {
+    token_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // The old script's open request belongs to nobody now.
+    if (waiting_) {
+        bus_.send(waiting_->createErrorReply(kStaleToken, QStringLiteral("replaced")));
+        waiting_.reset();
+        keepAlive_.stop();
+    }
+    return token_;
+}
+
+std::optional<SwayLayout> KWinScriptBridge::latest() const {
+    std::lock_guard lock(mutex_);
+    return latest_;
+}
+
+bool KWinScriptBridge::waitForReport(int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!reported_ && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    }
+    return reported_;
+}
+
+qint64 KWinScriptBridge::numberFor(const QString& kwinId) {
+    // Under mutex_ (called while a report is read).
+    auto it = numbers_.constFind(kwinId);
+    if (it != numbers_.cend()) {
+        return it.value();
+    }
+    const qint64 number = nextNumber_++;
+    numbers_.insert(kwinId, number);
+    kwinIds_.insert(number, kwinId);
+    return number;
+}
+
+std::optional<QString> KWinScriptBridge::kwinIdOf(qint64 number) const {
+    std::lock_guard lock(mutex_);
+    auto it = kwinIds_.constFind(number);
+    if (it == kwinIds_.cend()) {
+        return std::nullopt;
+    }
+    return it.value();
+}
+
+bool KWinScriptBridge::focusWindow(qint64 id, int) {
+    const std::optional<QString> kwinId = kwinIdOf(id);
+    if (!kwinId) {
+        return false;
+    }
+    const QString command = QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("activate")},
+                                  {QStringLiteral("id"), *kwinId}})
+            .toJson(QJsonDocument::Compact));
+    QMetaObject::invokeMethod(
+        this, [this, command]() { send(command); }, Qt::QueuedConnection);
+    return true;
+}
+
+void KWinScriptBridge::send(const QString& command) {
+    if (waiting_) {
+        answerWaiting(command);
+    } else {
+        queue_.append(command);
+    }
+}
+
+void KWinScriptBridge::answerWaiting(const QString& command) {
+    keepAlive_.stop();
+    if (waiting_) {
+        bus_.send(waiting_->createReply(command));
+        waiting_.reset();
+    }
+}
+
+QString KWinScriptBridge::introspect(const QString&) const {
+    return QStringLiteral(
+               "<interface name=\"%1\">"
+               "<method name=\"report\"><arg name=\"token\" type=\"s\" direction=\"in\"/>"
+               "<arg name=\"json\" type=\"s\" direction=\"in\"/></method>"
+               "<method name=\"nextCommand\"><arg name=\"token\" type=\"s\" "
+               "direction=\"in\"/><arg name=\"command\" type=\"s\" "
+               "direction=\"out\"/></method></interface>")
+        .arg(QLatin1String(interface));
+}
+
+bool KWinScriptBridge::handleMessage(const QDBusMessage& message, const QDBusConnection&) {
+    if (message.interface() != QLatin1String(interface) && !message.interface().isEmpty()) {
+        return false;
+    }
+    message.setDelayedReply(true);
+    // The bus may deliver on its own thread: the work happens on ours.
+    QMetaObject::invokeMethod(
+        this, [this, message]() { handle(message); }, Qt::AutoConnection);
+    return true;
+}
+
+void KWinScriptBridge::handle(const QDBusMessage& message) {
+    const QList<QVariant> args = message.arguments();
+    const QString token = args.isEmpty() ? QString() : args.first().toString();
+    if (token.isEmpty() || token != token_) {
+        bus_.send(message.createErrorReply(kStaleToken, QStringLiteral("not the current script")));
+        return;
+    }
+    if (message.member() == QLatin1String("report") && args.size() == 2) {
+        std::optional<SwayLayout> layout;
+        bool changed = false;
+        {
+            std::lock_guard lock(mutex_);
+            layout = KWinReport::parse(args.at(1).toString().toUtf8(),
+                                       [this](const QString& id) { return numberFor(id); });
+            if (layout) {
+                changed = latest_ != layout;
+                latest_ = layout;
+                // Windows that are gone give their numbers up.
+                QSet<qint64> present;
+                for (const SwayWindow& w : layout->windows) {
+                    present.insert(w.id);
+                }
+                for (auto it = kwinIds_.begin(); it != kwinIds_.end();) {
+                    if (present.contains(it.key())) {
+                        ++it;
+                    } else {
+                        numbers_.remove(it.value());
+                        it = kwinIds_.erase(it);
+                    }
+                }
+            }
+        }
+        bus_.send(layout ? message.createReply()
+                         : message.createErrorReply(QDBusError::InvalidArgs,
+                                                    QStringLiteral("not a window report")));
+        if (layout) {
+            reported_ = true;
+            if (changed && onReport_) {
+                onReport_();
+            }
+        }
+        return;
+    }
+    if (message.member() == QLatin1String("nextCommand")) {
+        answerWaiting(QString()); // one open request per script
+        if (!queue_.isEmpty()) {
+            bus_.send(message.createReply(queue_.takeFirst()));
+            return;
+        }
+        waiting_ = message;
+        keepAlive_.start();
+        return;
+    }
+    bus_.send(message.createErrorReply(QDBusError::UnknownMethod, message.member()));
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// Our end of the KWin script: an object on the session bus that the script
+// calls. "report(token, json)" hands over every window and output after each
+// change; "nextCommand(token)" is held open until we have a request for the
+// script (or a keep-alive is due), which is how requests travel the other
+// way (a script cannot be called). Each loaded script carries a token of
+// its own; calls with any other token are answered with an error, so a
+// stale or second instance neither overwrites the layout nor takes a
+// request away. Main thread, except where a method says otherwise.
+
+#include "platform/wayland/SwayLayout.h"
+#include "platform/wayland/WindowFocusCommands.h"
+
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusVirtualObject>
+#include <QHash>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+#include <mutex>
+#include <optional>
+
+class KWinScriptBridge final : public QDBusVirtualObject, public WindowFocusCommands {
+public:
+    static constexpr const char* path = "/com/ulvenor/ombry/KWinBridge";
+    static constexpr const char* interface = "com.ulvenor.ombry.KWinBridge";
+    /// How long a request call stays open with nothing to send: below the
+    /// script's D-Bus call timeout (25 s), whose expiry would end its loop.
+    static constexpr int keepAliveMs = 20000;
+
+    explicit KWinScriptBridge(QDBusConnection bus);
+    ~KWinScriptBridge() override;
+
+    /// Puts the object on the bus; false when the path is taken.
+    bool publish();
+
+    /// A fresh token for the script about to be loaded; every earlier token
+    /// is refused from now on.
+    QString renewToken();
+
+    /// The newest accepted report. Thread-safe.
+    std::optional<SwayLayout> latest() const;
+
+    /// Runs after every accepted report that changed the layout.
+    void setReportHandler(std::function<void()> handler) { onReport_ = std::move(handler); }
+
+    /// Runs the event loop until a report arrives or timeoutMs passes;
+    /// whether one did (start-up).
+    bool waitForReport(int timeoutMs);
+
+    /// Activates the window (the script sets it as KWin's active window).
+    /// Thread-safe; true when the window is known.
+    bool focusWindow(qint64 id, int timeoutMs) override;
+
+    QString introspect(const QString& path) const override;
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
+
+private:
+    void handle(const QDBusMessage& message);
+    void send(const QString& command);
+    void answerWaiting(const QString& command);
+    qint64 numberFor(const QString& kwinId);
+    std::optional<QString> kwinIdOf(qint64 number) const;
+
+    QDBusConnection bus_;
+    QString token_;
+    std::function<void()> onReport_;
+    bool reported_ = false;
+    /// Requests not yet taken by the script, oldest first.
+    QStringList queue_;
+    std::optional<QDBusMessage> waiting_;
+    QTimer keepAlive_;
+
+    mutable std::mutex mutex_;
+    std::optional<SwayLayout> latest_;
+    QHash<QString, qint64> numbers_;
+    QHash<qint64, QString> kwinIds_;
+    qint64 nextNumber_ = 1;
+};

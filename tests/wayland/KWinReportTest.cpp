@@ -1,0 +1,104 @@
+// Reading our KWin script's reports: window facts, front-to-back order from
+// KWin's stacking order, minimised and other-desktop windows, window numbers
+// that stay with a window, refusal of what is not a report; and the shipped
+// script filled in with the bridge's name and token.
+#include "platform/wayland/KWinReport.h"
+#include "platform/wayland/KWinScript.h"
+
+#include <QHash>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kReport = R"({
+  "outputs": [{"name": "", "x": 0, "y": 0, "w": 1280, "h": 800,
+               "wx": 0, "wy": 0, "ww": 1280, "wh": 760},
+              {"name": "", "x": 1280, "y": 0, "w": 0, "h": 0}],
+  "windows": [
+    {"id": "{a}", "pid": 10, "appId": "org.kde.konsole", "title": "Shell",
+     "x": 0, "y": 0, "w": 640, "h": 400, "active": false, "minimized": false,
+     "visible": true, "stack": 3},
+    {"id": "{b}", "pid": 20, "appId": "firefox", "title": "Web",
+     "x": 640, "y": 0, "w": 640, "h": 800, "active": true, "minimized": false,
+     "visible": true, "stack": 7},
+    {"id": "{c}", "pid": 30, "appId": "gimp", "title": "Paint",
+     "x": 5, "y": 5, "w": 100, "h": 100, "active": false, "minimized": true,
+     "visible": true, "stack": 5},
+    {"id": "{d}", "pid": 40, "appId": "kate", "title": "Elsewhere",
+     "x": 5, "y": 5, "w": 100, "h": 100, "active": false, "minimized": false,
+     "visible": false, "stack": 1},
+    {"id": "", "pid": 50, "title": "no id", "stack": 9}
+  ]})";
+
+struct Numbers {
+    QHash<QString, qint64> known;
+    KWinReport::NumberFor function() {
+        return [this](const QString& id) {
+            return known.contains(id) ? known.value(id)
+                                      : known.insert(id, known.size() + 1).value();
+        };
+    }
+};
+
+TEST(KWinReportTest, readsWindowsFrontToBackWithTheirFacts) {
+    Numbers numbers;
+    const std::optional<SwayLayout> layout = KWinReport::parse(kReport, numbers.function());
+    ASSERT_TRUE(layout);
+    QStringList order;
+    for (const SwayWindow& w : layout->windows) {
+        order.append(w.title);
+    }
+    // Highest stacking position first; the window without an id is dropped.
+    EXPECT_EQ(order, (QStringList{"Web", "Paint", "Shell", "Elsewhere"}));
+
+    const SwayWindow web = layout->windows.at(0);
+    EXPECT_EQ(web.pid, 20);
+    EXPECT_EQ(web.appId, "firefox");
+    EXPECT_EQ(web.rect, QRect(640, 0, 640, 800));
+    EXPECT_TRUE(web.focused);
+    EXPECT_TRUE(web.visible);
+    EXPECT_EQ(layout->focusedWindow()->title, "Web");
+
+    // Minimised: hidden and counted as the compositor's "scratchpad";
+    // on another desktop: hidden but not minimised.
+    EXPECT_TRUE(layout->windows.at(1).scratchpad);
+    EXPECT_FALSE(layout->windows.at(1).visible);
+    EXPECT_FALSE(layout->windows.at(3).scratchpad);
+    EXPECT_FALSE(layout->windows.at(3).visible);
+
+    // The empty output is left out; the work area is kept.
+    ASSERT_EQ(layout->outputs.size(), 1);
+    EXPECT_EQ(layout->outputs.at(0).workArea, QRect(0, 0, 1280, 760));
+}
+
+TEST(KWinReportTest, aWindowKeepsItsNumberAcrossReports) {
+    Numbers numbers;
+    const std::optional<SwayLayout> first = KWinReport::parse(kReport, numbers.function());
+    const std::optional<SwayLayout> second = KWinReport::parse(
+        R"({"outputs": [], "windows": [{"id": "{new}", "stack": 1}, {"id": "{b}", "stack": 2}]})",
+        numbers.function());
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(second->windows.at(0).id, first->windows.at(0).id); // {b}
+    EXPECT_NE(second->windows.at(1).id, first->windows.at(0).id);
+}
+
+TEST(KWinReportTest, refusesWhatIsNotAReport) {
+    Numbers numbers;
+    for (const char* text : {"", "[]", "{", R"({"windows": []})", R"({"outputs": []})",
+                             R"({"outputs": {}, "windows": []})"}) {
+        EXPECT_FALSE(KWinReport::parse(text, numbers.function())) << text;
+    }
+    EXPECT_TRUE(KWinReport::parse(R"({"outputs": [], "windows": []})", numbers.function()));
+}
+
+TEST(KWinReportTest, theShippedScriptIsFilledWithTheBridgeAndItsToken) {
+    const QString source = KWinScript::source();
+    ASSERT_TRUE(source.contains("@OMBRY_SERVICE@") && source.contains("@OMBRY_TOKEN@"));
+    const QString filled = KWinScript::fill(source, ":1.42", "t0k3n");
+    EXPECT_FALSE(filled.contains("@OMBRY_"));
+    EXPECT_TRUE(filled.contains("var service = \":1.42\";"));
+    EXPECT_TRUE(filled.contains("var token = \"t0k3n\";"));
+}
+
+} // namespace

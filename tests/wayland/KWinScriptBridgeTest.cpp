@@ -1,0 +1,150 @@
+// The bridge our KWin script calls, on a private session bus: reports are
+// taken only with the current token, requests wait in an open call until
+// there is one, and a replaced script can neither report nor take a
+// request meant for its successor.
+#include "platform/wayland/KWinScriptBridge.h"
+
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusPendingCall>
+#include <QDeadlineTimer>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* const kReport =
+    R"({"outputs": [{"x": 0, "y": 0, "w": 800, "h": 600}],
+        "windows": [{"id": "{a}", "pid": 10, "title": "A", "stack": 1, "active": true},
+                    {"id": "{b}", "pid": 20, "title": "B", "stack": 0}]})";
+
+class KWinScriptBridgeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+            GTEST_SKIP() << "dbus-daemon is not installed";
+        }
+        daemon_.start(QStringLiteral("dbus-daemon"),
+                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
+                       QStringLiteral("--print-address=1")});
+        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
+        const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
+        bridgeBus_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("bridge")));
+        scriptBus_ = std::make_unique<QDBusConnection>(
+            QDBusConnection::connectToBus(address, QStringLiteral("script")));
+        ASSERT_TRUE(bridgeBus_->isConnected() && scriptBus_->isConnected());
+        bridge_ = std::make_unique<KWinScriptBridge>(*bridgeBus_);
+        ASSERT_TRUE(bridge_->publish());
+    }
+
+    void TearDown() override {
+        bridge_.reset();
+        QDBusConnection::disconnectFromBus(QStringLiteral("bridge"));
+        QDBusConnection::disconnectFromBus(QStringLiteral("script"));
+        bridgeBus_.reset();
+        scriptBus_.reset();
+        daemon_.kill();
+        daemon_.waitForFinished();
+    }
+
+    /// A call as the script makes it, not yet answered.
+    QDBusPendingCall call(const QString& method, const QList<QVariant>& args) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            bridgeBus_->baseService(), QString::fromLatin1(KWinScriptBridge::path),
+            QString::fromLatin1(KWinScriptBridge::interface), method);
+        message.setArguments(args);
+        return scriptBus_->asyncCall(message);
+    }
+
+    /// Runs the event loop until call is answered or ms pass; whether it was.
+    static bool answered(QDBusPendingCall& call, int ms = 3000) {
+        const QDeadlineTimer deadline(ms);
+        while (!call.isFinished() && !deadline.hasExpired()) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+        return call.isFinished();
+    }
+
+    /// The window number the bridge gave the window with this title.
+    qint64 numberOf(const QString& title) const {
+        for (const SwayWindow& w : bridge_->latest().value_or(SwayLayout{}).windows) {
+            if (w.title == title) {
+                return w.id;
+            }
+        }
+        return 0;
+    }
+
+    QProcess daemon_;
+    std::unique_ptr<QDBusConnection> bridgeBus_;
+    std::unique_ptr<QDBusConnection> scriptBus_;
+    std::unique_ptr<KWinScriptBridge> bridge_;
+};
+
+TEST_F(KWinScriptBridgeTest, takesReportsOnlyWithTheCurrentToken) {
+    const QString token = bridge_->renewToken();
+    QDBusPendingCall stale = call("report", {QStringLiteral("not-the-token"), QString(kReport)});
+    ASSERT_TRUE(answered(stale));
+    EXPECT_TRUE(stale.isError());
+    EXPECT_FALSE(bridge_->latest());
+
+    QDBusPendingCall good = call("report", {token, QString(kReport)});
+    ASSERT_TRUE(answered(good));
+    EXPECT_FALSE(good.isError()) << good.error().message().toStdString();
+    ASSERT_TRUE(bridge_->latest());
+    EXPECT_EQ(bridge_->latest()->windows.size(), 2);
+
+    QDBusPendingCall garbage = call("report", {token, QStringLiteral("{")});
+    ASSERT_TRUE(answered(garbage));
+    EXPECT_TRUE(garbage.isError());
+    EXPECT_EQ(bridge_->latest()->windows.size(), 2); // the last good report stays
+}
+
+TEST_F(KWinScriptBridgeTest, aRequestWaitsInTheOpenCallUntilThereIsOne) {
+    const QString token = bridge_->renewToken();
+    QDBusPendingCall report = call("report", {token, QString(kReport)});
+    ASSERT_TRUE(answered(report));
+
+    QDBusPendingCall next = call("nextCommand", {token});
+    EXPECT_FALSE(answered(next, 300));                // held open: nothing to do yet
+    EXPECT_FALSE(bridge_->focusWindow(987654, 1000)); // a window KWin never reported
+    ASSERT_TRUE(bridge_->focusWindow(numberOf("B"), 1000));
+    ASSERT_TRUE(answered(next));
+    const QJsonObject command =
+        QJsonDocument::fromJson(next.reply().arguments().value(0).toString().toUtf8()).object();
+    EXPECT_EQ(command.value("op").toString(), "activate");
+    EXPECT_EQ(command.value("id").toString(), "{b}");
+}
+
+TEST_F(KWinScriptBridgeTest, aReplacedScriptNeitherReportsNorTakesRequests) {
+    const QString old = bridge_->renewToken();
+    QDBusPendingCall report = call("report", {old, QString(kReport)});
+    ASSERT_TRUE(answered(report));
+    QDBusPendingCall oldNext = call("nextCommand", {old});
+    EXPECT_FALSE(answered(oldNext, 200));
+
+    // The script is loaded again: the old one's open call ends in an error
+    // (which ends its request loop), and it cannot open another.
+    const QString fresh = bridge_->renewToken();
+    ASSERT_TRUE(answered(oldNext));
+    EXPECT_TRUE(oldNext.isError());
+    QDBusPendingCall oldAgain = call("nextCommand", {old});
+    ASSERT_TRUE(answered(oldAgain));
+    EXPECT_TRUE(oldAgain.isError());
+
+    // A request made now waits for the new script.
+    ASSERT_TRUE(bridge_->focusWindow(numberOf("A"), 1000));
+    QCoreApplication::processEvents();
+    QDBusPendingCall freshNext = call("nextCommand", {fresh});
+    ASSERT_TRUE(answered(freshNext));
+    EXPECT_FALSE(freshNext.isError());
+    EXPECT_TRUE(freshNext.reply().arguments().value(0).toString().contains("{a}"));
+}
+
+} // namespace
