@@ -181,9 +181,16 @@ void OmbryController::start() {
     WorkspacePort& workspace = platform_.workspace;
     observers_.append(workspace.addObserver(WorkspacePort::Event::didActivateApplication,
                                             onMain([](OmbryController& c) { c.refresh(); })));
-    observers_.append(
-        workspace.addObserver(WorkspacePort::Event::didLaunchApplication,
-                              onMain([](OmbryController& c) { c.updateRunningApps(); })));
+    // An application that comes to be listed may be the front one the last
+    // refresh could not lock yet (a window manager that was replaced lists
+    // the windows again after it activated one): looked at again then.
+    observers_.append(workspace.addObserver(WorkspacePort::Event::didLaunchApplication,
+                                            onMain([](OmbryController& c) {
+                                                c.updateRunningApps();
+                                                if (!c.pinnedWindow_) {
+                                                    c.refresh();
+                                                }
+                                            })));
     observers_.append(
         workspace.addObserver(WorkspacePort::Event::didTerminateApplication,
                               onMain([](OmbryController& c) { c.updateRunningApps(); })));

@@ -128,7 +128,9 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
     // The method this window manager honoured before goes first, the others
     // follow in their fixed order. A retry after a back-off asks only once, so
     // a window manager that honours nothing is not shown a backdrop over
-    // everything for several checks every few seconds.
+    // everything for several checks every few seconds; each retry asks the
+    // next way in turn, so one that refused every way while it was busy (a
+    // window manager taking over) is still asked the way it honours.
     untriedMethods_ = overlays_.orderingMethods();
     if (untriedMethods_.isEmpty()) {
         untriedMethods_ = {OmbryOrderingMethod::restackBelow};
@@ -137,7 +139,7 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
         untriedMethods_.prepend(*honouredMethod_);
     }
     if (retryAfterBackoff) {
-        untriedMethods_ = untriedMethods_.mid(0, 1);
+        untriedMethods_ = {untriedMethods_[backoffRetries_++ % untriedMethods_.size()]};
     }
     lastAnchorID_ = focusedWindowID;
     // The first way asked gets a second look before it counts as refused:
@@ -203,6 +205,8 @@ void OverlayCoordinator::rebuildScreens() {
     rejectedAnchorID_ = 0;
     rejectedUntil_ = kOmbryDistantPast;
     untriedMethods_.clear();
+    honouredMethod_.reset();
+    backoffRetries_ = 0;
     cancelPendingVerification();
 }
 
@@ -292,6 +296,7 @@ void OverlayCoordinator::verify(qint64 windowID) {
 
     if (!failure) {
         honouredMethod_ = attemptMethod_;
+        backoffRetries_ = 0;
         untriedMethods_.clear();
         report(OmbryBackdropStatus::active);
     } else if (!rechecked_) {

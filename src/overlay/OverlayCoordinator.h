@@ -74,8 +74,11 @@ public:
     /// them afresh. Reports nothing.
     void hide();
 
-    /// Closes every window and forgets screens, style, anchor and back-off;
-    /// the next update builds windows for the current screens.
+    /// Closes every window and forgets screens, style, anchor, back-off and
+    /// the ordering method honoured so far (the windows are rebuilt for
+    /// other screens, another compositor or another window manager, which
+    /// may honour another); the next update builds windows for the current
+    /// screens.
     void rebuildScreens();
 
     /// Ends any back-off and forgets anchor and style; the next update
@@ -164,6 +167,9 @@ private:
     /// Methods still to try for the placement being checked.
     QList<OmbryOrderingMethod> untriedMethods_;
     std::optional<OmbryOrderingMethod> honouredMethod_;
+    /// Retries after a back-off since a method was last honoured: which way
+    /// the next one asks.
+    qsizetype backoffRetries_ = 0;
     /// Shared with scheduled checks so that a check outliving the coordinator
     /// does nothing.
     std::shared_ptr<OverlayCoordinator*> self_;

@@ -251,6 +251,19 @@ TEST_F(OverlayCoordinatorTest, RefusedRequestIsAskedTheOtherWaysAndTheHonouredWa
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
     EXPECT_EQ(world().orderingRequestMethods().size(), 3);
     EXPECT_EQ(world().orderingRequestMethods().last(), Method::raiseBackdropThenWindow);
+
+    // Rebuilt for another window manager, which honours the direct request
+    // and lowers the rest: every way is asked again in its fixed order, so
+    // the first one is placed at once instead of the old way being refused.
+    world().setOrderingAnswer(SimulatedOrderingAnswer::lowerToBottom);
+    world().setOrderingAnswer(Method::restackBelow, SimulatedOrderingAnswer::honour);
+    coordinator->rebuildScreens();
+    EXPECT_FALSE(coordinator->honouredMethod().has_value());
+    statuses.clear();
+    placeAndVerify(doc);
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(world().orderingRequestMethods().last(), Method::restackBelow);
+    EXPECT_EQ(coordinator->honouredMethod(), Method::restackBelow);
 }
 
 TEST_F(OverlayCoordinatorTest, EveryWayRefusedIsRejectedOnceAndRetriedOneWayAfterTheBackOff) {
@@ -276,6 +289,20 @@ TEST_F(OverlayCoordinatorTest, EveryWayRefusedIsRejectedOnceAndRetriedOneWayAfte
     placeAndVerify(doc);
     EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::orderingUnavailable}));
     EXPECT_EQ(world().orderingRequestMethods().size(), 5);
+
+    // Each later retry asks the next way: a window manager that refused
+    // every way while busy (one taking over the screen) and honours the
+    // last one now is placed within one turn of the ways.
+    const QList<OmbryOrderingMethod> ways = ombryAllOrderingMethods();
+    world().setOrderingAnswer(ways.last(), SimulatedOrderingAnswer::honour);
+    for (qsizetype retry = 1; retry < ways.size(); ++retry) {
+        statuses.clear();
+        desktop.advance(OverlayCoordinator::rejectionBackoff);
+        placeAndVerify(doc);
+        EXPECT_EQ(world().orderingRequestMethods().last(), ways[retry]) << "retry " << retry;
+    }
+    EXPECT_EQ(statuses, (QList<Status>{Status::applying, Status::active}));
+    EXPECT_EQ(coordinator->honouredMethod(), ways.last());
 }
 
 TEST_F(OverlayCoordinatorTest, BackOffEndsAtOnceForAnotherWindowStyleRetryOrScreens) {

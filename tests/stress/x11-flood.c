@@ -3,6 +3,11 @@
  *                                   second, republishing _NET_CLIENT_LIST
  *   x11-flood bogus-list COUNT      publishes a _NET_CLIENT_LIST of COUNT
  *                                   made-up window ids on the root
+ *   x11-flood storm SECONDS COUNT   makes COUNT small windows and maps and
+ *                                   unmaps all of them, round after round
+ *                                   (a window manager manages each), as
+ *                                   fast as the server takes it; prints the
+ *                                   rounds
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -46,6 +51,33 @@ int main(int argc, char** argv) {
                             ids);
         free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));
         free(ids);
+        xcb_disconnect(c);
+        return 0;
+    }
+    if (strcmp(argv[1], "storm") == 0) {
+        const double end = now() + atof(argv[2]);
+        const int count = argc > 3 ? atoi(argv[3]) : 1000;
+        xcb_window_t* windows = malloc(sizeof(xcb_window_t) * (size_t)(count > 0 ? count : 1));
+        for (int i = 0; i < count; ++i) {
+            windows[i] = xcb_generate_id(c);
+            xcb_create_window(c, XCB_COPY_FROM_PARENT, windows[i], s->root, (int16_t)(i % 64 * 12),
+                              (int16_t)(i / 64 * 12), 10, 10, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                              s->root_visual, 0, NULL);
+        }
+        long rounds = 0;
+        while (now() < end) {
+            for (int i = 0; i < count; ++i) {
+                xcb_map_window(c, windows[i]);
+            }
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));
+            for (int i = 0; i < count; ++i) {
+                xcb_unmap_window(c, windows[i]);
+            }
+            free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), NULL));
+            ++rounds;
+        }
+        printf("%ld\n", rounds);
+        free(windows);
         xcb_disconnect(c);
         return 0;
     }

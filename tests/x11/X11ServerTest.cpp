@@ -1052,6 +1052,63 @@ TEST_F(X11ServerTest, WorkspaceDescribesApplicationsFromTheirWindows) {
     EXPECT_FALSE(workspace.runningApplication(12345).has_value());
 }
 
+// A window manager that replaces another makes a window active before it
+// lists the windows again: the front application is announced once it is
+// known, or nothing would ever ask for it again.
+TEST_F(X11ServerTest, TheFrontApplicationIsAnnouncedWhenItsWindowsAreListedAfterTheActivation) {
+    const xcb_window_t editor = window(QRect(0, 0, 400, 300));
+    cardinals(editor, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(::getpid())});
+    // What the platform selects on the root for the workspace.
+    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
+    sync();
+
+    QtScheduler scheduler;
+    X11Workspace workspace(*client, *query, state, scheduler);
+    int activations = 0;
+    workspace.addObserver(WorkspacePort::Event::didActivateApplication,
+                          [&activations] { ++activations; });
+    const auto runFor = [this](int ms) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        }
+    };
+
+    // Active, but listed nowhere yet: no front application to lock.
+    cardinals(root, X11Atom::_NET_ACTIVE_WINDOW, {editor}, XCB_ATOM_WINDOW);
+    sync();
+    runFor(300);
+    EXPECT_FALSE(workspace.frontmostApplication().has_value());
+    const int beforeListed = activations;
+
+    // Listed: the same window, the same process, announced again.
+    publish(X11Atom::_NET_CLIENT_LIST, {editor});
+    sync();
+    runFor(500);
+    ASSERT_TRUE(workspace.frontmostApplication().has_value());
+    EXPECT_EQ(workspace.frontmostApplication()->pid, ::getpid());
+    EXPECT_EQ(activations, beforeListed + 1);
+
+    // Unlisted for a moment and listed again (the swap itself): announced
+    // both times, and not again while nothing changes.
+    publish(X11Atom::_NET_CLIENT_LIST, {});
+    sync();
+    runFor(300);
+    EXPECT_FALSE(workspace.frontmostApplication().has_value());
+    publish(X11Atom::_NET_CLIENT_LIST, {editor});
+    sync();
+    runFor(300);
+    EXPECT_TRUE(workspace.frontmostApplication().has_value());
+    EXPECT_EQ(activations, beforeListed + 3);
+    publish(X11Atom::_NET_CLIENT_LIST, {editor});
+    sync();
+    runFor(300);
+    EXPECT_EQ(activations, beforeListed + 3);
+}
+
 TEST_F(X11ServerTest, AccessibilityReadsFramesAndRefusesForeignElements) {
     const xcb_window_t back = window(QRect(50, 60, 300, 200));
     const xcb_window_t front = window(QRect(100, 50, 400, 300));

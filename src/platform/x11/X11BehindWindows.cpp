@@ -67,15 +67,11 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
     if (!active_) {
         return;
     }
-    // Turned on, the next composition asks for keepWindows(); turned off,
-    // the compositor keeps the windows, whose damage is reported from now.
+    // Turned on, the next composition asks for keepWindows() (unless our
+    // redirection already keeps them); turned off, a compositor runs and our
+    // redirection stays as the guard of the named pixmaps.
     if (!on) {
-        if (redirected_) {
-            xcb_composite_unredirect_subwindows(connection_.get(), connection_.root(),
-                                                XCB_COMPOSITE_REDIRECT_AUTOMATIC);
-            redirected_ = false;
-        }
-        trackAll();
+        redirect();
     }
     // Named pixmaps belong to the old redirection.
     for (Entry& entry : stack_) {
@@ -86,6 +82,13 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
 
 void X11BehindWindows::keepWindows() {
     if (!active_ || windowsKept()) {
+        return;
+    }
+    redirect();
+}
+
+void X11BehindWindows::redirect() {
+    if (redirected_) {
         return;
     }
     // Damage first, so that the repaints of what the redirection exposes
@@ -133,6 +136,13 @@ void X11BehindWindows::start() {
     xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
     readTree();
     requestRootBackground();
+    if (!redirectAutomatically_) {
+        // A compositor keeps the windows, but may not have redirected them
+        // yet (it announces itself first) or may die: our own automatic
+        // redirection, which costs nothing while the compositor's holds,
+        // keeps every named pixmap valid and current either way.
+        redirect();
+    }
     connection_.flush();
 }
 

@@ -57,6 +57,11 @@ public:
     /// The redirection waits for keepWindows(): it costs the server about
     /// half a millisecond per window, which a backdrop about to show should
     /// not wait for.
+    /// Off (a compositor runs), the windows are redirected automatically as
+    /// soon as someone watches, on top of the compositor's redirection: a
+    /// compositor that announced itself but has not redirected the windows
+    /// yet, or that died, leaves no window unreadable, and no named pixmap
+    /// frozen.
     void setRedirectAutomatically(bool on);
 
     /// Whether compose() can read every window's contents: a compositor
@@ -109,6 +114,8 @@ private:
 
     void start();
     void stop();
+    /// Redirects every top-level window automatically, once per activation.
+    void redirect();
     void readTree();
     void handleEvent(const xcb_generic_event_t* event);
     void handleDamage(const xcb_damage_notify_event_t& event);

@@ -108,6 +108,11 @@ std::unique_ptr<X11Desktop> makeX11Platform(QString* error,
     desktop->overlays_->setCompositorChangeHandler([workspace = desktop->workspace_.get()]() {
         workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
     });
+    // So does a window manager that replaces another: it manages the
+    // backdrop windows anew and may honour other ordering requests.
+    desktop->overlays_->setWindowManagerChangeHandler([workspace = desktop->workspace_.get()]() {
+        workspace->notify(WorkspacePort::Event::didChangeScreenParameters);
+    });
     desktop->hotKey_ = std::make_unique<X11HotKey>(c, *desktop->scheduler_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<X11Bell>(c);

@@ -12,6 +12,8 @@
 
 #include <xcb/xfixes.h>
 
+#include <QByteArray>
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -74,6 +76,8 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
       restack_(std::make_shared<std::function<void(X11OverlayWindow*)>>(
           [this](X11OverlayWindow* showing) { restackFloating(showing); })) {
     compositorAtom_ = X11Compositor::selectionAtom(connection_.get(), connection_.screenNumber());
+    windowManagerAtom_ = X11Atoms::internOne(
+        connection_.get(), ("WM_S" + QByteArray::number(connection_.screenNumber())).constData());
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
     // Hear when the compositor selection changes hands.
@@ -87,6 +91,10 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
             XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_WINDOW_DESTROY |
                 XCB_XFIXES_SELECTION_EVENT_MASK_SELECTION_CLIENT_CLOSE);
+        if (windowManagerAtom_ != XCB_ATOM_NONE) {
+            xcb_xfixes_select_selection_input(c, connection_.root(), windowManagerAtom_,
+                                              XCB_XFIXES_SELECTION_EVENT_MASK_SET_SELECTION_OWNER);
+        }
         connection_.flush();
     }
     useGlassSource(detectGlassSource(compositorRunning()));
@@ -150,10 +158,14 @@ OmbryGlassSource X11OverlayWindows::detectGlassSource(bool composited) const {
             return OmbryGlassSource::compositorBlur;
         }
     }
-    if (!behind_->extensionsPresent()) {
+    if (!behind_->extensionsPresent() || !screenHoldsColours()) {
         return OmbryGlassSource::flat;
     }
     return composited ? OmbryGlassSource::ownBlur : OmbryGlassSource::snapshot;
+}
+
+bool X11OverlayWindows::screenHoldsColours() const {
+    return formats_->isDirect(formats_->forDepth(connection_.screen()->root_depth));
 }
 
 void X11OverlayWindows::useGlassSource(OmbryGlassSource source) {
@@ -173,7 +185,10 @@ void X11OverlayWindows::useGlassSource(OmbryGlassSource source) {
         how = "no compositor, so the backdrop shows a blurred image of the screen behind it";
         break;
     case OmbryGlassSource::flat:
-        how = "the X server lacks Composite, Damage or Render, so the glass is a flat sheet";
+        how = !screenHoldsColours()
+                  ? "the screen's colours are indices into a colour map, so the glass is a flat "
+                    "sheet"
+                  : "the X server lacks Composite, Damage or Render, so the glass is a flat sheet";
         break;
     }
     std::fprintf(stderr, "[OMBRY] Glass: %s (glass=%s).\n", how, qPrintable(rawValue(source)));
@@ -184,8 +199,20 @@ void X11OverlayWindows::handleEvent(const void* raw) {
     const int type = event->response_type & 0x7f;
     if (xfixesEventBase_ >= 0 && type == xfixesEventBase_ + XCB_XFIXES_SELECTION_NOTIFY) {
         const auto* notify = reinterpret_cast<const xcb_xfixes_selection_notify_event_t*>(event);
+        if (notify->selection == windowManagerAtom_) {
+            if (notify->subtype == XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
+                notify->owner != XCB_WINDOW_NONE && onWindowManagerChange_) {
+                onWindowManagerChange_();
+            }
+            return;
+        }
         if (notify->selection == compositorAtom_) {
             warnedNoCompositor_ = false;
+            // Said at once, even while no backdrop shows to be rebuilt: what
+            // the glass is made of now (the owner's window is in the event).
+            useGlassSource(detectGlassSource(notify->subtype ==
+                                                 XCB_XFIXES_SELECTION_EVENT_SET_SELECTION_OWNER &&
+                                             notify->owner != XCB_WINDOW_NONE));
             if (onCompositorChange_) {
                 onCompositorChange_();
             }

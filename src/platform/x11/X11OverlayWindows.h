@@ -43,8 +43,10 @@ public:
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
 
-    /// The source chosen when the windows were last built (before any: what
-    /// the desktop offered when this factory was made).
+    /// What the glass is made of: chosen when the windows were last built
+    /// (before any: what the desktop offered when this factory was made),
+    /// and again the moment a compositing manager starts or stops, before
+    /// the windows are rebuilt for it.
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
 
     /// Called on the main thread when a compositing manager starts or stops
@@ -52,12 +54,22 @@ public:
     void setCompositorChangeHandler(std::function<void()> handler) {
         onCompositorChange_ = std::move(handler);
     }
+    /// Called on the main thread when a window manager takes the screen
+    /// over (WM_S<screen> gets a new owner, as when one replaces another):
+    /// the backdrop windows are to be rebuilt for it, and every ordering
+    /// method tried again.
+    void setWindowManagerChangeHandler(std::function<void()> handler) {
+        onWindowManagerChange_ = std::move(handler);
+    }
 
 private:
     class Tracked;
     void handleEvent(const void* event);
     /// Asks the server what the glass can be made of now (round trips).
     OmbryGlassSource detectGlassSource(bool composited) const;
+    /// Whether the screen's pixels are colours (true colour) that the glass
+    /// can blur and mix: not at depth 8 with a colour map, say.
+    bool screenHoldsColours() const;
     /// Remembers source, logging a change once.
     void useGlassSource(OmbryGlassSource source);
     /// Puts the shown compatibility windows, and showing if not null, at
@@ -73,9 +85,11 @@ private:
     std::optional<OmbryGlassSource> glassSource_;
     int handlerKey_ = 0;
     unsigned int compositorAtom_ = 0;
+    unsigned int windowManagerAtom_ = 0;
     bool warnedNoCompositor_ = false;
     int xfixesEventBase_ = -1;
     std::function<void()> onCompositorChange_;
+    std::function<void()> onWindowManagerChange_;
     /// Live windows (removed by the windows' wrappers when destroyed).
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
     /// Handed weakly to the windows, which outlive nothing of this object.

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 
-X11RenderFormats::X11RenderFormats(xcb_connection_t* connection) {
+X11RenderFormats::X11RenderFormats(xcb_connection_t* connection) : connection_(connection) {
     const xcb_query_extension_reply_t* render = xcb_get_extension_data(connection, &xcb_render_id);
     if (render == nullptr || !render->present) {
         return;
@@ -29,6 +29,61 @@ X11RenderFormats::X11RenderFormats(xcb_connection_t* connection) {
 
 X11RenderFormats::~X11RenderFormats() {
     std::free(reply_);
+}
+
+xcb_render_pictformat_t X11RenderFormats::forDepth(uint8_t depth) const {
+    if (depth == 32) {
+        return argb32_;
+    }
+    // The root visual's first: the backdrop's windows of this depth are made
+    // with it (another visual of the same depth, a true-colour one on an
+    // indexed screen, would read the same pixels differently).
+    for (auto root = xcb_setup_roots_iterator(xcb_get_setup(connection_)); root.rem != 0;
+         xcb_screen_next(&root)) {
+        if (root.data->root_depth == depth) {
+            if (const xcb_render_pictformat_t format = forVisual(root.data->root_visual)) {
+                return format;
+            }
+        }
+    }
+    xcb_render_pictformat_t found = 0;
+    if (reply_ != nullptr) {
+        for (auto screen = xcb_render_query_pict_formats_screens_iterator(reply_); screen.rem != 0;
+             xcb_render_pictscreen_next(&screen)) {
+            for (auto d = xcb_render_pictscreen_depths_iterator(screen.data); d.rem != 0;
+                 xcb_render_pictdepth_next(&d)) {
+                if (d.data->depth != depth) {
+                    continue;
+                }
+                for (auto v = xcb_render_pictdepth_visuals_iterator(d.data); v.rem != 0;
+                     xcb_render_pictvisual_next(&v)) {
+                    if (isDirect(v.data->format)) {
+                        return v.data->format;
+                    }
+                    if (found == 0) {
+                        found = v.data->format;
+                    }
+                }
+            }
+        }
+    }
+    if (found == 0 && depth == 24) {
+        return rgb24_;
+    }
+    return found;
+}
+
+bool X11RenderFormats::isDirect(xcb_render_pictformat_t format) const {
+    if (reply_ == nullptr || format == 0) {
+        return false;
+    }
+    for (auto info = xcb_render_query_pict_formats_formats_iterator(reply_); info.rem != 0;
+         xcb_render_pictforminfo_next(&info)) {
+        if (info.data->id == format) {
+            return info.data->type == XCB_RENDER_PICT_TYPE_DIRECT;
+        }
+    }
+    return false;
 }
 
 xcb_render_pictformat_t X11RenderFormats::forVisual(xcb_visualid_t visual) const {

@@ -26,10 +26,19 @@ public:
     xcb_render_pictformat_t argb32() const { return argb32_; }
     xcb_render_pictformat_t rgb24() const { return rgb24_; }
     xcb_render_pictformat_t a8() const { return a8_; }
-    /// argb32 for depth 32, rgb24 otherwise.
-    xcb_render_pictformat_t forDepth(uint8_t depth) const { return depth == 32 ? argb32_ : rgb24_; }
+    /// The format of pictures on pixmaps of depth: argb32 for 32, else the
+    /// format of the root visual when the screen has that depth, else of
+    /// another visual of that depth (a true-colour one first), rgb24 for 24
+    /// when no visual says; 0 when the server has no format of that depth. A picture whose format
+    /// has another depth than its pixmap draws nothing.
+    xcb_render_pictformat_t forDepth(uint8_t depth) const;
+    /// Whether format holds colours directly (true colour), rather than
+    /// indices into a colour map: only then can the glass be blurred and
+    /// mixed without the colours falling apart.
+    bool isDirect(xcb_render_pictformat_t format) const;
 
 private:
+    xcb_connection_t* connection_;
     xcb_render_query_pict_formats_reply_t* reply_ = nullptr;
     xcb_render_pictformat_t argb32_ = 0;
     xcb_render_pictformat_t rgb24_ = 0;

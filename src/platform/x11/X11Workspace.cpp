@@ -168,8 +168,14 @@ void X11Workspace::readActiveWindow(bool announce) {
     if (pid) {
         state_.noteActivated(*pid, window);
     }
-    const bool changed = pid != activePid_;
+    // The front application is announced when it changes and when it comes
+    // to be known: a window manager that is replaced lists its windows
+    // again after it made one active, and the refresh that followed the
+    // activation found no application to lock.
+    const bool known = pid && applications_.contains(*pid);
+    const bool changed = pid != activePid_ || known != activeKnown_;
     activePid_ = pid;
+    activeKnown_ = known;
     if (announce && changed && pid) {
         notify(Event::didActivateApplication);
     }

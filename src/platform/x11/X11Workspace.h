@@ -95,6 +95,8 @@ private:
     QHash<xcb_window_t, qint32> windowOwners_;
     xcb_window_t activeWindow_ = XCB_WINDOW_NONE;
     std::optional<qint32> activePid_;
+    /// Whether activePid_ was among the applications when last announced.
+    bool activeKnown_ = false;
 
     mutable std::mutex snapshotMutex_;
     QHash<qint32, OmbryRunningApplication> snapshots_;
