@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>أدخل اللون بالصيغة #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>التشبع والسطوع</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>درجة اللون</translation>
+    </message>
 </context>
 </TS>

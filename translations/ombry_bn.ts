@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>রংটি #RRGGBB আকারে লিখুন।</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>স্যাচুরেশন ও উজ্জ্বলতা</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>রঙের আভা</translation>
+    </message>
 </context>
 </TS>

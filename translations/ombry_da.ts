@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Skriv en farve som #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>Mætning og lysstyrke</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farvetone</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Escribe un color como #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>Saturación y brillo</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
+    </message>
 </context>
 </TS>

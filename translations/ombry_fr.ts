@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Saisissez une couleur au format #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>Saturation et luminosité</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>रंग #RRGGBB के रूप में लिखें।</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>संतृप्ति और चमक</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>रंगत</translation>
+    </message>
 </context>
 </TS>

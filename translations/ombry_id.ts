@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Masukkan warna sebagai #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>Saturasi dan kecerahan</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Rona</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>Digite uma cor no formato #RRGGBB.</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>Saturação e brilho</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>رنگ #RRGGBB کی صورت میں لکھیں۔</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>سیچوریشن اور چمک</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>رنگت</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,13 @@
         <source>Enter a color as #RRGGBB.</source>
         <translation>请以 #RRGGBB 格式输入颜色。</translation>
     </message>
+    <message>
+        <source>Saturation and brightness</source>
+        <translation>饱和度和亮度</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>色相</translation>
+    </message>
 </context>
 </TS>
