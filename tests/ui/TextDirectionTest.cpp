@@ -33,6 +33,8 @@ TEST_F(TextDirectionTest, IsolatesLeftToRightRunsInsideRightToLeftText) {
         // Keys and a following number belong to the run; a lone number does not.
         {"Ctrl+Alt+Super+F  ·  تشغيل", "<Ctrl+Alt+Super+F>  ·  تشغيل"},
         {"الإصدار 1.0 · macOS 13+", "الإصدار 1.0 · <macOS 13+>"},
+        // A bracket opened inside the run closes inside it.
+        {"الإصدار 0.4.8 · Linux (X11)", "الإصدار 0.4.8 · <Linux (X11)>"},
         // Quotes and an Arabic comma stay outside.
         {"افتح «Editor»، الآن", "افتح «<Editor>»، الآن"},
         {"رنگت: Noto Naskh؟", "رنگت: <Noto Naskh>؟"},

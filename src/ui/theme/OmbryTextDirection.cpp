@@ -42,6 +42,19 @@ bool closesOutside(QChar c) {
            QStringView(u".,;:!?\"'\u060C\u061B\u061F\u06D4").contains(c);
 }
 
+// Whether run opens more brackets than it closes.
+bool unclosed(QStringView run) {
+    qsizetype depth = 0;
+    for (const QChar c : run) {
+        if (c.category() == QChar::Punctuation_Open) {
+            ++depth;
+        } else if (c.category() == QChar::Punctuation_Close && depth > 0) {
+            --depth;
+        }
+    }
+    return depth > 0;
+}
+
 enum class Word { rightToLeft, leftToRight, number, other };
 
 Word kindOf(QStringView word) {
@@ -110,7 +123,11 @@ QString ombryIsolateLeftToRight(const QString& text) {
         while (start < end && opensOutside(text.at(start))) {
             ++start;
         }
-        while (end > start && closesOutside(text.at(end - 1))) {
+        // A closing bracket whose opening one is in the run stays with it
+        // ("Linux (X11)").
+        while (end > start && closesOutside(text.at(end - 1)) &&
+               !(text.at(end - 1).category() == QChar::Punctuation_Close &&
+                 unclosed(QStringView(text).mid(start, end - 1 - start)))) {
             --end;
         }
         result += QStringView(text).mid(copied, start - copied);
