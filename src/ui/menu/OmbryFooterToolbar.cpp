@@ -73,6 +73,9 @@ OmbryFooterToolbar::OmbryFooterToolbar(QWidget* parent)
     language_->setFont(ombryFont(10, QFont::Medium));
     language_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     language_->setIconSize(QSize(12, 12));
+    // The globe and the Latin code stay together, in this order, in every
+    // language (right to left the button would push them apart).
+    language_->setLayoutDirection(Qt::LeftToRight);
     language_->setMenu(languageMenu_);
     appearance_->setPopupMode(QToolButton::InstantPopup);
     appearance_->setFont(ombryFont(10, QFont::Medium));
