@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>لا توجد علبة نظام على سطح المكتب هذا. افتح هذه اللوحة مجددًا باستخدام %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>التشبع والسطوع</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>درجة اللون</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>এই ডেস্কটপে কোনো সিস্টেম ট্রে নেই। এই প্যানেলটি আবার খুলতে %@ চালান।</translation>
+        <source>Saturation and brightness</source>
+        <translation>স্যাচুরেশন ও উজ্জ্বলতা</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>রঙের আভা</translation>
     </message>
 </context>
 </TS>

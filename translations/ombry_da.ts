@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Der er intet statusområde på dette skrivebord. Åbn panelet igen med %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>Mætning og lysstyrke</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Farvetone</translation>
     </message>
 </context>
 </TS>

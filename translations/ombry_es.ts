@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Este escritorio no tiene bandeja del sistema. Vuelve a abrir este panel con %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>Saturación y brillo</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Tono</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Ce bureau n’a pas de zone de notification. Rouvrez ce panneau avec %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>Saturation et luminosité</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Teinte</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>इस डेस्कटॉप पर कोई सिस्टम ट्रे नहीं है। यह पैनल फिर से खोलने के लिए %@ चलाएँ।</translation>
+        <source>Saturation and brightness</source>
+        <translation>संतृप्ति और चमक</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>रंगत</translation>
     </message>
 </context>
 </TS>

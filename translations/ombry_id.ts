@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Desktop ini tidak memiliki baki sistem. Buka panel ini lagi dengan %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>Saturasi dan kecerahan</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Rona</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Esta área de trabalho não tem bandeja do sistema. Abra este painel novamente com %@.</translation>
+        <source>Saturation and brightness</source>
+        <translation>Saturação e brilho</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>Matiz</translation>
     </message>
 </context>
 </TS>

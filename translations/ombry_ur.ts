@@ -806,6 +806,12 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>اس ڈیسک ٹاپ پر کوئی سسٹم ٹرے نہیں ہے۔ یہ پینل دوبارہ کھولنے کے لیے %@ چلائیں۔</translation>
+        <source>Saturation and brightness</source>
+        <translation>سیچوریشن اور چمک</translation>
+    </message>
+    <message>
+        <source>Hue</source>
+        <translation>رنگت</translation>
     </message>
 </context>
 </TS>

@@ -28,21 +28,24 @@ protected:
 };
 
 TEST_F(FooterToolbarTest, LanguageFaceShowsTheEffectiveCode) {
-    EXPECT_EQ(OmbryFooterToolbar::languageFace("en"), "🌐 EN");
-    EXPECT_EQ(OmbryFooterToolbar::languageFace("zh-Hans"), "🌐 ZH");
-    EXPECT_EQ(OmbryFooterToolbar::languageFace("pt"), "🌐 PT");
+    EXPECT_EQ(OmbryFooterToolbar::languageFace("en"), "EN");
+    EXPECT_EQ(OmbryFooterToolbar::languageFace("zh-Hans"), "ZH");
+    EXPECT_EQ(OmbryFooterToolbar::languageFace("pt"), "PT");
 
     OmbryFooterToolbar* footer = make();
-    EXPECT_EQ(footer->languageButton()->text(), "🌐 EN");
+    EXPECT_EQ(footer->languageButton()->text(), "EN");
+    // The globe is a symbol in the footer's tint, not a colour emoji.
+    EXPECT_FALSE(footer->languageButton()->icon().isNull());
+    EXPECT_EQ(footer->languageButton()->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
     OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::chinese);
     footer->refresh();
-    EXPECT_EQ(footer->languageButton()->text(), "🌐 ZH");
+    EXPECT_EQ(footer->languageButton()->text(), "ZH");
 
     // Automatic on a German system resolves to English.
     OmbryLanguagePreferences::setPreferredLanguagesProvider([] { return QStringList{"de-DE"}; });
     OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::automatic);
     footer->refresh();
-    EXPECT_EQ(footer->languageButton()->text(), "🌐 EN");
+    EXPECT_EQ(footer->languageButton()->text(), "EN");
     OmbryLanguagePreferences::setPreferredLanguagesProvider({});
 }
 
@@ -70,7 +73,7 @@ TEST_F(FooterToolbarTest, MenusCheckTheCurrentChoiceAndMoveTheMark) {
     footer->refresh();
     EXPECT_EQ(checked(footer->languageMenu()), QStringList{"fr"});
     EXPECT_EQ(checked(footer->appearanceMenu()), QStringList{"Dark"});
-    EXPECT_EQ(footer->languageButton()->text(), "🌐 FR");
+    EXPECT_EQ(footer->languageButton()->text(), "FR");
 }
 
 TEST_F(FooterToolbarTest, UnknownChoicesChangeNothing) {

@@ -2,11 +2,16 @@
 
 #include "ui/menu/OmbryMenuMoreOptions.h"
 #include "ui/menu/OmbryMenuSessionControl.h"
+#include "values/RawValueEnum.h"
 
 #include <QDeadlineTimer>
+#include <QFontInfo>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QToolButton>
 
 namespace {
@@ -120,13 +125,84 @@ TEST_F(MenuMoreOptionsTest, ExcludeButtonNamesTheCurrentAppAndTogglesIt) {
     EXPECT_EQ(exclude->text(), "Ignore Editor");
 }
 
-TEST_F(MenuMoreOptionsTest, ShortcutReminderKeepsItsSpacing) {
-    OmbryMenuMoreOptions* options = make();
-    // The key is the Mac-style reminder; the catalogues spell the keys of
-    // this desktop.
-    EXPECT_EQ(options->shortcutReminder()->text(),
-              OmbryLanguagePreferences::shared().localized("⌃ ⌥ ⌘ F  ·  Toggle focus"));
-    EXPECT_TRUE(options->shortcutReminder()->text().contains("  ·  "));
+// The reminder sets only the keys in the fixed-width font, keeps them
+// whole and wraps the description inside the card, in every language.
+TEST_F(MenuMoreOptionsTest, ShortcutReminderSetsOnlyTheKeysInMonospaceAndWraps) {
+    for (const OmbryLanguage language :
+         {OmbryLanguage::english, OmbryLanguage::spanish, OmbryLanguage::arabic}) {
+        SCOPED_TRACE(rawValue(language).toStdString());
+        OmbryLanguagePreferences::shared().setSelection(language);
+        OmbryMenuMoreOptions* options = make();
+        options->setExpanded(true, false);
+        layOut(options, 344);
+        QLabel* reminder = options->shortcutReminder();
+        const QString line =
+            OmbryLanguagePreferences::shared().localized("⌃ ⌥ ⌘ F  ·  Toggle focus");
+        const qsizetype separator = line.indexOf("  ·  ");
+        ASSERT_GT(separator, 0);
+        QTextDocument document;
+        document.setDefaultFont(reminder->font());
+        document.setHtml(reminder->text());
+        QString shown = document.toPlainText();
+        shown.remove(QRegularExpression(QStringLiteral("[\\x{200F}\\x{2066}-\\x{2069}]")));
+        EXPECT_EQ(shown, line);
+        // Every fragment of the keys is fixed-width, none of the description.
+        const QString keys = line.left(separator);
+        for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+            for (auto it = block.begin(); !it.atEnd(); ++it) {
+                const QTextFragment fragment = it.fragment();
+                const bool fixed = QFontInfo(fragment.charFormat().font()).fixedPitch();
+                const bool isKeys = keys.contains(fragment.text()
+                                                      .remove(QChar(0x2066))
+                                                      .remove(QChar(0x2069))
+                                                      .remove(QChar(0x200F))
+                                                      .trimmed());
+                if (!fragment.text().trimmed().isEmpty()) {
+                    EXPECT_EQ(fixed, isKeys) << fragment.text().toStdString();
+                }
+            }
+        }
+        EXPECT_TRUE(reminder->wordWrap());
+        // It stays inside the card: as wide as the details at most, and tall
+        // enough for its lines.
+        EXPECT_LE(reminder->width(), options->details()->width());
+        EXPECT_GE(reminder->height(), reminder->heightForWidth(reminder->width()));
+        widgets.clear();
+    }
+}
+
+// Closed, the chevron points along the reading direction: to the right in
+// English, to the left (mirrored) in Arabic.
+TEST_F(MenuMoreOptionsTest, ChevronIsMirroredRightToLeft) {
+    QImage pictures[2];
+    for (const bool rtl : {false, true}) {
+        auto* row = keep(new OmbryMoreOptionsToggle);
+        row->setLayoutDirection(rtl ? Qt::RightToLeft : Qt::LeftToRight);
+        layOut(row, 300, 42);
+        const QImage picture = render(row);
+        // The chevron's 11-point square at the leading edge.
+        const int dpr = static_cast<int>(picture.devicePixelRatio());
+        const QRect square((rtl ? row->width() - 11 : 0) * dpr, (21 - 6) * dpr, 11 * dpr, 12 * dpr);
+        pictures[rtl ? 1 : 0] = picture.copy(square);
+    }
+    const QImage mirrored = pictures[0].mirrored(true, false);
+    int same = 0;
+    int unmirroredSame = 0;
+    int inked = 0;
+    for (int y = 0; y < mirrored.height(); ++y) {
+        for (int x = 0; x < mirrored.width(); ++x) {
+            // The ink is dark on the light appearance's background.
+            const bool left = qGray(pictures[0].pixel(x, y)) < 170;
+            const bool right = qGray(pictures[1].pixel(x, y)) < 170;
+            const bool leftMirrored = qGray(mirrored.pixel(x, y)) < 170;
+            inked += right ? 1 : 0;
+            same += right == leftMirrored ? 1 : 0;
+            unmirroredSame += right == left ? 1 : 0;
+        }
+    }
+    ASSERT_GT(inked, 5);
+    EXPECT_GT(same, unmirroredSame);
+    EXPECT_GE(same, mirrored.width() * mirrored.height() * 9 / 10);
 }
 
 } // namespace

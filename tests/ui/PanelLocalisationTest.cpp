@@ -230,7 +230,7 @@ TEST_F(PanelLocalisationTest, ColourChooserSpeaksTheInterfaceLanguage) {
     }
 }
 
-TEST_F(PanelLocalisationTest, ColourChooserTakesSwatchesAndHexCodes) {
+TEST_F(PanelLocalisationTest, ColourChooserTakesHexCodes) {
     auto* chooser = keep(new OmbryColorChooser(false));
     EXPECT_LT(luminance(chooser->palette().color(QPalette::Window)), 90);
     QColor chosen;
@@ -239,11 +239,6 @@ TEST_F(PanelLocalisationTest, ColourChooserTakesSwatchesAndHexCodes) {
     chooser->setCurrentColor(QColor(10, 20, 30, 100));
     EXPECT_EQ(chooser->hexField()->text(), "#0A141E");
     EXPECT_EQ(chooser->currentColor().alpha(), 255);
-
-    TintSwatchButton* swatch = chooser->swatches().at(2);
-    swatch->click();
-    EXPECT_EQ(chooser->hexField()->text().toUpper(), swatch->preset().hex.toUpper());
-    EXPECT_TRUE(swatch->isCurrent());
 
     const struct {
         const char* typed;

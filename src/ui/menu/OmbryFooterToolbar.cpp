@@ -71,6 +71,11 @@ OmbryFooterToolbar::OmbryFooterToolbar(QWidget* parent)
     quit_->setIconSize(QSize(15, 15));
     language_->setPopupMode(QToolButton::InstantPopup);
     language_->setFont(ombryFont(10, QFont::Medium));
+    language_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    language_->setIconSize(QSize(12, 12));
+    // The globe and the Latin code stay together, in this order, in every
+    // language (right to left the button would push them apart).
+    language_->setLayoutDirection(Qt::LeftToRight);
     language_->setMenu(languageMenu_);
     appearance_->setPopupMode(QToolButton::InstantPopup);
     appearance_->setFont(ombryFont(10, QFont::Medium));
@@ -91,7 +96,7 @@ OmbryFooterToolbar::OmbryFooterToolbar(QWidget* parent)
 }
 
 QString OmbryFooterToolbar::languageFace(const QString& effectiveCode) {
-    return QStringLiteral("🌐 ") + effectiveCode.left(2).toUpper();
+    return effectiveCode.left(2).toUpper();
 }
 
 void OmbryFooterToolbar::refresh() {
@@ -124,6 +129,7 @@ void OmbryFooterToolbar::refresh() {
     settings_->setIcon(ombrySymbolIcon(QStringLiteral("gearshape"), tint, 14));
     keyboard_->setIcon(ombrySymbolIcon(QStringLiteral("keyboard"), tint, 16));
     quit_->setIcon(ombrySymbolIcon(QStringLiteral("power"), tint, 15));
+    language_->setIcon(ombrySymbolIcon(QStringLiteral("globe"), tint, 12));
 
     rebuildLanguageMenu();
     rebuildAppearanceMenu();
@@ -139,6 +145,9 @@ void OmbryFooterToolbar::rebuildLanguageMenu() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     languageMenu_->clear();
     ombryStylePopupMenu(languageMenu_, ombryIsLight(this));
+    // A pop-up is a window of its own: it reads from the right in a
+    // right-to-left interface whatever its parent says.
+    languageMenu_->setLayoutDirection(language.direction());
     languageMenu_->setTitle(language.localized(QStringLiteral("Language")));
     language_->setText(languageFace(language.effectiveCode()));
     for (const OmbryLanguage option : allCases<OmbryLanguage>()) {
@@ -160,6 +169,7 @@ void OmbryFooterToolbar::rebuildAppearanceMenu() {
     const QColor tint = footerTint(ombryIsLight(this));
     appearanceMenu_->clear();
     ombryStylePopupMenu(appearanceMenu_, ombryIsLight(this));
+    appearanceMenu_->setLayoutDirection(language.direction());
     appearanceMenu_->setTitle(language.localized(QStringLiteral("App appearance")));
     appearance_->setText(QStringLiteral("◐⌄"));
     appearance_->setIcon(ombrySymbolIcon(symbol(current), tint, 12));

@@ -2,7 +2,7 @@
 
 // The footer of the menu panel: settings, the shortcut reminder, the
 // language and appearance pull-downs, and quit. A pull-down shows its face
-// ("🌐 EN", "◐⌄" with the mode's symbol) and opens a menu with a check mark on
+// (the globe symbol with "EN", "◐⌄" with the mode's symbol) and opens a menu with a check mark on
 // the current choice.
 
 #include <QWidget>
@@ -18,8 +18,10 @@ public:
 
     explicit OmbryFooterToolbar(QWidget* parent = nullptr);
 
-    /// The face of the language pull-down for an effective language code:
-    /// a globe, a space and the code's first two letters in upper case.
+    /// The text of the language pull-down for an effective language code: the
+    /// code's first two letters in upper case. The globe beside it is a
+    /// symbol drawn in the footer's tint like the other buttons' (a colour
+    /// emoji would stand out among them).
     static QString languageFace(const QString& effectiveCode);
 
     /// Resets texts, tooltips, tints and both menus from the language and

@@ -127,6 +127,19 @@ void OmbryMoreOptionsToggle::paintEvent(QPaintEvent* /*event*/) {
                      summaryMetrics.elidedText(summary, Qt::ElideRight, summaryRect.width()));
 }
 
+QString OmbryMenuMoreOptions::shortcutMarkup(const QString& line, const QString& keysFamily) {
+    const QString separator = QStringLiteral("  ·  ");
+    const qsizetype at = line.indexOf(separator);
+    const QString keys = at < 0 ? QString() : line.left(at);
+    const QString description = at < 0 ? line : line.mid(at + separator.size());
+    QString markup = QStringLiteral("<p style=\"white-space: pre-wrap;\">");
+    if (!keys.isEmpty()) {
+        markup += QStringLiteral("<span style=\"font-family: '%1';\">%2</span>%3")
+                      .arg(keysFamily.toHtmlEscaped(), keys.toHtmlEscaped(), separator);
+    }
+    return markup + description.toHtmlEscaped() + QStringLiteral("</p>");
+}
+
 OmbryMenuMoreOptions::OmbryMenuMoreOptions(QWidget* parent)
     : QWidget(parent), toggle_(new OmbryMoreOptionsToggle(this)), details_(new QWidget(this)),
       firstRule_(makeRule(details_)), secondRule_(makeRule(details_)),
@@ -155,8 +168,9 @@ OmbryMenuMoreOptions::OmbryMenuMoreOptions(QWidget* parent)
     details->addWidget(updateCheck_, 0, Qt::AlignLeading);
     details->addSpacing(10);
     details->addWidget(shortcut_);
-    shortcut_->setFont(ombryFont(10, QFont::Normal, OmbryFontDesign::monospaced));
-    shortcut_->setTextFormat(Qt::PlainText);
+    shortcut_->setFont(ombryFont(10));
+    shortcut_->setTextFormat(Qt::RichText);
+    shortcut_->setWordWrap(true);
     ombryAlignToInterface(shortcut_);
     updateCheck_->setFont(ombryFont(11));
     details_->setVisible(false);
@@ -227,7 +241,12 @@ void OmbryMenuMoreOptions::refresh() {
                                OmbryTheme::ink().resolved(this));
     exclude_->setEnabled(name != kCurrentApp);
 
-    shortcut_->setText(language.localized(QStringLiteral("⌃ ⌥ ⌘ F  ·  Toggle focus")));
+    shortcut_->setText(shortcutMarkup(
+        ombryInterfaceText(language.localized(QStringLiteral("⌃ ⌥ ⌘ F  ·  Toggle focus"))),
+        // The keys are Latin in every language: the fixed-width family
+        // itself, not the script's font the interface puts first.
+        ombryFontFor(QStringLiteral("en"), 10, QFont::Normal, OmbryFontDesign::monospaced, 0)
+            .family()));
     QPalette palette = shortcut_->palette();
     palette.setColor(QPalette::WindowText, OmbryTheme::subInk().resolved(this));
     shortcut_->setPalette(palette);

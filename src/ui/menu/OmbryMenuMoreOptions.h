@@ -54,6 +54,10 @@ public:
     QWidget* details() const { return details_; }
     OmbryMenuSessionControl* sessionControl() const { return session_; }
     QPushButton* excludeButton() const { return exclude_; }
+    /// The reminder's line (its catalogue text, "keys  ·  what they do")
+    /// as rich text: the keys in keysFamily, unbroken, the rest in the
+    /// label's own font, wrapping within the card.
+    static QString shortcutMarkup(const QString& line, const QString& keysFamily);
     QLabel* shortcutReminder() const { return shortcut_; }
 
 signals:

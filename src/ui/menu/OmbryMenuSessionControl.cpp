@@ -5,6 +5,7 @@
 #include "ui/menu/OmbryMenuButtons.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryFonts.h"
+#include "ui/theme/OmbryTabularLabel.h"
 #include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
@@ -22,7 +23,8 @@ const QList<int>& OmbryMenuSessionControl::lengths() {
 OmbryMenuSessionControl::OmbryMenuSessionControl(QWidget* parent)
     : QWidget(parent),
       title_(new OmbrySymbolLabel(QStringLiteral("timer"), ombryFont(12, QFont::DemiBold), this)),
-      clock_(new QLabel(this)), pauseResume_(new QToolButton(this)), reset_(new QToolButton(this)) {
+      clock_(new OmbryTabularLabel(this)), pauseResume_(new QToolButton(this)),
+      reset_(new QToolButton(this)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(10);

@@ -6,7 +6,6 @@
 #include "ui/settings/SettingsBlocks.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
-#include "ui/theme/OmbryLiquidSurface.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "values/RawValueEnum.h"
@@ -108,7 +107,8 @@ OmbryAppearancePicker::OmbryAppearancePicker(QWidget* parent) : QWidget(parent) 
         segments_.append(segment);
         segments->addWidget(segment, 1);
     }
-    ombryLiquidSurface(row_, 10);
+    // The segments sit in a track; the current one is raised in it.
+    settingsWell(row_, 10);
     column->addWidget(row_);
 
     description_ = settingsLabel(QString(), ombryFont(11), SettingsInk::secondary, true, this);

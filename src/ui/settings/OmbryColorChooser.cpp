@@ -1,7 +1,8 @@
 #include "ui/settings/OmbryColorChooser.h"
 
 #include "preferences/OmbryLanguagePreferences.h"
-#include "ui/settings/TintSwatchButton.h"
+#include "ui/settings/OmbryColorField.h"
+#include "ui/settings/OmbryHueStrip.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryContinuousRect.h"
 #include "ui/theme/OmbryFonts.h"
@@ -9,7 +10,6 @@
 #include "ui/theme/OmbryQColor.h"
 #include "ui/theme/OmbryStylePalette.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,9 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-constexpr int kColumns = 8;
-constexpr int kSwatch = 24;
 
 // The square that shows the colour being chosen.
 class ColorPatch : public QWidget {
@@ -58,9 +55,9 @@ QColor OmbryColorChooser::parseHex(const QString& text) {
 }
 
 OmbryColorChooser::OmbryColorChooser(bool light, QWidget* parent)
-    : QDialog(parent), patch_(new ColorPatch(this)), hexTitle_(new QLabel(this)),
-      hex_(new QLineEdit(this)), hint_(new QLabel(this)), cancel_(new QPushButton(this)),
-      choose_(new QPushButton(this)) {
+    : QDialog(parent), field_(new OmbryColorField(this)), hueStrip_(new OmbryHueStrip(this)),
+      patch_(new ColorPatch(this)), hexTitle_(new QLabel(this)), hex_(new QLineEdit(this)),
+      hint_(new QLabel(this)), cancel_(new QPushButton(this)), choose_(new QPushButton(this)) {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     // A window of its own: it carries the scheme and direction itself.
     ombrySetColorScheme(this, light ? OmbryColorScheme::light : OmbryColorScheme::dark);
@@ -73,19 +70,19 @@ OmbryColorChooser::OmbryColorChooser(bool light, QWidget* parent)
     column->setContentsMargins(16, 16, 16, 14);
     column->setSpacing(12);
 
-    auto* grid = new QGridLayout;
-    grid->setHorizontalSpacing(8);
-    grid->setVerticalSpacing(8);
-    const QList<TintPreset>& presets = OmbryColor::presets();
-    for (qsizetype i = 0; i < presets.size(); ++i) {
-        auto* swatch = new TintSwatchButton(presets[i], kSwatch, this);
-        swatch->retranslate();
-        const QColor color = OmbryColor::qColor(presets[i].hex);
-        connect(swatch, &QAbstractButton::clicked, this, [this, color] { showColor(color, true); });
-        grid->addWidget(swatch, static_cast<int>(i / kColumns), static_cast<int>(i % kColumns));
-        swatches_.append(swatch);
-    }
-    column->addLayout(grid);
+    // Saturation and value over the hue strip: any colour in two moves,
+    // with the pointer or the arrow keys.
+    field_->setAccessibleName(language.localized(QStringLiteral("Saturation and brightness")));
+    hueStrip_->setAccessibleName(language.localized(QStringLiteral("Hue")));
+    column->addWidget(field_);
+    column->addWidget(hueStrip_);
+    connect(field_, &OmbryColorField::picked, this, [this](int saturation, int value) {
+        showColor(QColor::fromHsv(hueStrip_->hue(), saturation, value), true);
+    });
+    connect(hueStrip_, &OmbryHueStrip::picked, this, [this](int hue) {
+        field_->setHue(hue);
+        showColor(QColor::fromHsv(hue, field_->saturation(), field_->value()), true);
+    });
 
     auto* hexRow = new QHBoxLayout;
     hexRow->setSpacing(8);
@@ -147,15 +144,18 @@ void OmbryColorChooser::setCurrentColor(const QColor& color) {
 void OmbryColorChooser::showColor(const QColor& color, bool updateField) {
     color_ = color;
     static_cast<ColorPatch*>(patch_)->setColor(color);
-    const QString hex = OmbryColor::hex(color);
     if (updateField) {
-        hex_->setText(hex);
+        hex_->setText(OmbryColor::hex(color));
         hint_->setVisible(false);
         choose_->setEnabled(true);
     }
-    for (TintSwatchButton* swatch : std::as_const(swatches_)) {
-        swatch->setCurrent(swatch->preset().hex.compare(hex, Qt::CaseInsensitive) == 0);
+    // A grey has no hue of its own: the strip keeps the one it shows.
+    const QColor hsv = color.toHsv();
+    if (hsv.hsvHue() >= 0) {
+        hueStrip_->setHue(hsv.hsvHue());
+        field_->setHue(hsv.hsvHue());
     }
+    field_->setSaturationValue(hsv.hsvSaturation(), hsv.value());
 }
 
 void OmbryColorChooser::accept() {

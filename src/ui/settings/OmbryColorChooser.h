@@ -1,17 +1,19 @@
 #pragma once
 
-// The chooser a colour well opens: the tint palette's swatches, a hex field
+// The chooser a colour well opens: a saturation and brightness field over a
+// hue strip (both keyboard-operable), a hex field with a patch of the colour,
 // and Cancel / Choose, in the interface language and appearance (the
-// desktop's stock colour dialog speaks neither). Opaque colours only.
+// desktop's stock colour dialog speaks neither). The palette's swatches stay
+// beside the well, not here. Opaque colours only.
 
 #include <QColor>
 #include <QDialog>
-#include <QList>
 
+class OmbryColorField;
+class OmbryHueStrip;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class TintSwatchButton;
 
 class OmbryColorChooser : public QDialog {
     Q_OBJECT
@@ -32,7 +34,8 @@ public:
     QPushButton* chooseButton() const { return choose_; }
     QPushButton* cancelButton() const { return cancel_; }
     QLabel* hint() const { return hint_; }
-    const QList<TintSwatchButton*>& swatches() const { return swatches_; }
+    OmbryColorField* field() const { return field_; }
+    OmbryHueStrip* hueStrip() const { return hueStrip_; }
 
     void accept() override;
 
@@ -47,11 +50,12 @@ private:
     void showColor(const QColor& color, bool updateField);
 
     QColor color_;
+    OmbryColorField* field_;
+    OmbryHueStrip* hueStrip_;
     QWidget* patch_;
     QLabel* hexTitle_;
     QLineEdit* hex_;
     QLabel* hint_;
     QPushButton* cancel_;
     QPushButton* choose_;
-    QList<TintSwatchButton*> swatches_;
 };

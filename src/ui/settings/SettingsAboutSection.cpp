@@ -49,15 +49,8 @@ SettingsAboutSection::SettingsAboutSection(QWidget* parent) : QWidget(parent) {
             "capture keystrokes.")),
         ombryFont(12), SettingsInk::subInk, true, card));
     const QString address = makerAddress();
-    link_ = settingsLabel(address, ombryFont(12, QFont::Medium), SettingsInk::accent, true, card);
+    link_ = settingsLink(address, address, ombryFont(12, QFont::Medium), SettingsInk::accent, card);
     link_->setObjectName(QStringLiteral("makerLink"));
-    link_->setCursor(Qt::PointingHandCursor);
-    link_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    link_->setTextFormat(Qt::RichText);
-    link_->setText(QStringLiteral("<a href=\"%1\" style=\"color: inherit; text-decoration: "
-                                  "none;\">%2</a>")
-                       .arg(address.toHtmlEscaped(), address.toHtmlEscaped()));
-    link_->setOpenExternalLinks(false);
     connect(link_, &QLabel::linkActivated, this,
             [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
     content->addWidget(link_);

@@ -14,6 +14,7 @@
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryGlassCard.h"
 #include "ui/theme/OmbrySectionEyebrow.h"
+#include "ui/theme/OmbryTextDirection.h"
 #include "values/RawValueEnum.h"
 
 #include <QCheckBox>
@@ -110,7 +111,8 @@ SettingsAppearanceSection::SettingsAppearanceSection(QWidget* parent)
     applyRow->addWidget(apply);
     feedback_ = settingsLabel(QString(), ombryFont(11), SettingsInk::subInk, true, backdrop);
     feedback_->setObjectName(QStringLiteral("applyFeedback"));
-    applyRow->addWidget(feedback_, 1);
+    ombryAlignToInterface(feedback_, Qt::AlignVCenter);
+    applyRow->addWidget(feedback_, 1, Qt::AlignVCenter);
     card->addLayout(applyRow);
     status_ = settingsSymbolLabel(QStringLiteral("info.circle"), QString(), ombryFont(11),
                                   SettingsInk::subInk, 3, backdrop);

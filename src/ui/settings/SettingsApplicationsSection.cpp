@@ -179,12 +179,14 @@ void SettingsApplicationsSection::rebuildRows() {
                 language.formatted(QStringLiteral("Keep %@ clear"), app.name));
             connect(row.keep, &QCheckBox::toggled, this,
                     [this, id](bool on) { app_.setCompanion(id, on); });
+            settingsStyleCheckBox(row.keep);
             line->addWidget(boxColumn(row.keep, row.widget));
         }
         row.ignore = new QCheckBox(row.widget);
         row.ignore->setAccessibleName(language.formatted(QStringLiteral("Ignore %@"), app.name));
         connect(row.ignore, &QCheckBox::toggled, this,
                 [this, id](bool on) { app_.setIgnored(id, on); });
+        settingsStyleCheckBox(row.ignore);
         line->addWidget(boxColumn(row.ignore, row.widget));
         outer->addLayout(line);
         outer->addWidget(new SettingsRule(false, row.widget));

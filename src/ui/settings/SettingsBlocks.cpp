@@ -4,15 +4,19 @@
 #include "ui/menu/OmbrySwitch.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
+#include "ui/theme/OmbryContrast.h"
 #include "ui/theme/OmbryDarkStyle.h"
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryLightStyle.h"
 #include "ui/theme/OmbryLiquidSurface.h"
+#include "ui/theme/OmbryRgb.h"
 #include "ui/theme/OmbryStylePalette.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbryTextDirection.h"
 #include "ui/theme/OmbryTheme.h"
 
+#include <QCheckBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QPainterPath>
@@ -32,21 +36,15 @@ void paintButton(QAbstractButton* button) {
     }
     const bool light = ombryIsLight(button);
     const OmbryStylePalette& style = ombryStyle(light);
-    const QColor accent =
-        light ? OmbryLightStyle::palette().accent : OmbryTheme::accentDark().resolved(button);
-    const QString fill =
-        prominent.toBool() ? accent.name(QColor::HexArgb) : style.softSurface.name(QColor::HexArgb);
-    const QString text =
-        prominent.toBool() ? QStringLiteral("#FFFFFF") : style.primary.name(QColor::HexArgb);
-    const QString border = prominent.toBool() ? accent.darker(115).name(QColor::HexArgb)
-                                              : style.stroke.name(QColor::HexArgb);
+    const SettingsButtonColors colors = settingsButtonColors(light, prominent.toBool());
     button->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; "
                        "border-radius: 7px; padding: 5px 12px; }"
                        "QPushButton:hover { border-color: %4; }"
                        "QPushButton:focus { border: 1.5px solid %4; }"
                        "QPushButton:disabled { color: %5; }")
-            .arg(fill, text, border, style.accent.name(QColor::HexArgb),
+            .arg(colors.fill.name(QColor::HexArgb), colors.text.name(QColor::HexArgb),
+                 colors.border.name(QColor::HexArgb), style.accent.name(QColor::HexArgb),
                  style.secondary.name(QColor::HexArgb)));
 }
 
@@ -73,12 +71,26 @@ void tintSwitch(OmbrySwitch* toggle) {
     const bool light = ombryIsLight(toggle);
     toggle->setTint(light ? OmbryLightStyle::palette().accent
                           : OmbryTheme::accentDark().resolved(toggle));
-    toggle->setOffColors(light ? QColor::fromRgbF(0.79f, 0.83f, 0.88f)
-                               : QColor::fromRgbF(0.3f, 0.35f, 0.42f),
-                         QColor(Qt::white));
+    toggle->setOffColors(settingsSwitchOffTrack(light), QColor(Qt::white));
 }
 
 } // namespace
+
+QColor settingsSwitchOffTrack(bool light) {
+    // Dark enough in light, light enough in dark, that the track of a switch
+    // that is off stands out from the card and the white knob from the track.
+    return light ? QColor::fromRgbF(0.5f, 0.55f, 0.61f) : QColor::fromRgbF(0.42f, 0.47f, 0.54f);
+}
+
+SettingsButtonColors settingsButtonColors(bool light, bool prominent) {
+    const OmbryStylePalette& style = ombryStyle(light);
+    if (!prominent) {
+        return {style.softSurface, style.primary, style.stroke};
+    }
+    const QColor accent = light ? style.accent : OmbryTheme::accentDark().dark();
+    return {accent, light ? OmbryTheme::onAccent().light() : OmbryTheme::onAccent().dark(),
+            accent.darker(115)};
+}
 
 QColor settingsInkColor(SettingsInk ink, const QWidget* widget) {
     const OmbryStylePalette& style = ombryStyle(ombryIsLight(widget));
@@ -111,7 +123,7 @@ void settingsSetInk(QLabel* label, SettingsInk ink, qreal opacity) {
 
 QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, bool wrap,
                       QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new QLabel(ombryInterfaceText(text), parent);
     label->setFont(font);
     label->setWordWrap(wrap);
     label->setTextFormat(Qt::PlainText);
@@ -126,9 +138,38 @@ void settingsStyleButton(QAbstractButton* button, bool prominent) {
     paintButton(button);
 }
 
+void settingsStyleCheckBox(QCheckBox* box) {
+    const bool light = ombryIsLight(box);
+    const OmbryStylePalette& style = ombryStyle(light);
+    const SettingsButtonColors on = settingsButtonColors(light, true);
+    const QColor outline = settingsCheckBoxOutline(light);
+    const QColor face = ombryComposite(settingsWellColors(light).fill, style.surface);
+    const QString sheet =
+        QStringLiteral(
+            "QCheckBox { color: %1; spacing: 8px; }"
+            "QCheckBox::indicator { width: 14px; height: 14px; border-radius: 4px; "
+            "border: 1.5px solid %2; background: %3; }"
+            "QCheckBox::indicator:hover, QCheckBox::indicator:focus { border-color: %4; }"
+            "QCheckBox::indicator:checked { background: %4; border-color: %4; "
+            "image: url(:/icons/box-check-%5.svg); }"
+            "QCheckBox::indicator:disabled { border-color: %6; }")
+            .arg(ombryCss(style.primary), ombryCss(outline), ombryCss(face), ombryCss(on.fill),
+                 light ? QStringLiteral("light") : QStringLiteral("dark"), ombryCss(style.stroke));
+    if (box->styleSheet() != sheet) {
+        box->setStyleSheet(sheet);
+    }
+}
+
+QColor settingsCheckBoxOutline(bool light) {
+    return light ? QColor::fromRgbF(0.5f, 0.56f, 0.63f) : QColor::fromRgbF(0.5f, 0.57f, 0.66f);
+}
+
 void settingsRecolor(QWidget* root) {
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         paintButton(button);
+    }
+    for (QCheckBox* box : root->findChildren<QCheckBox*>()) {
+        settingsStyleCheckBox(box);
     }
     for (QLabel* label : root->findChildren<QLabel*>()) {
         paintLabel(label);
@@ -270,12 +311,104 @@ void SettingsPreferenceRow::setValue(bool value) {
     switch_->setChecked(value);
 }
 
+namespace {
+
+// A link whose colour is written into its markup: the toolkit would give an
+// anchor the application palette's link colour, not the label's.
+class SettingsLinkLabel : public QLabel {
+public:
+    SettingsLinkLabel(const QString& address, const QString& text, QWidget* parent)
+        : QLabel(parent), address_(address), shown_(text) {}
+
+    void renderMarkup() {
+        const QString markup =
+            QStringLiteral("<a href=\"%1\" style=\"color: %3; text-decoration: none;\">%2</a>")
+                .arg(address_.toHtmlEscaped(), shown_.toHtmlEscaped(),
+                     palette().color(QPalette::Link).name());
+        if (markup != text()) {
+            setText(markup);
+        }
+    }
+
+protected:
+    void changeEvent(QEvent* event) override {
+        QLabel::changeEvent(event);
+        if (event->type() == QEvent::PaletteChange) {
+            renderMarkup();
+        }
+    }
+
+private:
+    QString address_;
+    QString shown_;
+};
+
+} // namespace
+
+QLabel* settingsLink(const QString& address, const QString& text, const QFont& font,
+                     SettingsInk ink, QWidget* parent) {
+    auto* link = new SettingsLinkLabel(address, ombryInterfaceText(text), parent);
+    link->setFont(font);
+    link->setWordWrap(true);
+    link->setTextFormat(Qt::RichText);
+    link->setCursor(Qt::PointingHandCursor);
+    link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    link->setOpenExternalLinks(false);
+    ombryAlignToInterface(link, Qt::AlignTop);
+    settingsSetInk(link, ink);
+    link->renderMarkup();
+    return link;
+}
+
 QLabel* settingsChip(const QString& text, const QFont& font, SettingsInk ink, qreal radius,
                      int vertical, int horizontal, QWidget* parent) {
     QLabel* chip = settingsLabel(text, font, ink, false, parent);
     chip->setAlignment(Qt::AlignCenter);
     chip->setContentsMargins(horizontal, vertical, horizontal, vertical);
     chip->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    ombryLiquidSurface(chip, radius);
+    settingsWell(chip, radius);
     return chip;
+}
+
+SettingsWellColors settingsWellColors(bool light) {
+    const OmbryStylePalette& style = ombryStyle(light);
+    if (light) {
+        return {OmbryTheme::sand().light(), style.stroke};
+    }
+    QColor fill = style.background;
+    fill.setAlphaF(0.6f);
+    return {fill, style.stroke};
+}
+
+namespace {
+
+// Paints the well under the widget's own painting.
+class WellPainter : public QObject {
+public:
+    WellPainter(QWidget* widget, qreal radius) : QObject(widget), radius_(radius) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = static_cast<QWidget*>(watched);
+            const SettingsWellColors colors = settingsWellColors(ombryIsLight(widget));
+            QPainter painter(widget);
+            painter.setRenderHint(QPainter::Antialiasing);
+            const QRectF area = QRectF(widget->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+            painter.setPen(QPen(colors.stroke, 1));
+            painter.setBrush(colors.fill);
+            painter.drawRoundedRect(area, radius_, radius_);
+        }
+        return false;
+    }
+
+private:
+    qreal radius_;
+};
+
+} // namespace
+
+void settingsWell(QWidget* widget, qreal radius) {
+    widget->setGraphicsEffect(nullptr);
+    widget->installEventFilter(new WellPainter(widget, radius));
 }

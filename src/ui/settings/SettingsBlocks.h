@@ -15,6 +15,7 @@
 #include <QWidget>
 
 class OmbrySwitch;
+class QCheckBox;
 class OmbrySymbolLabel;
 
 /// Which colour a text of the settings window is drawn in.
@@ -35,16 +36,45 @@ QColor settingsInkColor(SettingsInk ink, const QWidget* widget);
 void settingsSetInk(QLabel* label, SettingsInk ink, qreal opacity = 1);
 
 /// A label showing text in font and ink, wrapping when wrap is set, aligned
-/// to the interface's leading side.
+/// to the interface's leading side; in a right-to-left interface its
+/// left-to-right runs are isolated (ombryInterfaceText).
 QLabel* settingsLabel(const QString& text, const QFont& font, SettingsInk ink, bool wrap = false,
                       QWidget* parent = nullptr);
+
+/// The face of a settings button: its fill, its text and its outline.
+struct SettingsButtonColors {
+    QColor fill;
+    QColor text;
+    QColor border;
+};
+
+/// The colours of a settings button in the light or the dark appearance
+/// (prominent: filled with the accent, text in OmbryTheme::onAccent).
+SettingsButtonColors settingsButtonColors(bool light, bool prominent);
+
+/// A link showing text (already localised) that emits linkActivated(address)
+/// on a click or from the keyboard, in ink, which it follows when
+/// settingsRecolor recolours it.
+QLabel* settingsLink(const QString& address, const QString& text, const QFont& font,
+                     SettingsInk ink, QWidget* parent = nullptr);
 
 /// Marks button as a settings button (prominent: filled with the accent)
 /// and styles it for the current appearance; settingsRecolor restyles it.
 void settingsStyleButton(QAbstractButton* button, bool prominent);
 
-/// Colours every label under root again by the ink it was given, and every
-/// switch by the accent (after an appearance change).
+/// The colour of a switch's track while it is off.
+QColor settingsSwitchOffTrack(bool light);
+
+/// The outline of an unchecked check box.
+QColor settingsCheckBoxOutline(bool light);
+
+/// Draws box's indicator in the interface's colours: a well-coloured square
+/// with an outline while unchecked (no white square on a dark card), the
+/// accent with a mark while checked. settingsRecolor restyles it.
+void settingsStyleCheckBox(QCheckBox* box);
+
+/// Colours every label under root again by the ink it was given, every
+/// switch by the accent and every check box (after an appearance change).
 void settingsRecolor(QWidget* root);
 
 /// A symbol followed by a text (already localised) in font and ink, wrapping
@@ -124,7 +154,20 @@ private:
     OmbrySwitch* switch_;
 };
 
-/// A label drawn on glass without tint (radius given), padded vertical and
-/// horizontal points: the key chip of the shortcut, for instance.
+/// The colours of a well: a recessed surface inside a card (the key chip,
+/// the track of a segmented control), darker than the card in both
+/// appearances and outlined so it shows on glass.
+struct SettingsWellColors {
+    QColor fill;
+    QColor stroke;
+};
+SettingsWellColors settingsWellColors(bool light);
+
+/// Draws a well of radius under widget's own painting, in the colours of
+/// the widget's appearance each time it paints.
+void settingsWell(QWidget* widget, qreal radius);
+
+/// A label drawn in a well (radius given), padded vertical and horizontal
+/// points: the key chip of the shortcut, for instance.
 QLabel* settingsChip(const QString& text, const QFont& font, SettingsInk ink, qreal radius,
                      int vertical, int horizontal, QWidget* parent = nullptr);

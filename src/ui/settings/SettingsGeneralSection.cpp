@@ -7,6 +7,7 @@
 #include "ui/settings/SettingsBlocks.h"
 #include "ui/theme/OmbryFonts.h"
 #include "ui/theme/OmbryGlassCard.h"
+#include "ui/theme/OmbryTextDirection.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -117,7 +118,8 @@ SettingsGeneralSection::SettingsGeneralSection(QWidget* parent)
     applyRow->addWidget(apply_);
     status_ = settingsLabel(QString(), ombryFont(10.5), SettingsInk::subInk, true, this);
     status_->setObjectName(QStringLiteral("generalStatus"));
-    applyRow->addWidget(status_, 1);
+    ombryAlignToInterface(status_, Qt::AlignVCenter);
+    applyRow->addWidget(status_, 1, Qt::AlignVCenter);
     applying->addLayout(applyRow);
     column->addLayout(applying);
 

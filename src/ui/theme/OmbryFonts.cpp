@@ -85,6 +85,17 @@ QStringList ombryScriptFamilies(const QString& languageCode) {
     return families;
 }
 
+qreal ombryMinimumPoints(const QString& languageCode) {
+    if (isArabicScript(languageCode)) {
+        return 11;
+    }
+    if (languageCode == QLatin1String("hi") || languageCode == QLatin1String("bn") ||
+        languageCode.startsWith(QLatin1String("zh"))) {
+        return 9;
+    }
+    return 0;
+}
+
 bool ombryScriptJoins(const QString& languageCode) {
     return isArabicScript(languageCode) || languageCode == QLatin1String("hi") ||
            languageCode == QLatin1String("bn");
@@ -114,7 +125,7 @@ QFont ombryFontFor(const QString& languageCode, qreal points, QFont::Weight weig
         }
         font.setFamilies(families);
     }
-    font.setPointSizeF(points * 72.0 / logicalDpi());
+    font.setPointSizeF(std::max(points, ombryMinimumPoints(languageCode)) * 72.0 / logicalDpi());
     font.setWeight(weight);
     if (tracking != 0 && !ombryScriptJoins(languageCode)) {
         font.setLetterSpacing(QFont::AbsoluteSpacing, tracking);

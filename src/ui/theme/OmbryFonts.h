@@ -19,14 +19,21 @@ enum class OmbryFontDesign {
     monospaced, ///< the desktop's fixed-width font
 };
 
-/// The font of points size, weight and design, with tracking extra points
-/// between letters, for the current interface language.
+/// The font of points size (raised to the script's minimum), weight and design, with tracking extra
+/// points between letters, for the current interface language.
 QFont ombryFont(qreal points, QFont::Weight weight = QFont::Normal,
                 OmbryFontDesign design = OmbryFontDesign::standard, qreal tracking = 0);
 
 /// The same for the language of languageCode ("ar", "zh-Hans", …).
 QFont ombryFontFor(const QString& languageCode, qreal points, QFont::Weight weight,
                    OmbryFontDesign design, qreal tracking);
+
+/// The smallest size, in points, text of languageCode's script is set in:
+/// smaller captions grow to it. Arabic letters hang from a thin line and
+/// their dots are the size of a point; below 11 points (Arabic, Urdu) they
+/// no longer read; Devanagari, Bengali and Chinese need 9. Latin scripts
+/// have no floor (0).
+qreal ombryMinimumPoints(const QString& languageCode);
 
 /// The families made for the script of languageCode, most wanted first, as
 /// far as they are installed (empty for Latin scripts).

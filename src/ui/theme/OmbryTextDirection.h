@@ -19,6 +19,22 @@ void ombryAlignToInterface(QLabel* label, Qt::Alignment vertical = Qt::AlignVCen
 /// The leading side of the interface language as an absolute alignment.
 Qt::Alignment ombryInterfaceLeading();
 
+/// text with every left-to-right run among right-to-left words (a Latin
+/// name, a path, a key combination, with the spaces between its words) set
+/// apart as a left-to-right isolate (U+2066 … U+2069), so the bidirectional
+/// algorithm keeps the run in its written order: "(~/.config/autostart)"
+/// stays as written inside Arabic. Brackets and sentence punctuation around
+/// a run stay outside it and mirror with the sentence; a lone number is left
+/// to the algorithm. Text without right-to-left letters, or with isolates
+/// already, comes back unchanged.
+QString ombryIsolateLeftToRight(const QString& text);
+
+/// For a right-to-left interface: text with its left-to-right runs isolated
+/// and, when it holds right-to-left letters, a right-to-left mark in front,
+/// so the line reads from the right even when it starts with a Latin word
+/// ("OMBRY / عام"). Otherwise text unchanged.
+QString ombryInterfaceText(const QString& text);
+
 /// text with its ASCII digits written in the interface language's digits
 /// (Arabic-Indic in Arabic, for instance), so a clock matches the numbers
 /// around it.

@@ -20,6 +20,10 @@ OmbryAdaptiveColor bronze() {
     return accentDark();
 }
 
+OmbryAdaptiveColor onAccent() {
+    return ombryAdaptiveColor(ombryRgb(1.0f, 1.0f, 1.0f), ombryRgb(0.08f, 0.1f, 0.13f));
+}
+
 OmbryAdaptiveColor ink() {
     return ombryAdaptiveColor(ombryRgb(0.15f, 0.18f, 0.22f), ombryRgb(0.96f, 0.97f, 0.99f));
 }

@@ -17,6 +17,9 @@ OmbryAdaptiveColor highlight();
 OmbryAdaptiveColor accentDark();
 /// Small emphasis symbols and figures; always equal to accentDark().
 OmbryAdaptiveColor bronze();
+/// Text and symbols on a fill of accentDark() (prominent buttons): white
+/// on the light side's dark slate, near black on the dark side's pale blue.
+OmbryAdaptiveColor onAccent();
 /// Titles.
 OmbryAdaptiveColor ink();
 OmbryAdaptiveColor ivory();
