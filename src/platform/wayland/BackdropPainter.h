@@ -14,8 +14,8 @@
 namespace BackdropPainter {
 
 /// Paints image whole: transparent inside the holes (image coordinates,
-/// origin top-left, y down; rounded with cornerRadius; where two holes
-/// overlap the backdrop shows again), the layers of style everywhere else;
+/// origin top-left, y down; rounded with cornerRadius; overlapping holes
+/// united), the layers of style everywhere else;
 /// then clears the rectangles of clear whatever lies there (windows that
 /// must never be covered).
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,

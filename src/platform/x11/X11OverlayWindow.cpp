@@ -173,6 +173,11 @@ void X11OverlayWindow::setProperties() {
     // WM_HINTS: flags = InputHint, input = False: never focused.
     const uint32_t hints[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     setProperty(c, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    // _WIN_HINTS: skip focus, the window menu and the task bar. Window
+    // managers of the older hints (icewm among them) build their window
+    // switcher from this, not from _NET_WM_STATE.
+    const uint32_t winHints = 1 | 2 | 4;
+    setProperty(c, window_, atoms[X11Atom::_WIN_HINTS], XCB_ATOM_CARDINAL, 32, 1, &winHints);
     // WM_NORMAL_HINTS: USPosition | USSize | PPosition | PSize, so the window
     // manager keeps the window on its screen.
     uint32_t sizeHints[18] = {};
@@ -378,14 +383,16 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
 }
 
 void X11OverlayWindow::updateBoundingShape() {
-    // The even-odd rule: each hole toggles what is there, so where two holes
-    // overlap the backdrop shows again.
+    // The holes are united: a dialog over its parent window, both kept
+    // clear, is clear where they overlap too.
     // Holes come in the screen frame's coordinates (origin bottom left);
     // the window may be only the part of that frame on the root window.
     const QRect bounds(QPoint(0, 0), size_);
     const QPoint clipped = rootRect_.topLeft() - fullRect_.topLeft();
-    QRegion shape(bounds);
-    for (const QRectF& hole : holes_) {
+    QRegion cut;
+    for (qsizetype i = 0; i < holes_.size(); ++i) {
+        const QRectF& hole = holes_[i];
+        const double radius = i < holeRadii_.size() ? holeRadii_[i] : cornerRadius_;
         const QRect image =
             QRect(static_cast<int>(std::lround(hole.x())),
                   static_cast<int>(std::lround(fullRect_.height() - hole.y() - hole.height())),
@@ -394,11 +401,12 @@ void X11OverlayWindow::updateBoundingShape() {
                 .translated(-clipped);
         QRegion rounded;
         for (const QRect& band :
-             LayerPainter::roundedBands(image, static_cast<int>(std::lround(cornerRadius_)))) {
+             LayerPainter::roundedBands(image, static_cast<int>(std::lround(radius)))) {
             rounded += band;
         }
-        shape ^= rounded.intersected(bounds);
+        cut += rounded;
     }
+    const QRegion shape = QRegion(bounds).subtracted(cut);
     std::vector<xcb_rectangle_t> rects;
     for (const QRect& r : shape) {
         rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),

@@ -59,6 +59,7 @@ public:
     void close() override;
     void applyStyle(const OmbryLayerStyle& style) override;
     void setClearRegions(const QList<QRectF>& holes, double cornerRadius) override;
+    void setHoleCornerRadii(const QList<double>& radii) override { holeRadii_ = radii; }
     void setClickHandler(std::function<void()> handler) override;
 
     OverlayWindowKind kind() const { return kind_; }
@@ -129,5 +130,7 @@ private:
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
     double cornerRadius_ = 0;
+    /// Each hole's own radius, where given (setHoleCornerRadii).
+    QList<double> holeRadii_;
     std::function<void()> clickHandler_;
 };

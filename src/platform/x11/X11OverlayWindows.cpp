@@ -50,6 +50,9 @@ public:
     void orderOut() override { window_->orderOut(); }
     void close() override { window_->close(); }
     void applyStyle(const OmbryLayerStyle& style) override { window_->applyStyle(style); }
+    void setHoleCornerRadii(const QList<double>& radii) override {
+        window_->setHoleCornerRadii(radii);
+    }
     void setClearRegions(const QList<QRectF>& holes, double radius) override {
         window_->setClearRegions(holes, radius);
     }
@@ -192,6 +195,10 @@ void X11OverlayWindows::handleEvent(const void* raw) {
         }
         return;
     }
+    if (mayCoverFloating(event)) {
+        scheduleFloatingCheck();
+        return;
+    }
     if (type != XCB_PROPERTY_NOTIFY) {
         return;
     }
@@ -203,7 +210,64 @@ void X11OverlayWindows::handleEvent(const void* raw) {
     restackFloating(nullptr);
 }
 
+bool X11OverlayWindows::mayCoverFloating(const void* raw) {
+    const auto* event = static_cast<const xcb_generic_event_t*>(raw);
+    const xcb_window_t root = connection_.root();
+    const bool floatingShown = std::any_of(live_->begin(), live_->end(), [](X11OverlayWindow* w) {
+        return w->kind() == OverlayWindowKind::compatibility && w->isVisible();
+    });
+    const auto ours = [this](xcb_window_t window) {
+        return std::any_of(live_->begin(), live_->end(), [window](X11OverlayWindow* w) {
+            return static_cast<xcb_window_t>(w->windowNumber()) == window;
+        });
+    };
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        // Menus and tooltips (override-redirect) belong above.
+        return floatingShown && e->event == root && !e->override_redirect && !ours(e->window);
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        if (e->event != root || e->window == root || e->override_redirect || ours(e->window)) {
+            return false;
+        }
+        const auto known = siblingBelow_.constFind(e->window);
+        const bool restacked = known == siblingBelow_.constEnd() || *known != e->above_sibling;
+        siblingBelow_.insert(e->window, e->above_sibling);
+        return floatingShown && restacked;
+    }
+    case XCB_CIRCULATE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_circulate_notify_event_t*>(event);
+        return floatingShown && e->event == root && !ours(e->window);
+    }
+    case XCB_DESTROY_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
+        if (e->event == root) {
+            siblingBelow_.remove(e->window);
+        }
+        return false;
+    }
+    default:
+        return false;
+    }
+}
+
+void X11OverlayWindows::scheduleFloatingCheck() {
+    if (floatingCheckPosted_) {
+        return;
+    }
+    floatingCheckPosted_ = true;
+    std::weak_ptr<std::function<void(X11OverlayWindow*)>> weak = restack_;
+    scheduler_.post([weak] {
+        if (const auto restack = weak.lock()) {
+            (*restack)(nullptr);
+        }
+    });
+}
+
 void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
+    floatingCheckPosted_ = false;
     QList<xcb_window_t> floating;
     for (X11OverlayWindow* window : *live_) {
         if (window->kind() == OverlayWindowKind::compatibility &&
@@ -212,11 +276,32 @@ void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
         }
     }
     if (floating.isEmpty()) {
+        floatingCovered_ = false;
         return;
     }
     xcb_connection_t* c = connection_.get();
-    X11FloatingLevel::stack(
-        c, floating,
-        X11FloatingLevel::floor(c, connection_.root(), connection_.atoms(), ::getpid()));
+    const xcb_window_t root = connection_.root();
+    if (!watchingRootStack_) {
+        // From now on every map and restack among the root's children is
+        // heard, keeping what others on this connection selected there.
+        watchingRootStack_ = true;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+        const uint32_t mask = (attributes != nullptr ? attributes->your_event_mask : 0) |
+                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        std::free(attributes);
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        behind_->keepRootEvents(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    }
+    const std::optional<xcb_window_t> floor =
+        X11FloatingLevel::floor(c, root, connection_.atoms(), ::getpid());
+    // Requests only when something stands wrong: each one makes the window
+    // manager and every compositor look again.
+    if (showing == nullptr && X11FloatingLevel::above(c, root, floating, floor)) {
+        floatingCovered_ = false;
+        return;
+    }
+    X11FloatingLevel::stack(c, floating, floor);
     connection_.flush();
+    floatingCovered_ = !X11FloatingLevel::above(c, root, floating, floor);
 }
