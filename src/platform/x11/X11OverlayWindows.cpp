@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 // The window handed out: forwards to the real window and unregisters it from
 // the live list when destroyed.
@@ -195,8 +196,8 @@ void X11OverlayWindows::handleEvent(const void* raw) {
         }
         return;
     }
-    if (mayCoverFloating(event)) {
-        scheduleFloatingCheck();
+    if (const std::optional<xcb_window_t> touched = touchedRootChild(event)) {
+        scheduleFloatingCheck(*touched);
         return;
     }
     if (type != XCB_PROPERTY_NOTIFY) {
@@ -210,64 +211,107 @@ void X11OverlayWindows::handleEvent(const void* raw) {
     restackFloating(nullptr);
 }
 
-bool X11OverlayWindows::mayCoverFloating(const void* raw) {
+std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw) const {
     const auto* event = static_cast<const xcb_generic_event_t*>(raw);
     const xcb_window_t root = connection_.root();
     const bool floatingShown = std::any_of(live_->begin(), live_->end(), [](X11OverlayWindow* w) {
         return w->kind() == OverlayWindowKind::compatibility && w->isVisible();
     });
+    if (!floatingShown) {
+        return std::nullopt;
+    }
     const auto ours = [this](xcb_window_t window) {
         return std::any_of(live_->begin(), live_->end(), [window](X11OverlayWindow* w) {
             return static_cast<xcb_window_t>(w->windowNumber()) == window;
         });
     };
+    xcb_window_t window = XCB_WINDOW_NONE;
     switch (event->response_type & 0x7f) {
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         // Menus and tooltips (override-redirect) belong above.
-        return floatingShown && e->event == root && !e->override_redirect && !ours(e->window);
+        if (e->event == root && !e->override_redirect) {
+            window = e->window;
+        }
+        break;
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        if (e->event != root || e->window == root || e->override_redirect || ours(e->window)) {
-            return false;
+        if (e->event == root && e->window != root && !e->override_redirect) {
+            window = e->window;
         }
-        const auto known = siblingBelow_.constFind(e->window);
-        const bool restacked = known == siblingBelow_.constEnd() || *known != e->above_sibling;
-        siblingBelow_.insert(e->window, e->above_sibling);
-        return floatingShown && restacked;
+        break;
     }
     case XCB_CIRCULATE_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_circulate_notify_event_t*>(event);
-        return floatingShown && e->event == root && !ours(e->window);
-    }
-    case XCB_DESTROY_NOTIFY: {
-        const auto* e = reinterpret_cast<const xcb_destroy_notify_event_t*>(event);
         if (e->event == root) {
-            siblingBelow_.remove(e->window);
+            window = e->window;
         }
-        return false;
+        break;
     }
     default:
-        return false;
+        break;
     }
+    if (window == XCB_WINDOW_NONE || ours(window)) {
+        return std::nullopt;
+    }
+    return window;
 }
 
-void X11OverlayWindows::scheduleFloatingCheck() {
+void X11OverlayWindows::scheduleFloatingCheck(xcb_window_t touched) {
+    if (!touchedChildren_.contains(touched)) {
+        touchedChildren_.append(touched);
+    }
     if (floatingCheckPosted_) {
         return;
     }
     floatingCheckPosted_ = true;
     std::weak_ptr<std::function<void(X11OverlayWindow*)>> weak = restack_;
-    scheduler_.post([weak] {
-        if (const auto restack = weak.lock()) {
-            (*restack)(nullptr);
+    scheduler_.post([this, weak] {
+        if (weak.lock()) {
+            checkTouchedChildren();
         }
     });
 }
 
-void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
+void X11OverlayWindows::checkTouchedChildren() {
     floatingCheckPosted_ = false;
+    const QList<xcb_window_t> touched = std::exchange(touchedChildren_, {});
+    QList<xcb_window_t> floating;
+    for (X11OverlayWindow* window : *live_) {
+        if (window->kind() == OverlayWindowKind::compatibility && window->isVisible()) {
+            floating.append(static_cast<xcb_window_t>(window->windowNumber()));
+        }
+    }
+    if (floating.isEmpty()) {
+        return;
+    }
+    // A window that moved or mapped below every compatibility window (the
+    // usual move or resize) cannot cover them: nothing more to read.
+    xcb_connection_t* c = connection_.get();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr);
+    if (tree == nullptr) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> bottomToTop(children,
+                                          children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    qsizetype lowest = bottomToTop.size();
+    for (const xcb_window_t window : floating) {
+        const qsizetype index = bottomToTop.indexOf(window);
+        lowest = index < 0 ? lowest : std::min(lowest, index);
+    }
+    const bool coverCandidate =
+        std::any_of(touched.begin(), touched.end(),
+                    [&](xcb_window_t window) { return bottomToTop.indexOf(window) > lowest; });
+    if (coverCandidate) {
+        restackFloating(nullptr);
+    }
+}
+
+void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
     QList<xcb_window_t> floating;
     for (X11OverlayWindow* window : *live_) {
         if (window->kind() == OverlayWindowKind::compatibility &&

@@ -13,13 +13,14 @@
 
 #include "platform/OverlayWindowPort.h"
 
-#include <QHash>
+#include <QList>
 #include <QPointer>
 
 #include <xcb/xcb.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SchedulerPort;
@@ -68,12 +69,15 @@ private:
     /// Puts the shown compatibility windows, and showing if not null, at
     /// their level.
     void restackFloating(X11OverlayWindow* showing);
-    /// Whether a structure event among the root's children may have put
-    /// another window above the compatibility windows.
-    bool mayCoverFloating(const void* event);
-    /// Asks for restackFloating on the next turn, once however many events
-    /// ask.
-    void scheduleFloatingCheck();
+    /// The root's child a structure event mapped or moved, when a
+    /// compatibility window shows and the event may have put that child
+    /// above it.
+    std::optional<xcb_window_t> touchedRootChild(const void* event) const;
+    /// Checks the touched children on the next turn, once however many
+    /// events ask: one QueryTree, and restackFloating only when one of them
+    /// stands above a compatibility window.
+    void scheduleFloatingCheck(xcb_window_t touched);
+    void checkTouchedChildren();
 
     X11Connection& connection_;
     const X11SharedState& state_;
@@ -92,10 +96,8 @@ private:
     /// Handed weakly to the windows, which outlive nothing of this object.
     std::shared_ptr<std::function<void(X11OverlayWindow*)>> restack_;
     bool floatingCheckPosted_ = false;
+    QList<xcb_window_t> touchedChildren_;
     bool floatingCovered_ = false;
     /// Whether the root's structure events were asked for.
     bool watchingRootStack_ = false;
-    /// Each root child's sibling below it, as its last ConfigureNotify said:
-    /// a configure that keeps it is a move or a resize, not a restack.
-    QHash<xcb_window_t, xcb_window_t> siblingBelow_;
 };
