@@ -230,14 +230,16 @@ std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw)
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         // Menus and tooltips (override-redirect) belong above.
-        if (e->event == root && !e->override_redirect) {
+        if (e->event == root && !e->override_redirect && !ours(e->window)) {
             window = e->window;
         }
         break;
     }
     case XCB_CONFIGURE_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
-        if (e->event == root && e->window != root && !e->override_redirect) {
+        // Ours too: a window manager may restack every root child, the
+        // backdrop among them.
+        if (e->event == root && e->window != root && (!e->override_redirect || ours(e->window))) {
             window = e->window;
         }
         break;
@@ -252,7 +254,7 @@ std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw)
     default:
         break;
     }
-    if (window == XCB_WINDOW_NONE || ours(window)) {
+    if (window == XCB_WINDOW_NONE) {
         return std::nullopt;
     }
     return window;
@@ -303,9 +305,12 @@ void X11OverlayWindows::checkTouchedChildren() {
         const qsizetype index = bottomToTop.indexOf(window);
         lowest = index < 0 ? lowest : std::min(lowest, index);
     }
+    // One of ours moved (by us, or by a window manager restacking
+    // everything), or another window stands above one of ours.
     const bool coverCandidate =
-        std::any_of(touched.begin(), touched.end(),
-                    [&](xcb_window_t window) { return bottomToTop.indexOf(window) > lowest; });
+        std::any_of(touched.begin(), touched.end(), [&](xcb_window_t window) {
+            return floating.contains(window) || bottomToTop.indexOf(window) > lowest;
+        });
     if (coverCandidate) {
         restackFloating(nullptr);
     }
