@@ -349,6 +349,13 @@ void OmbryController::refreshSteps() {
     const bool visible = presence == LockPresence::visible;
 
     keepLock(front, ownInFront, visible, listed);
+    if (!compatibilityMode_ && visible &&
+        renderer_->coversWindow(listed.rows(), pinnedWindow_->id)) {
+        // Raised over the locked window by someone else: behind it again at
+        // once, and the window back in front.
+        renderer_->requestReorder();
+        restoreLockedFocus(false, true);
+    }
     if (compatibilityMode_) {
         refreshCompatibility(pinnedWindow_->pid);
         return;
@@ -438,7 +445,12 @@ void OmbryController::keepLock(const std::optional<OmbryRunningApplication>& fro
     if (ownInFront) {
         // Our own panel or settings window is in front: leave everything.
     } else if (!front || front->pid != pid) {
-        restoreLockedFocus(false, visible);
+        // A dialog another process attached to the locked window (a
+        // question asked about it) is used in front of it, not against it.
+        if (!front || !visible ||
+            !FrontWindowLocator::frontWindowServes(listed.rows(), front->pid, pid)) {
+            restoreLockedFocus(false, visible);
+        }
     } else if (visible) {
         const bool browser = isBrowserIdentifier(front->bundleIdentifier);
         const auto foremost =
@@ -520,8 +532,10 @@ void OmbryController::deliverSample(quint64 generation, qint32 pid,
         setBackdropStatus(OmbryBackdropStatus::noWindow);
         return;
     }
-    compatibilityRenderer_->update(sample.clearRegions, backdropConfig());
-    setBackdropStatus(OmbryBackdropStatus::compatibility);
+    compatibilityRenderer_->update(sample.clearRegions, backdropConfig(), sample.roundedRegions);
+    // Never "compatibility" while another window stands over the backdrop.
+    setBackdropStatus(compatibilityRenderer_->isCovered() ? OmbryBackdropStatus::orderingUnavailable
+                                                          : OmbryBackdropStatus::compatibility);
 }
 
 // --- The lock ---

@@ -1,12 +1,14 @@
 #include "overlay/CompatibilityOverlayCoordinator.h"
 
 #include "overlay/OmbryExactRects.h"
+#include "overlay/OmbryHoleCorners.h"
 #include "overlay/OmbryLayerRules.h"
 #include "overlay/OverlayCoordinator.h"
 #include "platform/OmbryPlatform.h"
 #include "platform/OverlayWindowPort.h"
 #include "platform/ScreenPort.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -49,7 +51,8 @@ QList<QRectF> CompatibilityOverlayCoordinator::holesFor(const QList<QRectF>& reg
 }
 
 void CompatibilityOverlayCoordinator::update(const QList<QRectF>& regions,
-                                             const BackdropConfiguration& config) {
+                                             const BackdropConfiguration& config,
+                                             const QList<bool>& roundedRegions) {
     if (regions.isEmpty()) {
         hide();
         return;
@@ -81,13 +84,23 @@ void CompatibilityOverlayCoordinator::update(const QList<QRectF>& regions,
         lastStyle_ = signature;
     }
 
-    if (!ombrySameRects(regions, lastRegions_)) {
+    if (!ombrySameRects(regions, lastRegions_) || roundedRegions != lastRounded_) {
+        // holesFor leaves unusable regions out: the radii follow the holes
+        // that remain.
+        QList<bool> usableRounded;
+        for (qsizetype i = 0; i < regions.size(); ++i) {
+            if (!holesFor({regions[i]}, QPointF()).isEmpty()) {
+                usableRounded.append(i < roundedRegions.size() && roundedRegions[i]);
+            }
+        }
         for (size_t i = 0; i < panels_.size(); ++i) {
             const QRectF& frame = frames[static_cast<qsizetype>(i)];
-            panels_[i]->setClearRegions(holesFor(regions, QPointF(frame.x(), frame.y())),
-                                        holeCornerRadius);
+            const QList<QRectF> holes = holesFor(regions, QPointF(frame.x(), frame.y()));
+            panels_[i]->setHoleCornerRadii(OmbryHoleCorners::radii(usableRounded, holes.size()));
+            panels_[i]->setClearRegions(holes, holeCornerRadius);
         }
         lastRegions_ = regions;
+        lastRounded_ = roundedRegions;
     }
 
     for (const auto& panel : panels_) {
@@ -97,11 +110,18 @@ void CompatibilityOverlayCoordinator::update(const QList<QRectF>& regions,
     }
 }
 
+bool CompatibilityOverlayCoordinator::isCovered() const {
+    const bool shown = std::any_of(panels_.begin(), panels_.end(),
+                                   [](const auto& panel) { return panel->isVisible(); });
+    return shown && overlays_.floatingWindowsCovered();
+}
+
 void CompatibilityOverlayCoordinator::hide() {
     for (const auto& panel : panels_) {
         panel->orderOut();
     }
     lastRegions_.clear();
+    lastRounded_.clear();
 }
 
 void CompatibilityOverlayCoordinator::reset() {
@@ -112,6 +132,7 @@ void CompatibilityOverlayCoordinator::reset() {
     panels_.clear();
     lastScreens_.clear();
     lastRegions_.clear();
+    lastRounded_.clear();
     lastStyle_.clear();
 }
 

@@ -22,7 +22,9 @@ class ScreenPort;
 
 class CompatibilityOverlayCoordinator {
 public:
-    /// Corner radius of every hole.
+    /// Corner radius of every hole where the backend rounds all holes
+    /// alike; a backend that can round each hole on its own gets each
+    /// window's own (OmbryHoleCorners).
     static constexpr double holeCornerRadius = 8.0;
     /// A region with a coordinate or size of this magnitude or more is
     /// ignored.
@@ -42,7 +44,10 @@ public:
     /// Shows the backdrop over every usable screen with regions (screen
     /// coordinates) kept clear, styled from config. An empty list hides the
     /// backdrop instead. Unchanged regions and style cost no window work.
-    void update(const QList<QRectF>& regions, const BackdropConfiguration& config);
+    /// roundedRegions says, region by region, whether its window is rounded
+    /// itself (missing entries: square).
+    void update(const QList<QRectF>& regions, const BackdropConfiguration& config,
+                const QList<bool>& roundedRegions = {});
 
     /// Orders every window out and forgets the regions, so the next update
     /// cuts the holes again. The windows stay.
@@ -63,6 +68,11 @@ public:
 
     const std::vector<std::unique_ptr<OverlayWindow>>& panels() const { return panels_; }
 
+    /// Whether the shown backdrop is covered by another application's window
+    /// (the window server would not keep it at its level), as far as the
+    /// backend can tell.
+    bool isCovered() const;
+
 private:
     OmbryOverlayAppearance appearance() const;
 
@@ -73,5 +83,6 @@ private:
     std::vector<std::unique_ptr<OverlayWindow>> panels_;
     QList<QRectF> lastScreens_;
     QList<QRectF> lastRegions_;
+    QList<bool> lastRounded_;
     QString lastStyle_;
 };

@@ -227,6 +227,25 @@ void OverlayCoordinator::requestReorder() {
     lastAnchorID_ = 0;
 }
 
+bool OverlayCoordinator::coversWindow(const QList<OmbryWindowListRow>& rows,
+                                      qint64 windowID) const {
+    if (windowID != lastAnchorID_ || pendingVerification_ != 0) {
+        return false;
+    }
+    for (const OmbryWindowListRow& row : rows) {
+        if (row.number == windowID) {
+            return false;
+        }
+        const bool panel = std::any_of(panels_.begin(), panels_.end(), [&row](const auto& p) {
+            return p->isVisible() && row.number == p->windowNumber();
+        });
+        if (panel) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void OverlayCoordinator::setOnBackdropClicked(std::function<void()> handler) {
     onBackdropClicked_ = std::move(handler);
 }

@@ -12,6 +12,7 @@
 
 #include "overlay/OmbryOverlayAppearance.h"
 #include "platform/OmbryTime.h"
+#include "platform/OmbryWindowListRow.h"
 #include "platform/OverlayWindow.h"
 #include "platform/SchedulerPort.h"
 #include "values/BackdropConfiguration.h"
@@ -88,6 +89,12 @@ public:
     /// Makes the next update order the windows again even for the same
     /// window number.
     void requestReorder();
+
+    /// Whether a shown backdrop, placed behind windowID, now stands in
+    /// front of it in rows (front to back): someone raised it over the
+    /// window (a window switcher, a pager). False while a placement is
+    /// still being judged.
+    bool coversWindow(const QList<OmbryWindowListRow>& rows, qint64 windowID) const;
 
     /// Every status report arrives here, synchronously, on the main thread.
     void setOnStatus(StatusHandler handler) { onStatus = std::move(handler); }

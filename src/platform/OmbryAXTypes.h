@@ -59,5 +59,14 @@ inline const QString minimized = QStringLiteral("AXMinimized");
 inline const QString position = QStringLiteral("AXPosition");
 inline const QString size = QStringLiteral("AXSize");
 inline const QString title = QStringLiteral("AXTitle");
+/// A window's kind: standardWindow, or dialog for dialogs, panels and every
+/// window that belongs to another (X11: not an ordinary window, see the
+/// window list's layers).
+inline const QString subrole = QStringLiteral("AXSubrole");
+inline const QString standardWindow = QStringLiteral("AXStandardWindow");
+inline const QString dialog = QStringLiteral("AXDialog");
+/// Whether a window draws its own frame with rounded corners (X11: a
+/// client-side decorated window, which announces its invisible margin).
+inline const QString roundedFrame = QStringLiteral("OmbryRoundedFrame");
 inline const QString raise = QStringLiteral("AXRaise");
 } // namespace OmbryAX

@@ -28,6 +28,9 @@ struct OmbryWindowListRow {
     std::optional<QString> ownerName;
     /// Whether the window is on screen now.
     std::optional<bool> onScreen;
+    /// The window this one belongs to, as a dialog belongs to its parent
+    /// (X11: WM_TRANSIENT_FOR), possibly of another process.
+    std::optional<qint64> parentNumber;
 
     bool operator==(const OmbryWindowListRow&) const = default;
 };

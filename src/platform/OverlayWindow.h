@@ -65,11 +65,17 @@ public:
 
     /// Compatibility windows: cuts rounded holes into every layer. holes are
     /// in the window's own coordinates (origin at its bottom-left corner,
-    /// y up) and already validated; the fill is the window's bounds plus one
-    /// rounded rectangle (corner radius cornerRadius) per hole under the
-    /// even-odd rule, so where two holes overlap the backdrop shows again.
+    /// y up) and already validated; the fill is the window's bounds less one
+    /// rounded rectangle (corner radius cornerRadius) per hole, the holes
+    /// united: where two overlap (a dialog over its window) all stays clear.
     /// An empty list removes every hole.
     virtual void setClearRegions(const QList<QRectF>& holes, double cornerRadius) = 0;
+
+    /// Compatibility windows: the corner radius of each hole the next
+    /// setClearRegions cuts (radii[i] for holes[i]; holes past the end take
+    /// the radius given there). A backend that rounds every hole alike
+    /// ignores it.
+    virtual void setHoleCornerRadii(const QList<double>& radii) { Q_UNUSED(radii); }
 
     /// Stationary windows: handler runs on the main thread for every left or
     /// right click on the window; scrolling over the window is swallowed.

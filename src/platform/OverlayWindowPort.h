@@ -36,4 +36,9 @@ public:
         Q_UNUSED(windows);
         return std::nullopt;
     }
+
+    /// Whether another application's ordinary window stands above the shown
+    /// compatibility windows, as the backend last found when it put them at
+    /// their level (false when it cannot tell). Main thread.
+    virtual bool floatingWindowsCovered() const { return false; }
 };

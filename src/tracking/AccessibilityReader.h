@@ -35,6 +35,26 @@ public:
     /// order; empty on any failure.
     QList<QRectF> windows(qint32 pid, double primaryScreenTop) const;
 
+    /// A window's rectangle and whether it draws its own rounded frame.
+    struct Area {
+        QRectF rect;
+        bool rounded = false;
+        bool operator==(const Area&) const = default;
+    };
+    /// focusedWindow and windows with each window's roundness (one read of
+    /// each window, as for the rectangle alone).
+    std::optional<Area> focusedArea(qint32 pid, double primaryScreenTop) const;
+    QList<Area> windowAreas(qint32 pid, double primaryScreenTop) const;
+    /// rect with the roundness.
+    std::optional<Area> area(const OmbryAXElement& window, double primaryScreenTop) const;
+
+    /// The windows that stand with pid's focused window: its dialogs and
+    /// panels (subrole dialog) and, when the focused window is itself one,
+    /// the application's foremost standard window, which it belongs to. In
+    /// the application's order; empty when pid shows one window or nothing
+    /// can be read.
+    QList<Area> windowsWithFocused(qint32 pid, double primaryScreenTop) const;
+
     /// The window's rectangle in screen coordinates, or nothing.
     std::optional<QRectF> rect(const OmbryAXElement& window, double primaryScreenTop) const;
 

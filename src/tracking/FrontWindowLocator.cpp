@@ -113,6 +113,20 @@ std::optional<OmbryWindowChoice> FrontWindowLocator::choice(const QList<OmbryWin
     return std::nullopt;
 }
 
+bool FrontWindowLocator::frontWindowServes(const QList<OmbryWindowListRow>& rows, qint32 pid,
+                                           qint32 ownerPID) {
+    const auto front = std::find_if(rows.begin(), rows.end(), [pid](const OmbryWindowListRow& row) {
+        return row.ownerPID == pid && row.number;
+    });
+    if (front == rows.end() || !front->parentNumber || pid == ownerPID) {
+        return false;
+    }
+    const qint64 parent = *front->parentNumber;
+    return std::any_of(rows.begin(), rows.end(), [parent, ownerPID](const OmbryWindowListRow& row) {
+        return row.number == parent && row.ownerPID == ownerPID;
+    });
+}
+
 std::optional<qint64>
 FrontWindowLocator::foremostNormalWindow(const QList<OmbryWindowListRow>& rows, qint32 pid,
                                          std::optional<qint64> previousID, bool isSafari) {

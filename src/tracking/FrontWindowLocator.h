@@ -49,6 +49,12 @@ public:
                                                       qint32 pid, std::optional<qint64> previousID,
                                                       bool isSafari);
 
+    /// Whether pid's foremost window in rows belongs to a window of
+    /// ownerPID (a dialog another process attached to it): then pid stands
+    /// in front for ownerPID, not instead of it.
+    static bool frontWindowServes(const QList<OmbryWindowListRow>& rows, qint32 pid,
+                                  qint32 ownerPID);
+
     /// Whether the window is still listed at all (on screen, minimised or on
     /// another desktop). True when the list cannot be read, so that a failed
     /// query never counts as a closed window.

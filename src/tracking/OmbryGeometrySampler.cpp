@@ -33,24 +33,38 @@ OmbryGeometrySample OmbryGeometrySampler::sample(qint32 pid, double primaryScree
                                                  const QList<qint32>& companionPIDs) const {
     const AccessibilityReader reader(accessibility_);
     OmbryGeometrySample result;
-    result.focused = reader.focusedWindow(pid, primaryScreenTop);
+    const auto add = [&result](const QList<AccessibilityReader::Area>& areas) {
+        for (const AccessibilityReader::Area& area : areas) {
+            result.clearRegions.append(area.rect);
+            result.roundedRegions.append(area.rounded);
+        }
+    };
+    const std::optional<AccessibilityReader::Area> focused =
+        reader.focusedArea(pid, primaryScreenTop);
+    if (focused) {
+        result.focused = focused->rect;
+    }
 
     if (allAppWindows) {
-        const QList<QRectF> appWindows = reader.windows(pid, primaryScreenTop);
-        if (!result.focused) {
-            result.clearRegions = appWindows;
+        const QList<AccessibilityReader::Area> appWindows =
+            reader.windowAreas(pid, primaryScreenTop);
+        if (!focused) {
+            add(appWindows);
             return result;
         }
-        result.clearRegions = appWindows.isEmpty() ? QList<QRectF>{*result.focused} : appWindows;
+        add(appWindows.isEmpty() ? QList<AccessibilityReader::Area>{*focused} : appWindows);
     } else {
-        if (!result.focused) {
+        if (!focused) {
             return result;
         }
-        result.clearRegions = {*result.focused};
+        // Its dialogs stand with it, whole, and the window a focused
+        // dialog belongs to stays clear with it.
+        add({*focused});
+        add(reader.windowsWithFocused(pid, primaryScreenTop));
     }
 
     for (const qint32 companion : companionPIDs) {
-        result.clearRegions.append(reader.windows(companion, primaryScreenTop));
+        add(reader.windowAreas(companion, primaryScreenTop));
     }
     return result;
 }

@@ -16,6 +16,9 @@ struct OmbryGeometrySample {
     /// The rectangles to keep clear, in order: the focused application's
     /// windows (or its focused window), then each companion's windows.
     QList<QRectF> clearRegions;
+    /// For each clear region, in the same order: whether its window draws
+    /// its own rounded frame (false where the backend cannot tell).
+    QList<bool> roundedRegions;
 
     bool operator==(const OmbryGeometrySample&) const = default;
 };

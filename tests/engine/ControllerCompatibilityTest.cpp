@@ -252,4 +252,51 @@ TEST_F(ControllerCompatibilityTest, WholeApplicationClearingKeepsEveryWindowOfTh
     EXPECT_EQ(holes(), QList<QRectF>{front});
 }
 
+// A dialog of the locked application is cut out whole, with the window it
+// belongs to, whether that window or the dialog has the focus; overlapping
+// holes stay clear where they overlap (the overlay unites them).
+TEST_F(ControllerCompatibilityTest, DialogsOfTheLockedApplicationAreCutOutWhole) {
+    const QRectF main(100, 100, 800, 600), other(1000, 100, 500, 400);
+    const QRectF dialogFrame(600, 300, 500, 350); // overlaps main and sticks out
+    const qint32 editor = h.launch(QStringLiteral("org.example.Editor"), QStringLiteral("Editor"));
+    h.openWindow(editor, other, QStringLiteral("Other"));
+    const qint64 mainWindow = h.openWindow(editor, main, QStringLiteral("Main"));
+    h.start();
+    ASSERT_TRUE(h.waitForSample());
+    ASSERT_EQ(holes(), QList<QRectF>{main});
+
+    SimulatedWorld::WindowOptions options;
+    options.layer = 8;
+    options.parentNumber = mainWindow;
+    h.world().openWindow(editor, dialogFrame, QStringLiteral("Open File"), options);
+    h.advance(0.04);
+    ASSERT_TRUE(h.waitForSample());
+    h.advance(0.04);
+    ASSERT_TRUE(h.waitForSample());
+    // The dialog is in front and has the focus: it and its window are clear,
+    // the application's other ordinary window is not.
+    EXPECT_EQ(holes(), (QList<QRectF>{dialogFrame, main}));
+    EXPECT_EQ(c().pinnedWindow()->id, mainWindow);
+    EXPECT_EQ(c().backdropStatus(), Status::compatibility);
+}
+
+TEST_F(ControllerCompatibilityTest, ACoveredBackdropIsNotReportedAsCompatibility) {
+    launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
+    h.start();
+    ASSERT_TRUE(h.waitForSample());
+    ASSERT_EQ(c().backdropStatus(), Status::compatibility);
+
+    h.desktop().overlayFactory().setFloatingWindowsCovered(true);
+    h.world().setWindowTitle(c().pinnedWindow()->id, QStringLiteral("changed"));
+    h.advance(0.04);
+    ASSERT_TRUE(h.waitForSample());
+    EXPECT_EQ(c().backdropStatus(), Status::orderingUnavailable);
+
+    h.desktop().overlayFactory().setFloatingWindowsCovered(false);
+    h.world().setWindowTitle(c().pinnedWindow()->id, QStringLiteral("again"));
+    h.advance(0.04);
+    ASSERT_TRUE(h.waitForSample());
+    EXPECT_EQ(c().backdropStatus(), Status::compatibility);
+}
+
 } // namespace

@@ -154,6 +154,100 @@ TEST_F(ControllerLockTest, AnotherWindowOfTheLockedApplicationInFrontIsSentBack)
     EXPECT_NE(c().pinnedWindow()->id, draft);
 }
 
+/// A window that comes in front of the locked one and takes the focus: only
+/// an ordinary window (of the locked application or another) takes the place
+/// of the locked window; dialogs, panels and questions attached to it stay
+/// in front, usable, and nothing is brought back.
+struct FrontWindowCase {
+    const char* name;
+    /// The owner: the locked application, or a helper process.
+    bool ownedByLockedApplication;
+    /// The layer the window list gives it (8: a dialog or panel).
+    qint64 layer;
+    enum Parent { none, lockedWindow, otherApplicationsWindow } parent;
+    bool bringsTheLockBack;
+};
+
+class ControllerFrontWindowTest : public ControllerLockTest,
+                                  public ::testing::WithParamInterface<FrontWindowCase> {};
+
+TEST_P(ControllerFrontWindowTest, OnlyAnOrdinaryWindowInFrontBringsTheLockBack) {
+    const FrontWindowCase& t = GetParam();
+    h.world().setActivatesWindows(true);
+    h.start();
+    h.advance(0.1);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+    const qint32 owner = t.ownedByLockedApplication ? editor
+                                                    : h.launch(QStringLiteral("org.example.Ask"),
+                                                               QStringLiteral("Ask"), false);
+    SimulatedWorld::WindowOptions options;
+    options.layer = t.layer;
+    if (t.parent == FrontWindowCase::lockedWindow) {
+        options.parentNumber = notes;
+    } else if (t.parent == FrontWindowCase::otherApplicationsWindow) {
+        options.parentNumber = inbox;
+    }
+    const qint64 dialog = h.world().openWindow(owner, QRectF(200, 200, 400, 300),
+                                               QStringLiteral("Question"), options);
+    h.world().focusWindow(dialog);
+    h.runPending();
+    c().refresh();
+    ASSERT_TRUE(h.settleWorkers());
+    h.advance(1.0);
+
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+    if (t.bringsTheLockBack) {
+        EXPECT_EQ(front(), editor);
+        EXPECT_GE(activationsOf(editor), 1);
+        if (t.layer == 0) {
+            EXPECT_LT(h.world().stackingOrder().indexOf(notes),
+                      h.world().stackingOrder().indexOf(dialog));
+        }
+    } else {
+        EXPECT_EQ(front(), owner);
+        EXPECT_EQ(activationsOf(editor), 0);
+        EXPECT_EQ(h.world().stackingOrder().indexOf(dialog), 0);
+        EXPECT_EQ(c().backdropStatus(), Status::active);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lock, ControllerFrontWindowTest,
+    ::testing::Values(
+        FrontWindowCase{"ordinaryWindowOfTheLockedApplication", true, 0, FrontWindowCase::none,
+                        true},
+        FrontWindowCase{"dialogOfTheLockedApplication", true, 8, FrontWindowCase::lockedWindow,
+                        false},
+        FrontWindowCase{"panelOfTheLockedApplication", true, 8, FrontWindowCase::none, false},
+        FrontWindowCase{"questionAttachedByAnotherProcess", false, 8, FrontWindowCase::lockedWindow,
+                        false},
+        FrontWindowCase{"questionAttachedToAnotherApplication", false, 8,
+                        FrontWindowCase::otherApplicationsWindow, true},
+        FrontWindowCase{"ordinaryWindowOfAnotherProcess", false, 0, FrontWindowCase::none, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(ControllerLockTest, ABackdropRaisedOverTheLockedWindowGoesBehindItAgainAtOnce) {
+    h.world().setActivatesWindows(true);
+    h.start();
+    h.advance(0.1);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+    const auto panels = h.overlays(OverlayWindowKind::stationary);
+    ASSERT_EQ(panels.size(), 1);
+    const qint64 panel = panels.first()->windowNumber();
+
+    // A window switcher raises the backdrop: the screen is covered, and the
+    // status says so until the backdrop is behind the window again.
+    h.world().raiseWindow(panel);
+    c().refresh();
+    EXPECT_NE(c().backdropStatus(), Status::active);
+    h.advance(0.2);
+    const QList<qint64> order = h.world().stackingOrder();
+    EXPECT_EQ(order.indexOf(notes), 0);
+    EXPECT_EQ(order.indexOf(panel), order.indexOf(notes) + 1);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+    EXPECT_EQ(front(), editor);
+}
+
 /// How the locked window loses the front, for a workspace that can activate
 /// one window exactly (X11): it comes back without a raise after it.
 enum class FocusTaken { byAnotherApplication, byAnotherWindowOfTheLockedOne };

@@ -3,6 +3,7 @@
 #include "OverlayPrinters.h"
 
 #include "overlay/CompatibilityOverlayCoordinator.h"
+#include "overlay/OmbryHoleCorners.h"
 #include "overlay/OmbryLayerRules.h"
 #include "platform/sim/SimulatedDesktop.h"
 
@@ -83,6 +84,47 @@ TEST_F(CompatibilityOverlayTest, BadRegionsMakeNoHoleWhileTheOthersStillDo) {
     ASSERT_EQ(panels().size(), 1);
     EXPECT_EQ(panels().first()->clearRegions(), (QList<QRectF>{first, second, nearLimit}));
     EXPECT_TRUE(panels().first()->isVisible());
+}
+
+// A hole is rounded only where its window is rounded itself: a square frame
+// keeps its square corners clear. The radii follow the holes that remain
+// after bad regions are left out; a change of roundness alone cuts again.
+TEST_F(CompatibilityOverlayTest, OnlyRoundedWindowsGetRoundedHoles) {
+    const QRectF square(10, 10, 300, 200), bad(0, 0, 0, 50), rounded(400, 10, 300, 200);
+    coordinator.update({square, bad, rounded}, hybrid(), {false, true, true});
+    ASSERT_EQ(panels().size(), 1);
+    EXPECT_EQ(panels().first()->clearRegions(), (QList<QRectF>{square, rounded}));
+    EXPECT_EQ(panels().first()->holeCornerRadii(),
+              (QList<double>{0.0, OmbryHoleCorners::roundedWindowRadius}));
+
+    const int cuts = panels().first()->clearRegionUpdateCount();
+    coordinator.update({square, bad, rounded}, hybrid(), {false, true, false});
+    EXPECT_EQ(panels().first()->clearRegionUpdateCount(), cuts + 1);
+    EXPECT_EQ(panels().first()->holeCornerRadii(), (QList<double>{0.0, 0.0}));
+
+    // Nothing said about roundness: square.
+    coordinator.update({rounded}, hybrid());
+    EXPECT_EQ(panels().first()->holeCornerRadii(), QList<double>{0.0});
+}
+
+TEST(HoleCornersTest, TheWindowsOwnOutlineDecides) {
+    struct Case {
+        const char* name;
+        OmbryHoleShape shape;
+        double radius;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    for (const Case& t : {
+             Case{"square frame", {false, 0}, 0},
+             Case{"client-side decorated", {true, 0}, OmbryHoleCorners::roundedWindowRadius},
+             Case{"compositor-rounded frame", {false, 12}, 12},
+             Case{"its own corners win", {true, 12}, OmbryHoleCorners::roundedWindowRadius},
+             Case{"nonsense radius", {false, nan}, 0},
+             Case{"negative radius", {false, -4}, 0},
+         }) {
+        EXPECT_DOUBLE_EQ(OmbryHoleCorners::radius(t.shape), t.radius) << t.name;
+    }
+    EXPECT_EQ(OmbryHoleCorners::radii({true}, 3, 6), (QList<double>{8, 6, 6}));
 }
 
 TEST_F(CompatibilityOverlayTest, EmptyRegionListHidesInsteadOfCoveringEverything) {

@@ -1,5 +1,5 @@
-// The painted backdrop: transparent holes, the layers everywhere else, and
-// overlapping holes showing the backdrop again.
+// The painted backdrop: transparent holes (overlapping ones united), the
+// layers everywhere else.
 #include "platform/wayland/BackdropPainter.h"
 
 #include <gtest/gtest.h>
@@ -19,9 +19,9 @@ TEST(BackdropPainterTest, holesAreTransparentAndTheRestCovered) {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     BackdropPainter::paint(image, opaqueGlass(), {QRectF(10, 10, 50, 50), QRectF(40, 40, 50, 50)},
                            4.0);
-    EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0);   // first hole
-    EXPECT_EQ(qAlpha(image.pixel(80, 80)), 0);   // second hole
-    EXPECT_EQ(qAlpha(image.pixel(50, 50)), 255); // both: the backdrop again
+    EXPECT_EQ(qAlpha(image.pixel(20, 20)), 0); // first hole
+    EXPECT_EQ(qAlpha(image.pixel(80, 80)), 0); // second hole
+    EXPECT_EQ(qAlpha(image.pixel(50, 50)), 0); // both: still clear
     EXPECT_EQ(qAlpha(image.pixel(150, 50)), 255);
     // Rounded corners: the hole's very corner stays covered.
     EXPECT_GT(qAlpha(image.pixel(10, 10)), 0);

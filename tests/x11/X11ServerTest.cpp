@@ -386,6 +386,127 @@ TEST_F(X11ServerTest, WindowListReadsHostileWindowsAndSkipsVanishedOnes) {
     EXPECT_EQ(list.copyWindowList({}, X11WindowQuery::Strategy::sequential), all);
 }
 
+// Which windows are ordinary application windows (layer 0): only those may
+// stand for their application's front window, so that a dialog in front of
+// the locked window never counts as another window taking its place.
+TEST_F(X11ServerTest, DialogsPanelsAndTransientWindowsAreNotOrdinaryWindows) {
+    const xcb_window_t parent = window(QRect(0, 0, 600, 400));
+    cardinals(parent, X11Atom::_NET_WM_PID, {200});
+    struct Case {
+        const char* name;
+        std::vector<X11Atom> types;
+        bool transient;
+        bool overrideRedirect;
+        qint64 layer;
+    };
+    const Case cases[] = {
+        {"untyped", {}, false, false, 0},
+        {"normal", {X11Atom::_NET_WM_WINDOW_TYPE_NORMAL}, false, false, 0},
+        {"dialog", {X11Atom::_NET_WM_WINDOW_TYPE_DIALOG}, false, false, X11WindowList::kPanelLayer},
+        {"utility",
+         {X11Atom::_NET_WM_WINDOW_TYPE_UTILITY},
+         false,
+         false,
+         X11WindowList::kPanelLayer},
+        {"splash", {X11Atom::_NET_WM_WINDOW_TYPE_SPLASH}, false, false, X11WindowList::kPanelLayer},
+        {"toolbar",
+         {X11Atom::_NET_WM_WINDOW_TYPE_TOOLBAR},
+         false,
+         false,
+         X11WindowList::kPanelLayer},
+        {"menu", {X11Atom::_NET_WM_WINDOW_TYPE_MENU}, false, false, X11WindowList::kPanelLayer},
+        // The first known type decides, as for the window manager.
+        {"normal before dialog",
+         {X11Atom::_NET_WM_WINDOW_TYPE_NORMAL, X11Atom::_NET_WM_WINDOW_TYPE_DIALOG},
+         false,
+         false,
+         0},
+        {"dialog before normal",
+         {X11Atom::_NET_WM_WINDOW_TYPE_DIALOG, X11Atom::_NET_WM_WINDOW_TYPE_NORMAL},
+         false,
+         false,
+         X11WindowList::kPanelLayer},
+        {"transient without a type", {}, true, false, X11WindowList::kPanelLayer},
+        {"transient normal",
+         {X11Atom::_NET_WM_WINDOW_TYPE_NORMAL},
+         true,
+         false,
+         X11WindowList::kPanelLayer},
+        {"override-redirect", {}, false, true, X11WindowList::kPanelLayer},
+        {"dock stays a dock",
+         {X11Atom::_NET_WM_WINDOW_TYPE_DOCK},
+         true,
+         false,
+         X11WindowList::kDockLayer},
+    };
+    std::vector<xcb_window_t> windows{parent};
+    for (const Case& t : cases) {
+        const xcb_window_t w = window(QRect(50, 50, 300, 200));
+        cardinals(w, X11Atom::_NET_WM_PID, {201});
+        if (!t.types.empty()) {
+            atoms(w, X11Atom::_NET_WM_WINDOW_TYPE, t.types);
+        }
+        if (t.transient) {
+            cardinals(w, X11Atom::WM_TRANSIENT_FOR, {parent}, XCB_ATOM_WINDOW);
+        }
+        if (t.overrideRedirect) {
+            const uint32_t yes = 1;
+            xcb_change_window_attributes(c, w, XCB_CW_OVERRIDE_REDIRECT, &yes);
+        }
+        windows.push_back(w);
+    }
+    // A transient for the root names no parent (some toolkits mean the
+    // whole group by it).
+    const xcb_window_t group = window(QRect(50, 50, 300, 200));
+    cardinals(group, X11Atom::_NET_WM_PID, {201});
+    cardinals(group, X11Atom::WM_TRANSIENT_FOR, {root}, XCB_ATOM_WINDOW);
+    windows.push_back(group);
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, windows);
+    sync();
+
+    X11WindowList list(*query, state);
+    const auto rows = list.copyWindowList({});
+    ASSERT_TRUE(rows.has_value());
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const OmbryWindowListRow* row = rowFor(*rows, windows[i + 1]);
+        ASSERT_NE(row, nullptr) << cases[i].name;
+        EXPECT_EQ(row->layer, cases[i].layer) << cases[i].name;
+        EXPECT_EQ(row->parentNumber,
+                  cases[i].transient ? std::optional<qint64>(parent) : std::nullopt)
+            << cases[i].name;
+    }
+    EXPECT_EQ(rowFor(*rows, group)->layer, 0);
+    EXPECT_EQ(rowFor(*rows, group)->parentNumber, std::nullopt);
+    EXPECT_EQ(rowFor(*rows, parent)->layer, 0);
+}
+
+// A client-side decorated window draws a shadow inside its own area: the
+// window the user sees, and the rows report, is the area less that margin.
+TEST_F(X11ServerTest, ClientSideDecoratedWindowsAreAsLargeAsWhatTheyDraw) {
+    const xcb_window_t csd = window(QRect(100, 100, 452, 352));
+    cardinals(csd, X11Atom::_NET_WM_PID, {300});
+    cardinals(csd, X11Atom::_GTK_FRAME_EXTENTS, {26, 26, 23, 29});
+    // Margins larger than the window leave it as it is.
+    const xcb_window_t absurd = window(QRect(100, 100, 40, 40));
+    cardinals(absurd, X11Atom::_NET_WM_PID, {301});
+    cardinals(absurd, X11Atom::_GTK_FRAME_EXTENTS, {30, 30, 30, 30});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {csd, absurd});
+    sync();
+
+    X11WindowList list(*query, state);
+    const auto rows = list.copyWindowList({});
+    ASSERT_TRUE(rows.has_value());
+    EXPECT_EQ(rowFor(*rows, csd)->bounds, flipped(QRect(126, 123, 400, 300)));
+    EXPECT_EQ(rowFor(*rows, absurd)->bounds, flipped(QRect(100, 100, 40, 40)));
+
+    // A maximised window drops its margin: the next read sees it.
+    cardinals(csd, X11Atom::_GTK_FRAME_EXTENTS, {0, 0, 0, 0});
+    sync();
+    const auto after = list.copyWindowList({});
+    ASSERT_TRUE(after.has_value());
+    EXPECT_EQ(rowFor(*after, csd)->bounds, flipped(QRect(100, 100, 452, 352)));
+}
+
 TEST_F(X11ServerTest, WindowListWithoutAWindowManagerIsEmpty) {
     X11WindowList list(*query, state);
     const auto rows = list.copyWindowList(WindowListPort::Option::onScreenOnly);
@@ -1848,6 +1969,28 @@ TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {
     children = rootChildren(c, root);
     EXPECT_EQ(children.indexOf(overlay), children.indexOf(behind) + 1);
     EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
+    EXPECT_FALSE(overlays.floatingWindowsCovered());
+
+    // The X server's order changes while the window manager's list stays
+    // (a raise it has not published yet): the restack among the root's
+    // children is heard, and the backdrop is back above on the next turn.
+    xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    sync();
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 5000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        sync();
+        children = rootChildren(c, root);
+        if (children.indexOf(overlay) > children.indexOf(frame)) {
+            break;
+        }
+        QThread::msleep(10);
+    }
+    EXPECT_GT(children.indexOf(overlay), children.indexOf(frame));
+    EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
+    EXPECT_FALSE(overlays.floatingWindowsCovered());
 }
 
 TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient) {

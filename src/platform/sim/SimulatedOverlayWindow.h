@@ -38,6 +38,9 @@ public:
     int styleApplyCount() const { return styleApplies_; }
     const QList<QRectF>& clearRegions() const { return holes_; }
     double cornerRadius() const { return cornerRadius_; }
+    void setHoleCornerRadii(const QList<double>& radii) override { holeRadii_ = radii; }
+    /// The radii given with setHoleCornerRadii.
+    const QList<double>& holeCornerRadii() const { return holeRadii_; }
     int clearRegionUpdateCount() const { return holeUpdates_; }
     /// The user clicks (or right-clicks) the window. Returns whether a
     /// handler received it; compatibility windows let clicks pass through.
@@ -54,6 +57,7 @@ private:
     int styleApplies_ = 0;
     QList<QRectF> holes_;
     double cornerRadius_ = 0;
+    QList<double> holeRadii_;
     int holeUpdates_ = 0;
     std::function<void()> clickHandler_;
 };

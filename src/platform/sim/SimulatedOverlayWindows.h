@@ -23,10 +23,15 @@ public:
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
     /// What glassSource() answers from now on.
     void setGlassSource(std::optional<OmbryGlassSource> source) { glassSource_ = source; }
+    bool floatingWindowsCovered() const override { return floatingCovered_; }
+    /// A window manager that keeps another window above the compatibility
+    /// windows.
+    void setFloatingWindowsCovered(bool covered) { floatingCovered_ = covered; }
 
 private:
     std::shared_ptr<SimulatedWorld> world_;
     int created_ = 0;
     bool serverStackingKnown_ = true;
+    bool floatingCovered_ = false;
     std::optional<OmbryGlassSource> glassSource_ = OmbryGlassSource::ownBlur;
 };

@@ -15,6 +15,10 @@ struct SimulatedWindow {
     QRectF frame;
     QString title;
     qint64 layer = 0;
+    /// The window this one belongs to (a dialog's parent), if any.
+    std::optional<qint64> parentNumber = std::nullopt;
+    /// Draws its own rounded frame (a client-side decorated window).
+    bool roundedFrame = false;
     /// Nothing: the window list row carries no alpha.
     std::optional<double> alpha = 1.0;
     /// Shown by its application (an ordered-out overlay is not mapped).

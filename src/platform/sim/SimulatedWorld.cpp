@@ -278,6 +278,8 @@ qint64 SimulatedWorld::openWindow(qint32 pid, const QRectF& frame, const QString
     w.frame = frame;
     w.title = title;
     w.layer = options.layer;
+    w.parentNumber = options.parentNumber;
+    w.roundedFrame = options.roundedFrame;
     w.alpha = options.alpha;
     w.titleHidden = options.titleHidden;
     w.desktopElement = options.desktopElement;
@@ -408,6 +410,7 @@ QList<OmbryWindowListRow> SimulatedWorld::windowList(WindowListPort::Options opt
         row.number = w.number;
         row.ownerPID = w.pid;
         row.layer = w.layer;
+        row.parentNumber = w.parentNumber;
         row.bounds = w.frame;
         row.alpha = w.alpha;
         if (!w.titleHidden) {
@@ -913,6 +916,13 @@ OmbryAXResult SimulatedWorld::copyAttribute(const OmbryAXElement& element, const
     }
     if (attribute == OmbryAX::title) {
         return {OmbryAXError::success, it->title};
+    }
+    if (attribute == OmbryAX::roundedFrame) {
+        return {OmbryAXError::success, it->roundedFrame};
+    }
+    if (attribute == OmbryAX::subrole) {
+        const bool dialog = it->layer != 0 || it->parentNumber.has_value();
+        return {OmbryAXError::success, dialog ? OmbryAX::dialog : OmbryAX::standardWindow};
     }
     return {OmbryAXError::attributeUnsupported, {}};
 }

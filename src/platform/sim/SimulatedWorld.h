@@ -103,6 +103,10 @@ public:
     struct WindowOptions {
         qint64 layer = 0;
         std::optional<double> alpha = 1.0;
+        /// The window it belongs to, as a dialog belongs to its parent.
+        std::optional<qint64> parentNumber = std::nullopt;
+        /// Draws its own rounded frame.
+        bool roundedFrame = false;
         bool titleHidden = false;
         bool desktopElement = false;
     };

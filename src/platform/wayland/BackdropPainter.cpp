@@ -16,12 +16,14 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    QPainterPath area;
-    area.setFillRule(Qt::OddEvenFill);
-    area.addRect(QRectF(image.rect()));
+    QPainterPath cut;
+    cut.setFillRule(Qt::WindingFill);
     for (const QRectF& hole : holes) {
-        area.addRoundedRect(hole, cornerRadius, cornerRadius);
+        cut.addRoundedRect(hole, cornerRadius, cornerRadius);
     }
+    QPainterPath area;
+    area.addRect(QRectF(image.rect()));
+    area = area.subtracted(cut);
     painter.setClipPath(area);
     const QRect all = image.rect();
 

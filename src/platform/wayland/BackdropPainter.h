@@ -15,8 +15,8 @@
 namespace BackdropPainter {
 
 /// Paints image whole: transparent inside the holes (image coordinates,
-/// origin top-left, y down; rounded with cornerRadius; where two holes
-/// overlap the backdrop shows again), the layers of style everywhere else;
+/// origin top-left, y down; rounded with cornerRadius; overlapping holes
+/// united), the layers of style everywhere else;
 /// then clears the rectangles of clear whatever lies there (windows that
 /// must never be covered). blurredBehind: the compositor blurs what lies
 /// behind, so the glass is the material's wash, not an opaque sheet.

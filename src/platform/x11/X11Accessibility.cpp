@@ -3,6 +3,7 @@
 
 #include "platform/x11/X11QueryConnection.h"
 #include "platform/x11/X11SharedState.h"
+#include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11WindowQuery.h"
 
 #include <algorithm>
@@ -210,6 +211,15 @@ OmbryAXResult X11Accessibility::windowAttribute(const std::optional<X11WindowFac
     }
     if (attribute == OmbryAX::title) {
         return {OmbryAXError::success, facts->title.value_or(QString())};
+    }
+    if (attribute == OmbryAX::roundedFrame) {
+        return {OmbryAXError::success, facts->drawsOwnFrame()};
+    }
+    if (attribute == OmbryAX::subrole) {
+        auto x = connection_.lease();
+        return {OmbryAXError::success, X11WindowList::layerOf(*facts, x->atoms()) == 0
+                                           ? OmbryAX::standardWindow
+                                           : OmbryAX::dialog};
     }
     if (attribute == OmbryAX::position || attribute == OmbryAX::size) {
         const std::optional<QRect> frame = facts->frame();

@@ -164,7 +164,8 @@ void X11BehindWindows::stop() {
                                             XCB_COMPOSITE_REDIRECT_AUTOMATIC);
         redirected_ = false;
     }
-    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &savedRootMask_);
+    const uint32_t restored = savedRootMask_ | keptRootMask_;
+    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &restored);
     for (xcb_render_picture_t* picture : {&rootPicture_, &screenPicture_}) {
         if (*picture != 0) {
             xcb_render_free_picture(c, *picture);

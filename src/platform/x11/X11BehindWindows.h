@@ -73,6 +73,9 @@ public:
     void keepWindows();
 
     void addWatcher(Watcher* watcher);
+    /// Root events another user of the connection selected (with
+    /// X11Connection) and needs kept when the watching stops.
+    void keepRootEvents(uint32_t mask) { keptRootMask_ |= mask; }
     void removeWatcher(Watcher* watcher);
 
     /// Paints the desktop background and every viewable window below
@@ -154,6 +157,7 @@ private:
     bool redirectAutomatically_ = false;
     bool redirected_ = false;
     uint32_t savedRootMask_ = 0;
+    uint32_t keptRootMask_ = 0;
     xcb_atom_t rootPixmapAtom_ = XCB_ATOM_NONE;
     xcb_atom_t setRootPixmapAtom_ = XCB_ATOM_NONE;
     std::optional<xcb_get_property_cookie_t> rootPixmapCookie_;

@@ -1,6 +1,7 @@
 #include "platform/x11/X11FloatingLevel.h"
 
 #include "platform/x11/X11Atoms.h"
+#include "platform/x11/X11ServerStacking.h"
 #include "platform/x11/X11WindowQuery.h"
 
 #include <algorithm>
@@ -41,21 +42,50 @@ std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t roo
     if (!stacking || stacking->isEmpty()) {
         return std::nullopt;
     }
-    std::reverse(stacking->begin(), stacking->end()); // front to back
     const QList<X11WindowFacts> facts =
         X11WindowQuery::fetch(connection, root, atoms, *stacking, {});
+    QList<qint64> others;
     for (const X11WindowFacts& f : facts) {
         const bool ordinary = f.exists && f.viewable &&
                               !f.hasState(atoms[X11Atom::_NET_WM_STATE_HIDDEN]) &&
                               !f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DOCK]) &&
                               !f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DESKTOP]);
         if (ordinary && f.pid != ownPid) {
-            if (const std::optional<xcb_window_t> top = topLevelOf(connection, root, f.window)) {
-                return top;
-            }
+            others.append(static_cast<qint64>(f.window));
+        }
+    }
+    // The list names the windows; the server says which stands in front.
+    const std::optional<QList<qint64>> order = X11ServerStacking::order(connection, root, others);
+    if (!order) {
+        return std::nullopt;
+    }
+    for (const qint64 window : *order) {
+        if (const std::optional<xcb_window_t> top =
+                topLevelOf(connection, root, static_cast<xcb_window_t>(window))) {
+            return top;
         }
     }
     return std::nullopt;
+}
+
+bool above(xcb_connection_t* connection, xcb_window_t root, const QList<xcb_window_t>& windows,
+           std::optional<xcb_window_t> floor) {
+    if (!floor) {
+        return true;
+    }
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (tree == nullptr) {
+        return false;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> bottomToTop(children,
+                                          children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    const qsizetype floorIndex = bottomToTop.indexOf(*floor);
+    return std::all_of(windows.begin(), windows.end(), [&](xcb_window_t window) {
+        return bottomToTop.indexOf(window) > floorIndex;
+    });
 }
 
 void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,

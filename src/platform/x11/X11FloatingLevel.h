@@ -6,6 +6,10 @@
 // windows (the panel, the settings window), docks and panels, menus and
 // tooltips (override-redirect windows, which the window manager does not
 // list). Ordinary windows of other applications are all below it.
+//
+// "Topmost" is the X server's own order (QueryTree): a window manager may
+// publish a new window at the top of its stacking list before, or without,
+// stacking its frame there.
 
 #include <QList>
 
@@ -26,6 +30,12 @@ std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t roo
 /// Stacks windows (bottom to top) directly above floor, or at the bottom of
 /// the stack without one. Sends the requests without flushing.
 void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,
+           std::optional<xcb_window_t> floor);
+
+/// Whether every one of windows stands above floor among the root's
+/// children now (one round trip). True without a floor; false when the root
+/// cannot be read or a window is not the root's child.
+bool above(xcb_connection_t* connection, xcb_window_t root, const QList<xcb_window_t>& windows,
            std::optional<xcb_window_t> floor);
 
 } // namespace X11FloatingLevel

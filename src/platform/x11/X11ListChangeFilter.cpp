@@ -10,7 +10,8 @@ X11ListChangeFilter::X11ListChangeFilter(const X11Atoms& atoms) {
          {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CURRENT_DESKTOP,
           X11Atom::_NET_ACTIVE_WINDOW, X11Atom::_NET_WM_PID, X11Atom::_NET_WM_WINDOW_TYPE,
           X11Atom::_NET_WM_STATE, X11Atom::_NET_FRAME_EXTENTS, X11Atom::_NET_WM_WINDOW_OPACITY,
-          X11Atom::_NET_WM_NAME, X11Atom::_NET_WM_DESKTOP}) {
+          X11Atom::_NET_WM_NAME, X11Atom::_NET_WM_DESKTOP, X11Atom::_GTK_FRAME_EXTENTS,
+          X11Atom::WM_TRANSIENT_FOR}) {
         if (atoms[atom] != XCB_ATOM_NONE) {
             properties_.append(atoms[atom]);
         }

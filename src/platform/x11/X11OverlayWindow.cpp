@@ -179,6 +179,11 @@ void X11OverlayWindow::setProperties() {
     // WM_HINTS: flags = InputHint, input = False: never focused.
     const uint32_t hints[9] = {1, 0, 0, 0, 0, 0, 0, 0, 0};
     setProperty(c, window_, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS, 32, 9, hints);
+    // _WIN_HINTS: skip focus, the window menu and the task bar. Window
+    // managers of the older hints (icewm among them) build their window
+    // switcher from this, not from _NET_WM_STATE.
+    const uint32_t winHints = 1 | 2 | 4;
+    setProperty(c, window_, atoms[X11Atom::_WIN_HINTS], XCB_ATOM_CARDINAL, 32, 1, &winHints);
     // WM_NORMAL_HINTS: USPosition | USSize | PPosition | PSize, so the window
     // manager keeps the window on its screen.
     uint32_t sizeHints[18] = {};
@@ -389,8 +394,19 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
     cornerRadius_ = cornerRadius;
     // With a compositor the corners are cut smooth in the pixels, and the
     // shape leaves their squares in place; without one the shape steps.
+    // Only holes of rounded windows get smooth corners; the glass masks one
+    // radius, the largest asked for.
+    QList<QRect> roundedHoles;
+    double radius = 0;
+    const QList<QRect> images = holeRects();
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        if (holeRadius(i) > 0) {
+            roundedHoles.append(images[i]);
+            radius = std::max(radius, holeRadius(i));
+        }
+    }
     const QList<QRect> corners =
-        renderer_->setHoleCorners(holeRects(), static_cast<int>(std::lround(cornerRadius_)));
+        renderer_->setHoleCorners(roundedHoles, static_cast<int>(std::lround(radius)));
     // A hidden window is painted whole when it shows.
     for (const QRect& square : corners) {
         if (mapped_ && style_) {
@@ -399,6 +415,10 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
     }
     updateBoundingShape();
     connection_.flush();
+}
+
+double X11OverlayWindow::holeRadius(qsizetype index) const {
+    return index < holeRadii_.size() ? holeRadii_[index] : cornerRadius_;
 }
 
 QList<QRect> X11OverlayWindow::holeRects() const {
@@ -432,15 +452,21 @@ void X11OverlayWindow::repaintArea(const QRect& area) {
 }
 
 void X11OverlayWindow::updateBoundingShape() {
-    // The even-odd rule: each hole toggles what is there, so where two holes
-    // overlap the backdrop shows again.
+    // The holes are united: a dialog over its parent window, both kept
+    // clear, is clear where they overlap too. With a compositor a rounded
+    // hole's corner squares stay in the shape (the glass fades them out);
+    // without one the corners step.
     const QRect bounds(QPoint(0, 0), size_);
-    const int radius = static_cast<int>(std::lround(cornerRadius_));
     const QList<QRect>& smooth = renderer_->holeCornerSquares();
-    QRegion shape(bounds);
-    for (const QRect& image : holeRects()) {
+    const QList<QRect> images = holeRects();
+    QRegion cut;
+    for (qsizetype i = 0; i < images.size(); ++i) {
+        const QRect& image = images[i];
+        const int radius = static_cast<int>(std::lround(holeRadius(i)));
         QRegion rounded;
-        if (smooth.isEmpty()) {
+        if (radius <= 0) {
+            rounded = QRegion(image);
+        } else if (smooth.isEmpty()) {
             for (const QRect& band : LayerPainter::roundedBands(image, radius)) {
                 rounded += band;
             }
@@ -452,8 +478,9 @@ void X11OverlayWindow::updateBoundingShape() {
                 }
             }
         }
-        shape ^= rounded.intersected(bounds);
+        cut += rounded;
     }
+    const QRegion shape = QRegion(bounds).subtracted(cut);
     std::vector<xcb_rectangle_t> rects;
     for (const QRect& r : shape) {
         rects.push_back({static_cast<int16_t>(r.x()), static_cast<int16_t>(r.y()),

@@ -60,6 +60,7 @@ public:
     void close() override;
     void applyStyle(const OmbryLayerStyle& style) override;
     void setClearRegions(const QList<QRectF>& holes, double cornerRadius) override;
+    void setHoleCornerRadii(const QList<double>& radii) override { holeRadii_ = radii; }
     void setClickHandler(std::function<void()> handler) override;
 
     OverlayWindowKind kind() const { return kind_; }
@@ -90,6 +91,9 @@ private:
     void updateBoundingShape();
     /// The holes in window coordinates.
     QList<QRect> holeRects() const;
+    /// The corner radius of hole `index`: its own where given, else the one
+    /// radius of setClearRegions.
+    double holeRadius(qsizetype index) const;
     /// Paints area again from the glass's last picture of what lies behind.
     void repaintArea(const QRect& area);
     void handleEvent(const xcb_generic_event_t* event);
@@ -139,5 +143,7 @@ private:
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
     double cornerRadius_ = 0;
+    /// Each hole's own radius, where given (setHoleCornerRadii).
+    QList<double> holeRadii_;
     std::function<void()> clickHandler_;
 };

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <unistd.h>
+#include <utility>
 
 // The window handed out: forwards to the real window and unregisters it from
 // the live list when destroyed.
@@ -52,6 +53,9 @@ public:
     void orderOut() override { window_->orderOut(); }
     void close() override { window_->close(); }
     void applyStyle(const OmbryLayerStyle& style) override { window_->applyStyle(style); }
+    void setHoleCornerRadii(const QList<double>& radii) override {
+        window_->setHoleCornerRadii(radii);
+    }
     void setClearRegions(const QList<QRectF>& holes, double radius) override {
         window_->setClearRegions(holes, radius);
     }
@@ -219,6 +223,10 @@ void X11OverlayWindows::handleEvent(const void* raw) {
         }
         return;
     }
+    if (const std::optional<xcb_window_t> touched = touchedRootChild(event)) {
+        scheduleFloatingCheck(*touched);
+        return;
+    }
     if (type != XCB_PROPERTY_NOTIFY) {
         return;
     }
@@ -230,6 +238,111 @@ void X11OverlayWindows::handleEvent(const void* raw) {
     restackFloating(nullptr);
 }
 
+std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw) const {
+    const auto* event = static_cast<const xcb_generic_event_t*>(raw);
+    const xcb_window_t root = connection_.root();
+    const bool floatingShown = std::any_of(live_->begin(), live_->end(), [](X11OverlayWindow* w) {
+        return w->kind() == OverlayWindowKind::compatibility && w->isVisible();
+    });
+    if (!floatingShown) {
+        return std::nullopt;
+    }
+    const auto ours = [this](xcb_window_t window) {
+        return std::any_of(live_->begin(), live_->end(), [window](X11OverlayWindow* w) {
+            return static_cast<xcb_window_t>(w->windowNumber()) == window;
+        });
+    };
+    xcb_window_t window = XCB_WINDOW_NONE;
+    switch (event->response_type & 0x7f) {
+    case XCB_MAP_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+        // Menus and tooltips (override-redirect) belong above.
+        if (e->event == root && !e->override_redirect && !ours(e->window)) {
+            window = e->window;
+        }
+        break;
+    }
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
+        // Ours too: a window manager may restack every root child, the
+        // backdrop among them.
+        if (e->event == root && e->window != root && (!e->override_redirect || ours(e->window))) {
+            window = e->window;
+        }
+        break;
+    }
+    case XCB_CIRCULATE_NOTIFY: {
+        const auto* e = reinterpret_cast<const xcb_circulate_notify_event_t*>(event);
+        if (e->event == root) {
+            window = e->window;
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    if (window == XCB_WINDOW_NONE) {
+        return std::nullopt;
+    }
+    return window;
+}
+
+void X11OverlayWindows::scheduleFloatingCheck(xcb_window_t touched) {
+    if (!touchedChildren_.contains(touched)) {
+        touchedChildren_.append(touched);
+    }
+    if (floatingCheckPosted_) {
+        return;
+    }
+    floatingCheckPosted_ = true;
+    std::weak_ptr<std::function<void(X11OverlayWindow*)>> weak = restack_;
+    scheduler_.post([this, weak] {
+        if (weak.lock()) {
+            checkTouchedChildren();
+        }
+    });
+}
+
+void X11OverlayWindows::checkTouchedChildren() {
+    floatingCheckPosted_ = false;
+    const QList<xcb_window_t> touched = std::exchange(touchedChildren_, {});
+    QList<xcb_window_t> floating;
+    for (X11OverlayWindow* window : *live_) {
+        if (window->kind() == OverlayWindowKind::compatibility && window->isVisible()) {
+            floating.append(static_cast<xcb_window_t>(window->windowNumber()));
+        }
+    }
+    if (floating.isEmpty()) {
+        return;
+    }
+    // A window that moved or mapped below every compatibility window (the
+    // usual move or resize) cannot cover them: nothing more to read.
+    xcb_connection_t* c = connection_.get();
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr);
+    if (tree == nullptr) {
+        return;
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    const QList<xcb_window_t> bottomToTop(children,
+                                          children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    qsizetype lowest = bottomToTop.size();
+    for (const xcb_window_t window : floating) {
+        const qsizetype index = bottomToTop.indexOf(window);
+        lowest = index < 0 ? lowest : std::min(lowest, index);
+    }
+    // One of ours moved (by us, or by a window manager restacking
+    // everything), or another window stands above one of ours.
+    const bool coverCandidate =
+        std::any_of(touched.begin(), touched.end(), [&](xcb_window_t window) {
+            return floating.contains(window) || bottomToTop.indexOf(window) > lowest;
+        });
+    if (coverCandidate) {
+        restackFloating(nullptr);
+    }
+}
+
 void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
     QList<xcb_window_t> floating;
     for (X11OverlayWindow* window : *live_) {
@@ -239,11 +352,32 @@ void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
         }
     }
     if (floating.isEmpty()) {
+        floatingCovered_ = false;
         return;
     }
     xcb_connection_t* c = connection_.get();
-    X11FloatingLevel::stack(
-        c, floating,
-        X11FloatingLevel::floor(c, connection_.root(), connection_.atoms(), ::getpid()));
+    const xcb_window_t root = connection_.root();
+    if (!watchingRootStack_) {
+        // From now on every map and restack among the root's children is
+        // heard, keeping what others on this connection selected there.
+        watchingRootStack_ = true;
+        xcb_get_window_attributes_reply_t* attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, root), nullptr);
+        const uint32_t mask = (attributes != nullptr ? attributes->your_event_mask : 0) |
+                              XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        std::free(attributes);
+        xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
+        behind_->keepRootEvents(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
+    }
+    const std::optional<xcb_window_t> floor =
+        X11FloatingLevel::floor(c, root, connection_.atoms(), ::getpid());
+    // Requests only when something stands wrong: each one makes the window
+    // manager and every compositor look again.
+    if (showing == nullptr && X11FloatingLevel::above(c, root, floating, floor)) {
+        floatingCovered_ = false;
+        return;
+    }
+    X11FloatingLevel::stack(c, floating, floor);
     connection_.flush();
+    floatingCovered_ = !X11FloatingLevel::above(c, root, floating, floor);
 }

@@ -3,8 +3,9 @@
 // Builds the backdrop windows on X11 and keeps the compatibility windows at
 // their level (X11FloatingLevel: above other applications' windows, below
 // this application's windows, docks, menus and tooltips): whenever the window
-// manager restacks (_NET_CLIENT_LIST_STACKING changes) the shown ones are
-// put back there.
+// manager restacks (_NET_CLIENT_LIST_STACKING changes) and whenever a
+// window of the root maps or changes its place in the server's stack, the
+// shown ones are put back there, on the next turn of the event loop.
 // Chooses where the glass's blur comes from, once per set of windows: the
 // compositor's when it announces blur behind, else our own of the windows
 // below (with a compositor) or of the screen the server keeps for us
@@ -12,10 +13,14 @@
 
 #include "platform/OverlayWindowPort.h"
 
+#include <QList>
 #include <QPointer>
+
+#include <xcb/xcb.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SchedulerPort;
@@ -39,6 +44,7 @@ public:
     QList<OmbryOrderingMethod> orderingMethods() const override;
     /// Read with QueryTree (X11ServerStacking): a few round trips.
     std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
+    bool floatingWindowsCovered() const override { return floatingCovered_; }
 
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
@@ -75,6 +81,15 @@ private:
     /// Puts the shown compatibility windows, and showing if not null, at
     /// their level.
     void restackFloating(X11OverlayWindow* showing);
+    /// The root's child a structure event mapped or moved, when a
+    /// compatibility window shows and the event may have put that child
+    /// above it.
+    std::optional<xcb_window_t> touchedRootChild(const void* event) const;
+    /// Checks the touched children on the next turn, once however many
+    /// events ask: one QueryTree, and restackFloating only when one of them
+    /// stands above a compatibility window.
+    void scheduleFloatingCheck(xcb_window_t touched);
+    void checkTouchedChildren();
 
     X11Connection& connection_;
     const X11SharedState& state_;
@@ -94,4 +109,9 @@ private:
     std::shared_ptr<std::vector<X11OverlayWindow*>> live_;
     /// Handed weakly to the windows, which outlive nothing of this object.
     std::shared_ptr<std::function<void(X11OverlayWindow*)>> restack_;
+    bool floatingCheckPosted_ = false;
+    QList<xcb_window_t> touchedChildren_;
+    bool floatingCovered_ = false;
+    /// Whether the root's structure events were asked for.
+    bool watchingRootStack_ = false;
 };

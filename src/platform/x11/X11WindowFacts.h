@@ -37,7 +37,14 @@ struct X11WindowFacts {
         QPoint clientOffset;
     };
     std::optional<TopLevel> topLevel;
+    /// The window manager's frame around the client (_NET_FRAME_EXTENTS).
     X11PropertyValues::FrameExtents extents;
+    /// The client's own invisible margin (shadow and resize border) around
+    /// what it draws, as client-side decorated windows announce it
+    /// (_GTK_FRAME_EXTENTS).
+    X11PropertyValues::FrameExtents clientExtents;
+    /// The window this one belongs to (WM_TRANSIENT_FOR), when it names one.
+    std::optional<xcb_window_t> transientFor;
     QList<xcb_atom_t> types;
     QList<xcb_atom_t> states;
     std::optional<double> opacity;
@@ -50,13 +57,26 @@ struct X11WindowFacts {
     /// Desktop-entry id named by the window (GTK or KDE property).
     std::optional<QString> desktopEntryId;
 
-    /// The outer frame (client area plus the frame extents) in root
-    /// coordinates.
+    /// The window as the user sees it, in root coordinates: the client area
+    /// plus the window manager's frame, less the client's invisible margin.
+    /// Nothing when that leaves no area.
     std::optional<QRect> frame() const {
         if (!client) {
             return std::nullopt;
         }
-        return client->adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
+        const QRect visible = client->adjusted(
+            -extents.left + clientExtents.left, -extents.top + clientExtents.top,
+            extents.right - clientExtents.right, extents.bottom - clientExtents.bottom);
+        if (visible.width() <= 0 || visible.height() <= 0) {
+            return client->adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
+        }
+        return visible;
+    }
+    /// Whether the client draws its own rounded frame: a client-side
+    /// decorated window with an invisible margin.
+    bool drawsOwnFrame() const {
+        return clientExtents.left > 0 || clientExtents.right > 0 || clientExtents.top > 0 ||
+               clientExtents.bottom > 0;
     }
     bool hasState(xcb_atom_t atom) const { return atom != XCB_ATOM_NONE && states.contains(atom); }
     bool hasType(xcb_atom_t atom) const { return atom != XCB_ATOM_NONE && types.contains(atom); }

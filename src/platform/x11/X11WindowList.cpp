@@ -125,6 +125,49 @@ X11WindowList::copyWindowList(Options options, X11WindowQuery::Strategy strategy
     return rows(windows, lists.currentDesktop, x->atoms(), options);
 }
 
+qint64 X11WindowList::layerOf(const X11WindowFacts& f, const X11Atoms& atoms) {
+    if (f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DESKTOP])) {
+        return kDesktopLayer;
+    }
+    if (f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DOCK])) {
+        return kDockLayer;
+    }
+    // A dialog in front of its parent is part of what the user works in,
+    // never "another window in front": the types the window manager keeps
+    // above their application, and whatever names a parent window (a
+    // dialog of an old toolkit sets no type). Unmanaged windows never
+    // stand for an application either.
+    bool panel = f.overrideRedirect || f.transientFor.has_value();
+    // The first type this list knows decides, as the window manager reads
+    // them (in the client's order of preference).
+    for (const xcb_atom_t type : f.types) {
+        if (type == XCB_ATOM_NONE) {
+            continue;
+        }
+        if (type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_NORMAL]) {
+            break;
+        }
+        if (type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_DIALOG] ||
+            type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_UTILITY] ||
+            type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_SPLASH] ||
+            type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_TOOLBAR] ||
+            type == atoms[X11Atom::_NET_WM_WINDOW_TYPE_MENU]) {
+            panel = true;
+            break;
+        }
+    }
+    if (panel) {
+        return kPanelLayer;
+    }
+    if (f.hasState(atoms[X11Atom::_NET_WM_STATE_ABOVE])) {
+        return kAboveLayer;
+    }
+    if (f.hasState(atoms[X11Atom::_NET_WM_STATE_BELOW])) {
+        return kBelowLayer;
+    }
+    return 0;
+}
+
 QList<OmbryWindowListRow> X11WindowList::rows(const QList<const X11WindowFacts*>& windows,
                                               std::optional<quint32> currentDesktop,
                                               const X11Atoms& atoms, Options options) const {
@@ -155,16 +198,9 @@ QList<OmbryWindowListRow> X11WindowList::rows(const QList<const X11WindowFacts*>
         OmbryWindowListRow row;
         row.number = static_cast<qint64>(f.window);
         row.ownerPID = f.pid;
-        if (isDesktop) {
-            row.layer = kDesktopLayer;
-        } else if (f.hasType(atoms[X11Atom::_NET_WM_WINDOW_TYPE_DOCK])) {
-            row.layer = kDockLayer;
-        } else if (f.hasState(atoms[X11Atom::_NET_WM_STATE_ABOVE])) {
-            row.layer = kAboveLayer;
-        } else if (f.hasState(atoms[X11Atom::_NET_WM_STATE_BELOW])) {
-            row.layer = kBelowLayer;
-        } else {
-            row.layer = 0;
+        row.layer = layerOf(f, atoms);
+        if (f.transientFor) {
+            row.parentNumber = static_cast<qint64>(*f.transientFor);
         }
         if (const std::optional<QRect> frame = f.frame()) {
             row.bounds = coordinates.toScreen(*frame);

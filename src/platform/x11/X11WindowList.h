@@ -34,6 +34,10 @@ public:
     static constexpr qint64 kDesktopLayer = -2147483623;
     static constexpr qint64 kBelowLayer = -1;
     static constexpr qint64 kAboveLayer = 3;
+    /// Dialogs, utility windows, splash screens, tool bars, torn-off menus
+    /// and every window transient for another: they stand in front of their
+    /// application's ordinary windows without being one.
+    static constexpr qint64 kPanelLayer = 8;
     static constexpr qint64 kDockLayer = 20;
 
     /// The longest a snapshot answers without being read again.
@@ -47,6 +51,9 @@ public:
 
     std::optional<QList<OmbryWindowListRow>> copyWindowList(Options options) const override;
     bool setChangeHandler(std::function<void()> handler) override;
+
+    /// The layer of a listed window: 0 for an ordinary application window.
+    static qint64 layerOf(const X11WindowFacts& facts, const X11Atoms& atoms);
 
     /// A full query with a chosen strategy that bypasses the snapshot, for
     /// the benchmark.

@@ -27,7 +27,7 @@ struct Pending {
     xcb_window_t window = XCB_WINDOW_NONE;
     /// The top-level window holding it, read with it when given.
     xcb_window_t topLevel = XCB_WINDOW_NONE;
-    xcb_get_property_cookie_t properties[10]{};
+    xcb_get_property_cookie_t properties[12]{};
     xcb_get_geometry_cookie_t geometry{};
     xcb_translate_coordinates_cookie_t position{};
     xcb_get_window_attributes_cookie_t attributes{};
@@ -61,6 +61,8 @@ enum PropertySlot {
     desktopSlot,
     classSlot,
     gtkIdSlot,
+    clientExtentsSlot,
+    transientSlot,
 };
 
 struct PropertyRequest {
@@ -117,6 +119,8 @@ public:
             // xterm), but asking for it here keeps a read one round trip.
             {oldNameSlot, X11Atom::WM_NAME, XCB_ATOM_ANY, kTitleItems},
             {desktopSlot, X11Atom::_NET_WM_DESKTOP, cardinal, 1},
+            {clientExtentsSlot, X11Atom::_GTK_FRAME_EXTENTS, cardinal, 4},
+            {transientSlot, X11Atom::WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 1},
         };
         if (fields_.application) {
             requests_.push_back({classSlot, X11Atom::WM_CLASS, XCB_ATOM_STRING, 256});
@@ -173,7 +177,7 @@ public:
                 xcb_get_property_reply(c_, p.properties[r.slot], &error)};
             noteError(p, error);
             if (reply.value != nullptr && reply.value->type != XCB_ATOM_NONE) {
-                readProperty(r.slot, reply.value, facts);
+                readProperty(r.slot, reply.value, p, facts);
             }
             return;
         }
@@ -302,7 +306,8 @@ private:
         }
     }
 
-    void readProperty(PropertySlot slot, xcb_get_property_reply_t* reply, X11WindowFacts& facts) {
+    void readProperty(PropertySlot slot, xcb_get_property_reply_t* reply, const Pending& p,
+                      X11WindowFacts& facts) {
         const void* data = xcb_get_property_value(reply);
         const int length = xcb_get_property_value_length(reply);
         switch (slot) {
@@ -317,6 +322,20 @@ private:
             break;
         case extentsSlot:
             facts.extents = X11PropertyValues::frameExtents(data, reply->format, itemCount(reply));
+            break;
+        case clientExtentsSlot:
+            facts.clientExtents =
+                X11PropertyValues::frameExtents(data, reply->format, itemCount(reply));
+            break;
+        case transientSlot:
+            if (reply->format == 32 && length >= 4) {
+                xcb_window_t owner = XCB_WINDOW_NONE;
+                std::memcpy(&owner, data, sizeof owner);
+                // Some toolkits name the root for "the whole group".
+                if (owner != XCB_WINDOW_NONE && owner != p.window && owner != root_) {
+                    facts.transientFor = owner;
+                }
+            }
             break;
         case opacitySlot:
             facts.opacity = X11PropertyValues::opacity(data, reply->format, itemCount(reply));
