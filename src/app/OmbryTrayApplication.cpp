@@ -1,13 +1,16 @@
 #include "app/OmbryTrayApplication.h"
 
 #include "app/OmbryApplicationIconLookup.h"
+#include "app/OmbryDesktopNotification.h"
 #include "app/OmbryToolkitWindows.h"
 #include "app/SettingsWindowManager.h"
+#include "engine/OmbryController.h"
 #include "preferences/OmbryAppearancePreferences.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "preferences/OmbryNotificationCenter.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryMenuWindow.h"
+#include "ui/menu/OmbrySettingsProblemLine.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbrySystemColorScheme.h"
 
@@ -45,6 +48,17 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
                 }
             });
     tray_->show();
+    // A settings file that cannot be read or saved is announced once per
+    // problem: stderr reaches nobody when the application was started from
+    // a menu. The panel keeps saying it while it lasts.
+    if (OmbryController* app = OmbryController::sharedIfInstalled()) {
+        connect(app, &OmbryController::propertyChanged, this, [this](OmbryControllerProperty key) {
+            if (key == OmbryControllerProperty::settingsProblem) {
+                announceSettingsProblem();
+            }
+        });
+        announceSettingsProblem();
+    }
     if (!QSystemTrayIcon::isSystemTrayAvailable()) {
         std::fprintf(stderr, "[OMBRY] No system tray on this desktop; open the panel with "
                              "\"ulvenor-ombry show-menu\".\n");
@@ -54,6 +68,18 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
 OmbryTrayApplication::~OmbryTrayApplication() {
     tray_->hide();
     SettingsWindowManager::shared().setToolkitWindows(nullptr);
+}
+
+void OmbryTrayApplication::announceSettingsProblem() {
+    const OmbryController* app = OmbryController::sharedIfInstalled();
+    const std::optional<OmbrySettingsProblem> problem = app ? app->settingsProblem() : std::nullopt;
+    if (!problem || problem == announcedProblem_) {
+        return;
+    }
+    announcedProblem_ = problem;
+    OmbryDesktopNotification::send(
+        OmbryLanguagePreferences::shared().localized(QStringLiteral("ULVENOR OMBRY — Settings")),
+        OmbrySettingsProblemLine::message(*problem));
 }
 
 void OmbryTrayApplication::showMenu() {

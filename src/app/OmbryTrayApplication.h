@@ -7,6 +7,8 @@
 // panel's power button (or `ulvenor-ombry quit`); closing windows never
 // quits. Main thread only.
 
+#include "values/OmbrySettingsProblem.h"
+
 #include <QObject>
 #include <QRect>
 
@@ -41,6 +43,9 @@ private:
     void updateIcon();
     void schemeChanged();
     std::optional<QRect> iconGeometry() const;
+    /// Sends a desktop notification for the controller's settings problem,
+    /// unless it is the one announced last.
+    void announceSettingsProblem();
 
     std::function<void()> quit_;
     /// Outlives the panel and is handed to the settings window while this
@@ -49,4 +54,5 @@ private:
     std::unique_ptr<OmbrySystemColorScheme> scheme_;
     std::unique_ptr<OmbryMenuWindow> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;
+    std::optional<OmbrySettingsProblem> announcedProblem_;
 };
