@@ -431,6 +431,14 @@ void OmbryInstanceChannel::readClient(int fd) {
     if (!complete) {
         return;
     }
+    // A client that gave up waiting (it closed, not only its sending side)
+    // was told its command got no answer: it is not carried out behind its
+    // back.
+    pollfd hangup{fd, 0, 0};
+    if (::poll(&hangup, 1, 0) > 0 && (hangup.revents & (POLLHUP | POLLERR)) != 0) {
+        dropClient(fd);
+        return;
+    }
     const QString command =
         QString::fromUtf8(newline >= 0 ? client.buffer.left(newline) : client.buffer).trimmed();
     const QByteArray answer = handler_ ? handler_(command).toUtf8() : QByteArray();
