@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>درجة اللون</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>يوجد إصدار أحدث في القائمة، لكن تعذّر التحقق منه. لم يُثبَّت أي شيء.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>تعذّرت قراءة الإعدادات من %@. تُرك الملف كما هو، ولن تُحفظ التغييرات حتى تمكن قراءته.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>تعذّر حفظ الإعدادات في %@. ستبقى التغييرات محفوظة حتى إنهاء OMBRY.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>تعذّر استخدام ملف الإعدادات فنُقل إلى %@. بدأت الإعدادات من جديد.</translation>
     </message>
 </context>
 </TS>

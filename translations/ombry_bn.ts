@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>রঙের আভা</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>একটি নতুন সংস্করণ তালিকায় আছে, কিন্তু এটি যাচাই করা যায়নি। কিছুই ইনস্টল করা হয়নি।</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>%@ থেকে সেটিংস পড়া যাচ্ছে না। ফাইলটি যেমন ছিল তেমনই রাখা হয়েছে, এবং এটি পড়া না যাওয়া পর্যন্ত পরিবর্তনগুলো সংরক্ষণ করা হবে না।</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>%@-এ সেটিংস সংরক্ষণ করা যায়নি। OMBRY বন্ধ না হওয়া পর্যন্ত পরিবর্তনগুলো রাখা থাকবে।</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>সেটিংস ফাইলটি ব্যবহার করা যায়নি এবং এটি %@-এ সরানো হয়েছে। সেটিংস নতুন করে শুরু হয়েছে।</translation>
     </message>
 </context>
 </TS>

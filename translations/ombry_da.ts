@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>Farvetone</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>Der er en nyere version på listen, men den kunne ikke bekræftes. Intet blev installeret.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>Indstillingerne kan ikke læses fra %@. Filen er ladt urørt, og ændringer gemmes ikke, før den kan læses.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>Indstillingerne kunne ikke gemmes i %@. Ændringerne bevares, indtil OMBRY afsluttes.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>Indstillingsfilen kunne ikke bruges og blev flyttet til %@. Indstillingerne er startet forfra.</translation>
     </message>
 </context>
 </TS>

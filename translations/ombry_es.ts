@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>Tono</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>Hay una versión más reciente en la lista, pero no se pudo verificar. No se instaló nada.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>No se pueden leer los ajustes de %@. El archivo se dejó como estaba y los cambios no se guardarán hasta que pueda leerse.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>No se pudieron guardar los ajustes en %@. Los cambios se conservan hasta que OMBRY se cierre.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>No se pudo usar el archivo de ajustes y se movió a %@. Los ajustes empezaron de nuevo.</translation>
     </message>
 </context>
 </TS>

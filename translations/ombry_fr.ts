@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>Teinte</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>Une version plus récente est proposée, mais elle n’a pas pu être vérifiée. Rien n’a été installé.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>Impossible de lire les réglages depuis %@. Le fichier a été laissé tel quel et les modifications ne seront pas enregistrées tant qu’il ne pourra pas être lu.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>Impossible d’enregistrer les réglages dans %@. Les modifications sont conservées jusqu’à ce que OMBRY quitte.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>Le fichier de réglages était inutilisable et a été déplacé vers %@. Les réglages repartent de zéro.</translation>
     </message>
 </context>
 </TS>

@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>रंगत</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>एक नया संस्करण सूची में है, लेकिन उसे सत्यापित नहीं किया जा सका। कुछ भी इंस्टॉल नहीं किया गया।</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>%@ से सेटिंग्स पढ़ी नहीं जा सकतीं। फ़ाइल को जैसी थी वैसी ही छोड़ दिया गया है, और जब तक उसे पढ़ा नहीं जा सकता, बदलाव सहेजे नहीं जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>सेटिंग्स %@ में सहेजी नहीं जा सकीं। OMBRY बंद होने तक बदलाव रखे जाएँगे।</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>सेटिंग्स फ़ाइल का उपयोग नहीं हो सका और उसे %@ में ले जाया गया। सेटिंग्स नए सिरे से शुरू हुईं।</translation>
     </message>
 </context>
 </TS>

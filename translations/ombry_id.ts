@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>Rona</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>Versi yang lebih baru tercantum, tetapi tidak dapat diverifikasi. Tidak ada yang dipasang.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>Pengaturan tidak dapat dibaca dari %@. Berkas dibiarkan apa adanya, dan perubahan tidak disimpan sampai berkas dapat dibaca.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>Pengaturan tidak dapat disimpan ke %@. Perubahan disimpan sampai OMBRY ditutup.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>Berkas pengaturan tidak dapat digunakan dan dipindahkan ke %@. Pengaturan dimulai dari awal.</translation>
     </message>
 </context>
 </TS>

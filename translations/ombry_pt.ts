@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>Matiz</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>Há uma versão mais recente na lista, mas não foi possível verificá-la. Nada foi instalado.</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>Não é possível ler as definições de %@. O ficheiro foi deixado como estava e as alterações não serão guardadas até que possa ser lido.</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>Não foi possível guardar as definições em %@. As alterações são mantidas até o OMBRY terminar.</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>Não foi possível usar o ficheiro de definições, que foi movido para %@. As definições recomeçaram.</translation>
     </message>
 </context>
 </TS>

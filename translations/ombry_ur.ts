@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>رنگت</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>ایک نیا ورژن فہرست میں ہے، لیکن اس کی تصدیق نہیں ہو سکی۔ کچھ بھی انسٹال نہیں کیا گیا۔</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>%@ سے ترتیبات نہیں پڑھی جا سکتیں۔ فائل کو جوں کا توں چھوڑ دیا گیا ہے، اور جب تک اسے پڑھا نہ جا سکے تبدیلیاں محفوظ نہیں ہوں گی۔</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>ترتیبات %@ میں محفوظ نہیں ہو سکیں۔ OMBRY بند ہونے تک تبدیلیاں برقرار رہیں گی۔</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>ترتیبات کی فائل استعمال نہیں ہو سکی اور اسے %@ میں منتقل کر دیا گیا۔ ترتیبات نئے سرے سے شروع ہوئیں۔</translation>
     </message>
 </context>
 </TS>

@@ -812,6 +812,20 @@
     <message>
         <source>Hue</source>
         <translation>色相</translation>
+        <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
+        <translation>列表中有较新的版本，但无法验证。未安装任何内容。</translation>
+    </message>
+    <message>
+        <source>Settings cannot be read from %@. The file was left as it is, and changes are not saved until it can be read.</source>
+        <translation>无法从 %@ 读取设置。该文件保持原样，在能够读取之前不会保存更改。</translation>
+    </message>
+    <message>
+        <source>Settings could not be saved to %@. Changes are kept until OMBRY quits.</source>
+        <translation>无法将设置保存到 %@。在 OMBRY 退出之前会保留更改。</translation>
+    </message>
+    <message>
+        <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
+        <translation>设置文件无法使用，已移至 %@。设置已重新开始。</translation>
     </message>
 </context>
 </TS>

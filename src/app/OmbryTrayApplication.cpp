@@ -1,6 +1,7 @@
 #include "app/OmbryTrayApplication.h"
 
 #include "app/OmbryApplicationIconLookup.h"
+#include "app/OmbryDesktopNotification.h"
 #include "app/OmbryToolkitWindows.h"
 #include "app/SettingsWindowManager.h"
 #include "engine/OmbryController.h"
@@ -10,6 +11,7 @@
 #include "preferences/OmbryNotificationCenter.h"
 #include "ui/menu/MenuContentView.h"
 #include "ui/menu/OmbryMenuWindow.h"
+#include "ui/menu/OmbrySettingsProblemLine.h"
 #include "ui/theme/OmbrySymbols.h"
 #include "ui/theme/OmbrySystemColorScheme.h"
 
@@ -57,6 +59,17 @@ OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* 
                 }
             });
     tray_->show();
+    // A settings file that cannot be read or saved is announced once per
+    // problem: stderr reaches nobody when the application was started from
+    // a menu. The panel keeps saying it while it lasts.
+    if (OmbryController* app = OmbryController::sharedIfInstalled()) {
+        connect(app, &OmbryController::propertyChanged, this, [this](OmbryControllerProperty key) {
+            if (key == OmbryControllerProperty::settingsProblem) {
+                announceSettingsProblem();
+            }
+        });
+        announceSettingsProblem();
+    }
     const bool trayAvailable = QSystemTrayIcon::isSystemTrayAvailable();
     if (!trayAvailable) {
         std::fprintf(stderr, "[OMBRY] No system tray on this desktop; open the panel with "
@@ -129,6 +142,18 @@ void OmbryTrayApplication::refreshContextMenu() {
 OmbryTrayApplication::~OmbryTrayApplication() {
     tray_->hide();
     SettingsWindowManager::shared().setToolkitWindows(nullptr);
+}
+
+void OmbryTrayApplication::announceSettingsProblem() {
+    const OmbryController* app = OmbryController::sharedIfInstalled();
+    const std::optional<OmbrySettingsProblem> problem = app ? app->settingsProblem() : std::nullopt;
+    if (!problem || problem == announcedProblem_) {
+        return;
+    }
+    announcedProblem_ = problem;
+    OmbryDesktopNotification::send(
+        OmbryLanguagePreferences::shared().localized(QStringLiteral("ULVENOR OMBRY — Settings")),
+        OmbrySettingsProblemLine::message(*problem));
 }
 
 void OmbryTrayApplication::showMenu() {

@@ -9,6 +9,8 @@
 // Quitting happens only through the panel's power button, the context menu
 // (or `ulvenor-ombry quit`); closing windows never quits. Main thread only.
 
+#include "values/OmbrySettingsProblem.h"
+
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -58,6 +60,9 @@ private:
     void updateIcon();
     void schemeChanged();
     std::optional<QRect> iconGeometry() const;
+    /// Sends a desktop notification for the controller's settings problem,
+    /// unless it is the one announced last.
+    void announceSettingsProblem();
 
     std::function<void()> quit_;
     /// Outlives the panel and is handed to the settings window while this
@@ -67,4 +72,5 @@ private:
     std::unique_ptr<OmbryMenuWindow> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;
     std::unique_ptr<QMenu> contextMenu_;
+    std::optional<OmbrySettingsProblem> announcedProblem_;
 };

@@ -1,5 +1,6 @@
 #include "app/OmbryUpdateOfferWindow.h"
 
+#include "app/updates/OmbryVersion.h"
 #include "preferences/OmbryLanguagePreferences.h"
 #include "ui/theme/OmbryColorSchemeEnvironment.h"
 #include "ui/theme/OmbryFonts.h"
@@ -12,8 +13,6 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QRegularExpression>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,11 +35,15 @@ OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString 
     column->setSpacing(10);
     auto* title = new QLabel(
         language.localized(QStringLiteral("A new version of OMBRY is available.")), this);
+    title->setTextFormat(Qt::PlainText);
     title->setFont(ombryFont(15, QFont::DemiBold));
     title->setWordWrap(true);
     column->addWidget(title);
     auto* version =
         new QLabel(language.formatted(QStringLiteral("Version %@"), offer_.item.version), this);
+    // Feed text is shown as it is, never as markup: a version or notes
+    // holding tags must not restyle the window or make it load anything.
+    version->setTextFormat(Qt::PlainText);
     version->setFont(ombryFont(12));
     column->addWidget(version);
     if (!offer_.item.notes.isEmpty()) {
@@ -51,6 +54,7 @@ OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString 
         column->addWidget(notes);
     }
     message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setFont(ombryFont(11));
     message_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -73,22 +77,40 @@ OmbryUpdateOfferWindow::OmbryUpdateOfferWindow(OmbryUpdateResult offer, QString 
     ombryStylePopupWindow(this, ombryIsLight(nullptr));
 }
 
-QString OmbryUpdateOfferWindow::packageFileName(const OmbryAppcastItem& item) {
-    QString name = QFileInfo(item.packageUrl.path()).fileName();
-    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._+~-]")), QStringLiteral("_"));
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.'))) {
-        name = QStringLiteral("ulvenor-ombry-%1.package").arg(item.version);
-    }
-    return name;
+QString OmbryUpdateOfferWindow::packageFileName(const OmbryAppcastItem& item, int copy) {
+    // Only a verified version (digits, ASCII letters, '.', '-', never two
+    // dots in a row) goes in; anything else gets no version at all.
+    const QString version = ombryIsVersion(item.version) ? item.version : QStringLiteral("update");
+    const bool debian = item.type == QLatin1String("application/vnd.debian.binary-package") ||
+                        item.packageUrl.path().endsWith(QLatin1String(".deb"), Qt::CaseInsensitive);
+    const QString extension = debian ? QStringLiteral(".deb") : QStringLiteral(".package");
+    const QString suffix = copy > 1 ? QStringLiteral(" (%1)").arg(copy) : QString();
+    return QStringLiteral("ulvenor-ombry-%1%2%3").arg(version, suffix, extension);
 }
 
 QString OmbryUpdateOfferWindow::install() {
     const OmbryLanguagePreferences& language = OmbryLanguagePreferences::shared();
     QDir().mkpath(folder_);
-    const QString path = QDir(folder_).filePath(packageFileName(offer_.item));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(offer_.package) != offer_.package.size() ||
-        !file.commit()) {
+    // Never over a file that is there: the first free name, taken
+    // exclusively so that nothing appearing meanwhile is written over.
+    QString path;
+    QFile file;
+    for (int copy = 1; copy <= 100 && path.isEmpty(); ++copy) {
+        const QString candidate = QDir(folder_).filePath(packageFileName(offer_.item, copy));
+        file.setFileName(candidate);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            path = candidate;
+        } else if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+            break; // not in the way: the folder refuses writing
+        }
+    }
+    const bool written =
+        !path.isEmpty() && file.write(offer_.package) == offer_.package.size() && file.flush();
+    file.close();
+    if (!written) {
+        if (!path.isEmpty()) {
+            QFile::remove(path);
+        }
         message_->setText(
             language.formatted(QStringLiteral("The update could not be saved to %@."), folder_));
         message_->show();
@@ -127,6 +149,7 @@ void OmbryUpdateOfferWindow::present(const OmbryUpdateResult& result, bool userI
                                                ? QStringLiteral("You're up to date.")
                                                : result.errorKey),
                         QMessageBox::Ok);
+    box->setTextFormat(Qt::PlainText);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setAttribute(Qt::WA_QuitOnClose, false);
     box->setLayoutDirection(language.direction());

@@ -29,12 +29,16 @@ public:
     /// outcome, an automatic one only offers).
     static void present(const OmbryUpdateResult& result, bool userInitiated);
 
-    /// The package's file name: the last part of its address, made safe, or
-    /// one made of the version.
-    static QString packageFileName(const OmbryAppcastItem& item);
+    /// The package's file name, from a fixed pattern:
+    /// "ulvenor-ombry-<version>.deb" (".package" when it is no Debian
+    /// package), with " (<copy>)" before the extension from the second copy
+    /// on. Nothing of the address goes in, and a version that is not one
+    /// becomes "update", so no name holds a '/' or "..".
+    static QString packageFileName(const OmbryAppcastItem& item, int copy = 1);
 
-    /// Saves the package into the folder and opens it; returns the path
-    /// written, or "" when it could not be written.
+    /// Saves the package into the folder under the first free name (never
+    /// over an existing file) and opens it; returns the path written, or ""
+    /// when it could not be written.
     QString install();
 
     QLabel* messageLabel() const { return message_; }

@@ -56,6 +56,10 @@ OmbryController::OmbryController(const OmbryPlatform& platform, SettingsStore& s
     wholeAppFocus_ = settings.wholeAppFocus;
     ignoredApps_ = settings.ignoredApps;
     companionApps_ = settings.companionApps;
+    // The store tells when its file cannot be read or saved; the interface
+    // shows it (stderr alone reaches nobody in a tray application).
+    settingsProblem_ = store_.problem();
+    store_.setProblemObserver([this] { setSettingsProblem(store_.problem()); });
 
     locator_ = std::make_unique<FrontWindowLocator>(platform_);
     reader_ = std::make_unique<AccessibilityReader>(platform_.accessibility);
@@ -76,6 +80,7 @@ OmbryController::OmbryController(const OmbryPlatform& platform, SettingsStore& s
 }
 
 OmbryController::~OmbryController() {
+    store_.setProblemObserver({});
     if (installedController() == this) {
         installedController() = nullptr;
     }

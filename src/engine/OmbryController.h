@@ -29,6 +29,7 @@
 #include "values/GlassDepth.h"
 #include "values/OmbryBackdropStatus.h"
 #include "values/OmbryGeometrySample.h"
+#include "values/OmbrySettingsProblem.h"
 #include "values/OmbryWindowChoice.h"
 #include "values/WindowTrackingMode.h"
 
@@ -197,6 +198,10 @@ public:
     /// The system's description of the last failed login-item change.
     const std::optional<QString>& loginError() const { return loginError_; }
     void setLoginError(const std::optional<QString>& value);
+    /// Why the settings file cannot be read or saved, as the store last
+    /// said (followed from construction on); nothing when all is well.
+    const std::optional<OmbrySettingsProblem>& settingsProblem() const { return settingsProblem_; }
+    void setSettingsProblem(const std::optional<OmbrySettingsProblem>& value);
 
     // --- The lock and the backdrop ---
 
@@ -392,6 +397,7 @@ private:
     qint64 sessionDuration_ = 25;
     bool launchAtLogin_ = false;
     std::optional<QString> loginError_;
+    std::optional<OmbrySettingsProblem> settingsProblem_;
 
     // Private state.
     std::unique_ptr<FrontWindowLocator> locator_;

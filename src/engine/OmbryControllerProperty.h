@@ -32,11 +32,12 @@ enum class OmbryControllerProperty {
     sessionDuration,
     launchAtLogin,
     loginError,
+    settingsProblem,
 };
 
 template <> struct EnumTable<OmbryControllerProperty> {
     using P = OmbryControllerProperty;
-    static constexpr std::array<std::pair<P, std::string_view>, 26> entries{{
+    static constexpr std::array<std::pair<P, std::string_view>, 27> entries{{
         {P::presetCustomized, "presetCustomized"},
         {P::backdropStatus, "backdropStatus"},
         {P::applyFeedback, "applyFeedback"},
@@ -63,5 +64,6 @@ template <> struct EnumTable<OmbryControllerProperty> {
         {P::sessionDuration, "sessionDuration"},
         {P::launchAtLogin, "launchAtLogin"},
         {P::loginError, "loginError"},
+        {P::settingsProblem, "settingsProblem"},
     }};
 };

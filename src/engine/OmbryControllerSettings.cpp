@@ -102,6 +102,10 @@ void OmbryController::setLoginError(const std::optional<QString>& value) {
     publish(OmbryControllerProperty::loginError, loginError_, value);
 }
 
+void OmbryController::setSettingsProblem(const std::optional<OmbrySettingsProblem>& value) {
+    publish(OmbryControllerProperty::settingsProblem, settingsProblem_, value);
+}
+
 // --- Saved settings ---
 
 void OmbryController::setPresetCustomized(bool value) {

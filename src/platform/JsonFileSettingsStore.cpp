@@ -59,6 +59,51 @@ bool writeAll(int fd, const QByteArray& data) {
     return true;
 }
 
+using LoadState = JsonFileSettingsStore::LoadState;
+
+// Reads the settings object at path into values, and the file's bytes into
+// bytes; the reason for anything but loaded goes to problem.
+LoadState readFile(const QString& path, QJsonObject* values, QString* problem, QByteArray* bytes) {
+    bytes->clear();
+    QFile file(path);
+    const QFileInfo info(path);
+    if (!info.exists() && !info.isSymLink()) {
+        return LoadState::missing;
+    }
+    if (!info.exists()) {
+        *problem = QStringLiteral("it is a link to nothing");
+    } else if (!info.isFile()) {
+        *problem = QStringLiteral("it is not a regular file");
+    } else if (info.size() > JsonFileSettingsStore::maxFileSize) {
+        *problem =
+            QStringLiteral("it is larger than %1 bytes").arg(JsonFileSettingsStore::maxFileSize);
+    } else if (!file.open(QIODevice::ReadOnly)) {
+        // Not broken, only closed to us: left alone.
+        *problem = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
+        return LoadState::unreadable;
+    } else {
+        // Read at most one byte beyond the limit, in case the file grew.
+        const QByteArray data = file.read(JsonFileSettingsStore::maxFileSize + 1);
+        *bytes = data;
+        QJsonParseError error{};
+        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
+        if (data.size() > JsonFileSettingsStore::maxFileSize) {
+            *problem = QStringLiteral("it is larger than %1 bytes")
+                           .arg(JsonFileSettingsStore::maxFileSize);
+        } else if (error.error != QJsonParseError::NoError) {
+            *problem = QStringLiteral("it is not valid JSON (%1 at offset %2)")
+                           .arg(error.errorString())
+                           .arg(error.offset);
+        } else if (!document.isObject()) {
+            *problem = QStringLiteral("it does not hold a JSON object");
+        } else {
+            *values = document.object();
+            return LoadState::loaded;
+        }
+    }
+    return LoadState::malformed;
+}
+
 // Replaces path with data atomically: a private temporary file in the same
 // folder receives the data, is synced and renamed over path; the folder is
 // synced afterwards so the rename survives a crash.
@@ -147,43 +192,21 @@ JsonFileSettingsStore::JsonFileSettingsStore(QString filePath, Access access)
 }
 
 void JsonFileSettingsStore::load() {
-    QFile file(filePath_);
-    const QFileInfo info(filePath_);
-    if (!info.exists() && !info.isSymLink()) {
-        loadState_ = LoadState::missing;
-        return;
+    loadState_ = readFile(filePath_, &values_, &loadProblem_, &onDisk_);
+    if (loadState_ == LoadState::malformed) {
+        // A directory in the way cannot be replaced by a file anyway;
+        // anything else is kept aside before the first write.
+        quarantinePending_ = !QFileInfo(filePath_).isDir();
     }
-    loadState_ = LoadState::malformed;
-    if (!info.exists()) {
-        loadProblem_ = QStringLiteral("it is a link to nothing");
-    } else if (!info.isFile()) {
-        loadProblem_ = QStringLiteral("it is not a regular file");
-    } else if (info.size() > maxFileSize) {
-        loadProblem_ = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
-    } else if (!file.open(QIODevice::ReadOnly)) {
-        loadProblem_ = QStringLiteral("it cannot be read (%1)").arg(file.errorString());
-    } else {
-        // Read at most one byte beyond the limit, in case the file grew.
-        const QByteArray data = file.read(maxFileSize + 1);
-        QJsonParseError error{};
-        const QJsonDocument document = QJsonDocument::fromJson(data, &error);
-        if (data.size() > maxFileSize) {
-            loadProblem_ = QStringLiteral("it is larger than %1 bytes").arg(maxFileSize);
-        } else if (error.error != QJsonParseError::NoError) {
-            loadProblem_ = QStringLiteral("it is not valid JSON (%1 at offset %2)")
-                               .arg(error.errorString())
-                               .arg(error.offset);
-        } else if (!document.isObject()) {
-            loadProblem_ = QStringLiteral("it does not hold a JSON object");
-        } else {
-            values_ = document.object();
-            loadState_ = LoadState::loaded;
-            return;
-        }
+    if (loadState_ == LoadState::unreadable) {
+        setProblem(
+            OmbrySettingsProblem{OmbrySettingsProblem::Kind::unreadable, filePath_, loadProblem_});
     }
-    // A directory in the way cannot be replaced by a file anyway; anything
-    // else is kept aside before the first write.
-    quarantinePending_ = !info.isDir();
+    if (loadState_ == LoadState::unreadable && access_ == Access::readWrite) {
+        warn(QStringLiteral("The settings file %1 cannot be read (%2); it is left as it is and "
+                            "changes are not saved until it can be read.")
+                 .arg(filePath_, loadProblem_));
+    }
 }
 
 std::optional<QJsonValue> JsonFileSettingsStore::object(const QString& key) const {
@@ -200,6 +223,7 @@ void JsonFileSettingsStore::setObject(const QString& key, const QJsonValue& valu
         return;
     }
     values_.insert(key, value);
+    changedKeys_.insert(key);
     persist();
 }
 
@@ -208,6 +232,7 @@ void JsonFileSettingsStore::removeObject(const QString& key) {
         return;
     }
     values_.remove(key);
+    changedKeys_.insert(key);
     persist();
 }
 
@@ -231,14 +256,68 @@ bool JsonFileSettingsStore::moveMalformedFileAside(QString* problem) {
     }
     quarantinePending_ = false;
     quarantinePath_ = target;
+    setProblem(OmbrySettingsProblem{OmbrySettingsProblem::Kind::movedAside, target, loadProblem_});
     warn(QStringLiteral("The settings file %1 could not be used (%2); it was moved to %3 and "
                         "settings start afresh.")
              .arg(filePath_, loadProblem_, target));
     return true;
 }
 
+bool JsonFileSettingsStore::takeInChangesOnDisk() {
+    QJsonObject disk;
+    QString problem;
+    QByteArray bytes;
+    const LoadState state = readFile(filePath_, &disk, &problem, &bytes);
+    if (state != LoadState::unreadable && loadState_ != LoadState::unreadable && bytes == onDisk_) {
+        return true; // as this store last read or wrote it
+    }
+    onDisk_ = bytes;
+    switch (state) {
+    case LoadState::loaded:
+        // Theirs, with ours on top, key by key.
+        for (const QString& key : std::as_const(changedKeys_)) {
+            const auto ours = values_.constFind(key);
+            if (ours != values_.constEnd()) {
+                disk.insert(key, ours.value());
+            } else {
+                disk.remove(key);
+            }
+        }
+        values_ = disk;
+        loadState_ = LoadState::loaded;
+        loadProblem_.clear();
+        quarantinePending_ = false;
+        return true;
+    case LoadState::missing:
+        // Removed meanwhile: everything held is written.
+        quarantinePending_ = false;
+        return true;
+    case LoadState::malformed:
+        loadProblem_ = problem;
+        quarantinePending_ = !QFileInfo(filePath_).isDir();
+        return true;
+    case LoadState::unreadable:
+        if (loadState_ != LoadState::unreadable) {
+            warn(QStringLiteral("The settings file %1 cannot be read (%2); it is left as it is "
+                                "and changes are not saved until it can be read.")
+                     .arg(filePath_, problem));
+        }
+        loadState_ = LoadState::unreadable;
+        loadProblem_ = problem;
+        setProblem(
+            OmbrySettingsProblem{OmbrySettingsProblem::Kind::unreadable, filePath_, problem});
+        return false;
+    }
+    return false;
+}
+
 void JsonFileSettingsStore::persist() {
     if (access_ == Access::readOnly) {
+        return;
+    }
+    if (!takeInChangesOnDisk()) {
+        // Never over a file we could not read: the changes stay in memory.
+        lastWriteSucceeded_ = false;
         return;
     }
     QString problem;
@@ -246,6 +325,9 @@ void JsonFileSettingsStore::persist() {
     if (saved) {
         const QByteArray data = QJsonDocument(values_).toJson(QJsonDocument::Indented);
         saved = replaceFile(writeTarget(filePath_), data, &problem);
+        if (saved) {
+            onDisk_ = data;
+        }
     }
     // A failure is reported once per run of failures, not at every change.
     if (!saved && lastWriteSucceeded_) {
@@ -253,4 +335,23 @@ void JsonFileSettingsStore::persist() {
                  .arg(problem));
     }
     lastWriteSucceeded_ = saved;
+    if (saved) {
+        changedKeys_.clear();
+        // A file moved aside stays worth telling for the rest of the run.
+        if (problem_ && problem_->kind != OmbrySettingsProblem::Kind::movedAside) {
+            setProblem(std::nullopt);
+        }
+    } else {
+        setProblem(OmbrySettingsProblem{OmbrySettingsProblem::Kind::notSaved, filePath_, problem});
+    }
+}
+
+void JsonFileSettingsStore::setProblem(std::optional<OmbrySettingsProblem> problem) {
+    if (problem_ == problem) {
+        return;
+    }
+    problem_ = std::move(problem);
+    if (problemObserver_) {
+        problemObserver_();
+    }
 }

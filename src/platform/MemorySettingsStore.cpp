@@ -35,3 +35,13 @@ QStringList MemorySettingsStore::writtenKeys() const {
     }
     return result;
 }
+
+void MemorySettingsStore::setProblem(std::optional<OmbrySettingsProblem> problem) {
+    if (problem_ == problem) {
+        return;
+    }
+    problem_ = std::move(problem);
+    if (problemObserver_) {
+        problemObserver_();
+    }
+}

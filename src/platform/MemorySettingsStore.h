@@ -25,6 +25,14 @@ public:
     void setObject(const QString& key, const QJsonValue& value) override;
     void removeObject(const QString& key) override;
     QStringList keys() const override;
+    std::optional<OmbrySettingsProblem> problem() const override { return problem_; }
+    void setProblemObserver(std::function<void()> observer) override {
+        problemObserver_ = std::move(observer);
+    }
+
+    /// Makes the store report problem (as a file store does when its file
+    /// cannot be read or saved) and tells the observer when it changed.
+    void setProblem(std::optional<OmbrySettingsProblem> problem);
 
     /// Every value held.
     const QJsonObject& values() const { return values_; }
@@ -38,4 +46,6 @@ public:
 private:
     QJsonObject values_;
     QList<Write> writes_;
+    std::optional<OmbrySettingsProblem> problem_;
+    std::function<void()> problemObserver_;
 };

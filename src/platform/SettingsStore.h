@@ -5,10 +5,13 @@
 // (Booleans, numbers, strings, arrays). Reads and writes happen on the main
 // thread.
 
+#include "values/OmbrySettingsProblem.h"
+
 #include <QJsonValue>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -29,6 +32,16 @@ public:
 
     /// Every key currently held, in no particular order.
     virtual QStringList keys() const = 0;
+
+    /// What keeps the store's file from being read or saved, as last found
+    /// (the latest problem of this run, until a save succeeds again; a file
+    /// moved aside stays reported for the run). Nothing for stores without
+    /// a file.
+    virtual std::optional<OmbrySettingsProblem> problem() const { return std::nullopt; }
+
+    /// Installs the function called, on the thread that changed the store,
+    /// after problem() changed. An empty function removes it.
+    virtual void setProblemObserver(std::function<void()> /*observer*/) {}
 
     // Typed readings, with the semantics callers rely on.
 

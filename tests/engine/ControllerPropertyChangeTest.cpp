@@ -67,6 +67,12 @@ TEST(ControllerPropertyChangeTest, EachSetterReportsItsKeyOnceAndNothingWhenUnch
         {Key::sessionDuration, [](OmbryController& c) { c.setSessionDuration(5); }},
         {Key::launchAtLogin, [](OmbryController& c) { c.setLaunchAtLogin(true); }},
         {Key::loginError, [](OmbryController& c) { c.setLoginError(QStringLiteral("denied")); }},
+        {Key::settingsProblem,
+         [](OmbryController& c) {
+             c.setSettingsProblem(OmbrySettingsProblem{OmbrySettingsProblem::Kind::notSaved,
+                                                       QStringLiteral("/x.json"),
+                                                       QStringLiteral("disk full")});
+         }},
     };
 
     std::set<Key> covered;
@@ -126,3 +132,25 @@ TEST(ControllerPropertyChangeTest, FeedbackReportsANewKeyOrArgumentBehindTheSame
 }
 
 } // namespace
+
+// What the store says about its file reaches the controller's property from
+// construction on.
+TEST(ControllerPropertyChangeTest, SettingsProblemFollowsTheStore) {
+    const OmbrySettingsProblem unreadable{OmbrySettingsProblem::Kind::unreadable,
+                                          QStringLiteral("/home/u/.config/x.json"),
+                                          QStringLiteral("it cannot be read (Permission denied)")};
+    const OmbrySettingsProblem notSaved{OmbrySettingsProblem::Kind::notSaved,
+                                        QStringLiteral("/home/u/.config/x.json"),
+                                        QStringLiteral("No space left on device")};
+    ControllerHarness h;
+    h.store().setProblem(unreadable);
+    OmbryController& c = h.controller();
+    EXPECT_EQ(c.settingsProblem(), unreadable);
+
+    KeyRecorder recorder(c);
+    h.store().setProblem(notSaved);
+    EXPECT_EQ(c.settingsProblem(), notSaved);
+    h.store().setProblem(std::nullopt);
+    EXPECT_FALSE(c.settingsProblem().has_value());
+    EXPECT_EQ(recorder.keys(), (QList<Key>{Key::settingsProblem, Key::settingsProblem}));
+}

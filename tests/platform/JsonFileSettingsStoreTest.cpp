@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include <unistd.h>
 
@@ -247,18 +248,106 @@ TEST_F(JsonFileSettingsStoreTest, FailedWritesKeepValuesAndReportOnce) {
     EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
 }
 
-TEST_F(JsonFileSettingsStoreTest, UnreadableFileIsMalformedAndKeptAside) {
+// A file of the user's own that cannot be opened is not broken: it stays
+// where it is, untouched, nothing is saved over it, and the problem is told.
+// Once it can be read again, its values come back with this run's changes.
+TEST_F(JsonFileSettingsStoreTest, UnreadableFileIsLeftAloneAndReported) {
     if (::geteuid() == 0) {
         GTEST_SKIP() << "permissions do not bind the superuser";
     }
-    Env::writeFile(path(), R"({"preset": "Deep"})");
+    Env::writeFile(path(), R"({"preset": "Deep", "tint": "#112233"})");
     QFile::setPermissions(path(), QFile::Permissions());
-    JsonFileSettingsStore store(path());
-    EXPECT_EQ(store.loadState(), LoadState::malformed);
     ::testing::internal::CaptureStderr();
+    JsonFileSettingsStore store(path());
+    int problemsSeen = 0;
+    store.setProblemObserver([&] { ++problemsSeen; });
+    EXPECT_EQ(store.loadState(), LoadState::unreadable);
     store.setBool("flag", true);
-    ::testing::internal::GetCapturedStderr();
-    ASSERT_FALSE(store.quarantinePath().isEmpty());
-    QFile::setPermissions(store.quarantinePath(), QFile::ReadOwner | QFile::WriteOwner);
-    EXPECT_EQ(Env::readFile(store.quarantinePath()), R"({"preset": "Deep"})");
+    store.setString("preset", "Soft");
+    const std::string err = ::testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("cannot be read"), std::string::npos) << err;
+    EXPECT_FALSE(store.lastWriteSucceeded());
+    EXPECT_TRUE(store.quarantinePath().isEmpty());
+    EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
+    ASSERT_TRUE(store.problem().has_value());
+    EXPECT_EQ(store.problem()->kind, OmbrySettingsProblem::Kind::unreadable);
+    EXPECT_EQ(store.problem()->path, path());
+    EXPECT_EQ(problemsSeen, 0) << "the same problem is not announced again";
+    EXPECT_EQ(store.stringForKey("preset"), "Soft"); // held in memory
+
+    QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_EQ(Env::readFile(path()), R"({"preset": "Deep", "tint": "#112233"})");
+    store.setDouble("strength", 0.5);
+    EXPECT_TRUE(store.lastWriteSucceeded());
+    EXPECT_FALSE(store.problem().has_value());
+    EXPECT_EQ(problemsSeen, 1);
+    EXPECT_EQ(
+        fileObject(path()),
+        (QJsonObject{{"preset", "Soft"}, {"tint", "#112233"}, {"flag", true}, {"strength", 0.5}}));
+}
+
+// What cannot be saved, and a file moved aside, are told through problem();
+// a save that works again clears a save problem but not the move.
+TEST_F(JsonFileSettingsStoreTest, ProblemsAreToldThroughTheStore) {
+    struct Case {
+        const char* name;
+        std::function<void(const QString&)> arrange;
+        std::optional<OmbrySettingsProblem::Kind> kind;
+    };
+    const Case cases[] = {
+        {"fine", [](const QString&) {}, std::nullopt},
+        {"folder in the way", [](const QString& file) { QDir().mkpath(file); },
+         OmbrySettingsProblem::Kind::notSaved},
+        {"not JSON", [](const QString& file) { Env::writeFile(file, "{oops"); },
+         OmbrySettingsProblem::Kind::movedAside},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = env.settingsFolder() + "/" + c.name + ".json";
+        c.arrange(file);
+        JsonFileSettingsStore store(file);
+        int told = 0;
+        store.setProblemObserver([&] { ++told; });
+        ::testing::internal::CaptureStderr();
+        store.setBool("a", true);
+        store.setBool("b", true);
+        ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(store.problem() ? std::optional(store.problem()->kind) : std::nullopt, c.kind);
+        EXPECT_EQ(told, c.kind ? 1 : 0);
+        if (c.kind == OmbrySettingsProblem::Kind::movedAside) {
+            EXPECT_EQ(store.problem()->path, store.quarantinePath());
+        }
+    }
+}
+
+// Two instances (two displays) share one file: what one writes survives the
+// other's next save, key by key, removals included.
+TEST_F(JsonFileSettingsStoreTest, WritesOfAnotherProcessAreMergedByKey) {
+    JsonFileSettingsStore mine(path());
+    mine.setString("preset", "Deep");
+    mine.setBool("isEnabled", true);
+    mine.setString("tint", "#000000");
+
+    JsonFileSettingsStore theirs(path());
+    theirs.setString("preset", "Soft");
+    theirs.setStringArray("ignoredApps", {"org.example.editor"});
+    theirs.removeObject("tint");
+
+    // My next change is only mine: theirs stay.
+    mine.setBool("isEnabled", false);
+    EXPECT_EQ(fileObject(path()), (QJsonObject{{"preset", "Soft"},
+                                               {"isEnabled", false},
+                                               {"ignoredApps", QJsonArray{"org.example.editor"}}}));
+    EXPECT_EQ(mine.stringForKey("preset"), "Soft");
+
+    // A key both changed goes to the later writer; the file stays one object.
+    theirs.setString("preset", "Clear");
+    mine.setString("preset", "Mist");
+    theirs.setBool("hotkey", true);
+    EXPECT_EQ(fileObject(path()), (QJsonObject{{"preset", "Mist"},
+                                               {"isEnabled", false},
+                                               {"hotkey", true},
+                                               {"ignoredApps", QJsonArray{"org.example.editor"}}}));
+    EXPECT_EQ(Env::entries(env.settingsFolder()), QStringList{"com.example.test.json"});
+    EXPECT_EQ(Env::mode(path()), 0600u);
 }

@@ -10,6 +10,7 @@
 #include "ui/menu/OmbryMenuScrollArea.h"
 #include "ui/menu/OmbryMenuWindow.h"
 #include "ui/menu/OmbryPermissionCallout.h"
+#include "ui/menu/OmbrySettingsProblemLine.h"
 #include "ui/menu/OmbryStatusLine.h"
 #include "ui/menu/OmbrySwitch.h"
 #include "ui/menu/OmbrySymbolLabel.h"
@@ -69,6 +70,27 @@ TEST_F(MenuContentViewTest, StatusLineShowsMessageWithCheckOnlyWhileTheBackdropW
                   OmbryLanguagePreferences::shared().localized(message(status)));
         EXPECT_EQ(view->statusLine()->height(), 29);
     }
+}
+
+// A settings file that cannot be read or saved is said in the panel, with
+// its path shown as typed, and the line goes once all is well again.
+TEST_F(MenuContentViewTest, SettingsProblemLineShowsWhileTheStoreHasOne) {
+    MenuContentView* view = make();
+    settle();
+    EXPECT_FALSE(view->settingsProblemLine()->isVisibleTo(view));
+    const QString path = QStringLiteral("/home/u/<b>x</b>/com.ulvenor.ombry.json");
+    for (const OmbrySettingsProblem::Kind kind :
+         {OmbrySettingsProblem::Kind::unreadable, OmbrySettingsProblem::Kind::notSaved,
+          OmbrySettingsProblem::Kind::movedAside}) {
+        harness.store().setProblem(OmbrySettingsProblem{kind, path, QStringLiteral("detail")});
+        settle();
+        EXPECT_TRUE(view->settingsProblemLine()->isVisibleTo(view));
+        EXPECT_TRUE(view->settingsProblemLine()->text().contains(path));
+        EXPECT_EQ(view->settingsProblemLine()->textLabel()->textFormat(), Qt::PlainText);
+    }
+    harness.store().setProblem(std::nullopt);
+    settle();
+    EXPECT_FALSE(view->settingsProblemLine()->isVisibleTo(view));
 }
 
 TEST_F(MenuContentViewTest, LockedWindowLineNamesThePinnedWindow) {

@@ -6,6 +6,7 @@
 #include "ui/settings/OmbryUpdateSettingsCard.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -126,6 +127,7 @@ TEST_F(UpdateViewsTest, OutcomesOfACheckReadInEveryLanguage) {
         {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::packageTooLarge},
         {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::downloadIncomplete},
         {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::badSignature},
+        {OmbryUpdateResult::Kind::failed, OmbryUpdateCheck::unverified},
     };
     for (const auto& outcome : outcomes) {
         SCOPED_TRACE(outcome.key.toStdString());
@@ -211,4 +213,94 @@ TEST_F(UpdateViewsTest, OfferReadsInEveryLanguage) {
             }
         }
     }
+}
+
+// Download names come from a fixed pattern: nothing of the address, and no
+// version that could climb out of the folder.
+TEST_F(UpdateViewsTest, PackageFileNamesFollowOnePattern) {
+    struct Case {
+        const char* version;
+        const char* url;
+        const char* type;
+        int copy;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"2.4.1", "https://h/ombry-2.4.1.deb", "application/vnd.debian.binary-package", 1,
+         "ulvenor-ombry-2.4.1.deb"},
+        {"2.4.1", "https://h/x.deb", "", 1, "ulvenor-ombry-2.4.1.deb"},
+        {"2.4.1-rc10", "https://h/download?id=7", "application/octet-stream", 1,
+         "ulvenor-ombry-2.4.1-rc10.package"},
+        {"2.4.1", "https://h/ombry-2.4.1.deb", "", 3, "ulvenor-ombry-2.4.1 (3).deb"},
+        {"../../.bashrc", "https://h/..%2F..%2F.bashrc", "", 1, "ulvenor-ombry-update.package"},
+        {"1.0/../../x", "https://h/a/b/", "", 1, "ulvenor-ombry-update.package"},
+        {"9.0-<b>x</b>", "https://h/evil.sh", "", 1, "ulvenor-ombry-update.package"},
+    };
+    for (const Case& c : cases) {
+        OmbryAppcastItem item;
+        item.version = QString::fromUtf8(c.version);
+        item.packageUrl = QUrl(QString::fromUtf8(c.url));
+        item.type = QString::fromUtf8(c.type);
+        const QString name = OmbryUpdateOfferWindow::packageFileName(item, c.copy);
+        EXPECT_EQ(name, QString::fromUtf8(c.name)) << c.version;
+        EXPECT_FALSE(name.contains(u'/')) << c.version;
+        EXPECT_FALSE(name.contains(QStringLiteral(".."))) << c.version;
+    }
+}
+
+// "Install" never writes over what is in the folder, a link planted under
+// the name included; each copy gets the next free name.
+TEST_F(UpdateViewsTest, InstallNeverOverwritesAFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString first = folder.filePath(QStringLiteral("ulvenor-ombry-2.4.1.deb"));
+    QFile existing(first);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the user's own file");
+    existing.close();
+    const QString target = folder.filePath(QStringLiteral("target"));
+    ASSERT_TRUE(
+        QFile::link(target, folder.filePath(QStringLiteral("ulvenor-ombry-2.4.1 (2).deb"))));
+
+    OmbryUpdateResult offer;
+    offer.kind = OmbryUpdateResult::Kind::available;
+    offer.item.version = QStringLiteral("2.4.1");
+    offer.item.type = QStringLiteral("application/vnd.debian.binary-package");
+    offer.package = QByteArray("package bytes");
+    QStringList opened;
+    OmbryUpdateOfferWindow window(offer, folder.path(), [&](const QString& path) {
+        opened << path;
+        return true;
+    });
+    const QString saved = window.install();
+    EXPECT_EQ(saved, folder.filePath(QStringLiteral("ulvenor-ombry-2.4.1 (3).deb")));
+    EXPECT_EQ(opened, QStringList{saved});
+    QFile check(first);
+    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+    EXPECT_EQ(check.readAll(), "the user's own file");
+    EXPECT_FALSE(QFile::exists(target)) << "written through the planted link";
+    QFile written(saved);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), offer.package);
+    EXPECT_EQ(window.install(), folder.filePath(QStringLiteral("ulvenor-ombry-2.4.1 (4).deb")));
+}
+
+// Feed text is shown as text: markup in a version or the notes neither
+// styles the window nor makes it load anything.
+TEST_F(UpdateViewsTest, FeedTextIsPlainText) {
+    choose(OmbryLanguage::english);
+    OmbryUpdateResult offer;
+    offer.kind = OmbryUpdateResult::Kind::available;
+    offer.item.version = QStringLiteral("9.0-<b><font size=7>BIG</font></b>");
+    offer.item.notes = QStringLiteral("<img src=\"/dev/zero\"> <a href=\"x\">click</a>");
+    OmbryUpdateOfferWindow window(offer, QDir::tempPath(), [](const QString&) { return false; });
+    const QList<QLabel*> labels = window.findChildren<QLabel*>();
+    ASSERT_FALSE(labels.isEmpty());
+    QStringList texts;
+    for (const QLabel* label : labels) {
+        EXPECT_EQ(label->textFormat(), Qt::PlainText) << label->text().toStdString();
+        texts << label->text();
+    }
+    EXPECT_TRUE(texts.contains(QStringLiteral("Version 9.0-<b><font size=7>BIG</font></b>")));
+    EXPECT_TRUE(texts.contains(offer.item.notes));
 }

@@ -6,6 +6,9 @@
 #include <QSslConfiguration>
 #include <QSslKey>
 #include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
 
 namespace {
 
@@ -128,6 +131,21 @@ void LocalHttpsServer::serve(QSslSocket* socket) {
         head += "Content-Length: " + QByteArray::number(announced) + "\r\n";
         head += "Connection: close\r\n\r\n";
         socket->write(head);
+        if (response.dripMs > 0) {
+            auto* timer = new QTimer(socket);
+            auto sent = std::make_shared<qsizetype>(0);
+            QObject::connect(timer, &QTimer::timeout, socket, [socket, timer, sent, response] {
+                if (*sent >= response.body.size()) {
+                    timer->stop();
+                    socket->disconnectFromHost();
+                    return;
+                }
+                socket->write(response.body.mid((*sent)++, 1));
+                socket->flush();
+            });
+            timer->start(response.dripMs);
+            return;
+        }
         socket->write(response.body);
         socket->flush();
         socket->disconnectFromHost();

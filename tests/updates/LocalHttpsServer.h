@@ -4,7 +4,7 @@
 // certificate authority and server certificate made by the openssl tool when
 // the server is created (in a temporary folder removed with it). It answers
 // GET requests from a table of paths; a response may announce more bytes
-// than it sends and then close, like a broken download.
+// than it sends and then close, like a broken download, or drip its body.
 
 #include <QByteArray>
 #include <QHash>
@@ -23,6 +23,9 @@ public:
         QByteArray body;
         /// The Content-Length to announce, when not the body's size.
         std::optional<qint64> announcedLength;
+        /// When set, the body goes out one byte per this many milliseconds,
+        /// like a server that holds a client as long as it can.
+        int dripMs = 0;
     };
 
     LocalHttpsServer();

@@ -3,6 +3,7 @@
 #include "app/core/OmbryInstanceChannel.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -182,4 +185,165 @@ TEST_F(InstanceChannelTest, SilentClientsNeitherLockOutOthersNorStayConnected) {
         EXPECT_EQ(::read(fd, &byte, 1), 0) << "still open";
         ::close(fd);
     }
+}
+
+TEST_F(InstanceChannelTest, EverySpellingOfTheDisplayReachesOneInstance) {
+    OmbryInstanceChannel channel;
+    ASSERT_TRUE(channel.listen([](const QString&) { return QStringLiteral("ok\n"); }));
+    for (const char* spelling : {":42.0", "unix:42", "localhost:42.1"}) {
+        qputenv("DISPLAY", spelling);
+        EXPECT_EQ(OmbryInstanceChannel::socketPath(), channel.path()) << spelling;
+        EXPECT_EQ(ask("status"), QStringLiteral("ok\n")) << spelling;
+        OmbryInstanceChannel second;
+        EXPECT_FALSE(second.listen([](const QString&) { return QString(); })) << spelling;
+    }
+    qputenv("DISPLAY", ":43");
+    EXPECT_NE(OmbryInstanceChannel::socketPath(), channel.path());
+}
+
+// A burst of commands larger than the channel serves at once: every one is
+// answered and carried out, none closed to make room.
+TEST_F(InstanceChannelTest, ABurstOfCommandsIsAnsweredInFull) {
+    OmbryInstanceChannel channel;
+    int toggles = 0;
+    ASSERT_TRUE(channel.listen([&](const QString& command) {
+        toggles += command == "toggle" ? 1 : 0;
+        return QStringLiteral("ok\n");
+    }));
+    constexpr int kClients = 80;
+    std::vector<std::optional<QString>> answers(kClients);
+    std::vector<OmbryInstanceChannel::SendFailure> failures(kClients);
+    std::atomic<int> finished = 0;
+    std::vector<std::thread> clients;
+    for (int i = 0; i < kClients; ++i) {
+        clients.emplace_back([&, i] {
+            answers[i] = OmbryInstanceChannel::send("toggle", nullptr, 20000, &failures[i]);
+            ++finished;
+        });
+    }
+    // Let the burst queue up before the channel reads any of it.
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::atomic<bool> done = false;
+    std::thread watcher([&] {
+        while (finished < kClients) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        done = true;
+    });
+    serveUntil(done);
+    watcher.join();
+    for (std::thread& client : clients) {
+        client.join();
+    }
+    int answered = 0;
+    for (const std::optional<QString>& answer : answers) {
+        answered += answer == QStringLiteral("ok\n") ? 1 : 0;
+    }
+    EXPECT_EQ(answered, kClients);
+    EXPECT_EQ(toggles, kClients);
+}
+
+// An instance that takes the command and hangs up without an answer is no
+// success: the caller learns it was not answered, apart from "not running".
+TEST_F(InstanceChannelTest, NoAnswerIsNotSuccess) {
+    QString error;
+    OmbryInstanceChannel::SendFailure failure{};
+    EXPECT_EQ(OmbryInstanceChannel::send("toggle", &error, 1000, &failure), std::nullopt);
+    EXPECT_EQ(failure, OmbryInstanceChannel::SendFailure::notRunning);
+
+    struct Case {
+        const char* name;
+        QByteArray reply; // what the server sends before closing
+    };
+    for (const Case& c :
+         {Case{"closed silently", QByteArray()}, Case{"closed mid-answer", QByteArray("o")}}) {
+        const QString path = OmbryInstanceChannel::socketPath();
+        const int server = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof address.sun_path);
+        ::unlink(address.sun_path);
+        ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        ASSERT_EQ(::listen(server, 4), 0);
+        std::thread rude([&] {
+            const int fd = ::accept(server, nullptr, nullptr);
+            char buffer[64];
+            [[maybe_unused]] const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            [[maybe_unused]] const ssize_t sent = ::write(fd, c.reply.constData(), c.reply.size());
+            ::close(fd);
+        });
+        failure = OmbryInstanceChannel::SendFailure::notRunning;
+        EXPECT_EQ(OmbryInstanceChannel::send("toggle", &error, 5000, &failure), std::nullopt)
+            << c.name;
+        EXPECT_EQ(failure, OmbryInstanceChannel::SendFailure::noAnswer) << c.name;
+        EXPECT_FALSE(error.isEmpty()) << c.name;
+        rude.join();
+        ::close(server);
+        ::unlink(address.sun_path);
+    }
+}
+
+// Without XDG_RUNTIME_DIR, whatever another user may have planted at the
+// shared name in the temporary folder is never used: the socket goes to a
+// private folder in the user's cache instead.
+TEST_F(InstanceChannelTest, APlantedSharedFolderFallsBackToTheCache) {
+    QTemporaryDir shared;
+    QTemporaryDir cache;
+    ASSERT_TRUE(shared.isValid() && cache.isValid());
+    const QString name = shared.filePath(QStringLiteral("ulvenor-ombry-%1").arg(::getuid()));
+    const QString elsewhere = shared.filePath(QStringLiteral("elsewhere"));
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ::chmod(QFile::encodeName(elsewhere).constData(), 0700);
+    struct Case {
+        const char* name;
+        std::function<void()> plant;
+        bool shared; // whether the shared folder is used
+    };
+    const Case cases[] = {
+        {"nothing there: made", [] {}, true},
+        {"a link to a private folder", [&] { QFile::link(elsewhere, name); }, false},
+        {"a folder others may enter",
+         [&] {
+             QDir().mkpath(name);
+             ::chmod(QFile::encodeName(name).constData(), 0777);
+         },
+         false},
+        {"a file",
+         [&] {
+             QFile file(name);
+             (void)file.open(QIODevice::WriteOnly);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(name);
+        QDir(name).removeRecursively();
+        c.plant();
+        QString error;
+        const QString folder =
+            OmbryInstanceChannel::socketFolder(QString(), shared.path(), cache.path(), &error);
+        ASSERT_FALSE(folder.isEmpty()) << error.toStdString();
+        if (c.shared) {
+            EXPECT_EQ(folder, name);
+        } else {
+            EXPECT_TRUE(folder.startsWith(cache.path() + "/ulvenor-ombry/run-"))
+                << folder.toStdString();
+        }
+        struct stat info {};
+        ASSERT_EQ(::lstat(QFile::encodeName(folder).constData(), &info), 0);
+        EXPECT_TRUE(S_ISDIR(info.st_mode));
+        EXPECT_EQ(info.st_mode & 0777, 0700u);
+    }
+    // A runtime folder of ours wins; one others may enter does not.
+    EXPECT_EQ(OmbryInstanceChannel::socketFolder(runtime.path(), shared.path(), cache.path()),
+              runtime.path());
+    ::chmod(QFile::encodeName(elsewhere).constData(), 0755);
+    EXPECT_NE(OmbryInstanceChannel::socketFolder(elsewhere, shared.path(), cache.path()),
+              elsewhere);
+    // Nowhere usable: an error, not a folder someone else controls.
+    QString error;
+    EXPECT_EQ(OmbryInstanceChannel::socketFolder(QString(), shared.path(), QString(), &error),
+              QString());
+    EXPECT_FALSE(error.isEmpty());
 }

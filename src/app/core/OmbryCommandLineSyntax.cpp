@@ -45,6 +45,8 @@ constexpr std::array kExitStatuses{
     ExitStatus{exitFailure, "Failure: no X display, no running instance, or the command "
                             "was refused."},
     ExitStatus{exitUsage, "An unknown command or option, or too many arguments."},
+    ExitStatus{exitNoAnswer, "The running instance did not answer; the command may not "
+                             "have been done."},
 };
 
 bool isOption(const Entry& entry) {

@@ -66,6 +66,9 @@ QString helpText();
 inline constexpr int exitSuccess = 0;
 inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
+/// The running instance was found but gave no answer (busy past the wait,
+/// or it ended meanwhile): the command may or may not have been carried out.
+inline constexpr int exitNoAnswer = 3;
 
 /// The roff (man(7)) paragraphs of the verbs (isOption false) or of the
 /// options (isOption true), one tagged paragraph each.

@@ -71,9 +71,15 @@ void OmbryEngineHost::reportLostDisplay() {
 
 std::optional<int> OmbryEngineHost::start() {
     // One instance per user and display: tell the running one and leave.
-    if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000)) {
+    OmbryInstanceChannel::SendFailure failure{};
+    if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000, &failure)) {
         std::fprintf(stderr, "[OMBRY] ULVENOR OMBRY is already running on this display.\n");
         return 0;
+    }
+    if (failure == OmbryInstanceChannel::SendFailure::noAnswer) {
+        std::fprintf(stderr, "[OMBRY] ULVENOR OMBRY is already running on this display but "
+                             "did not answer.\n");
+        return OmbryCommandLineSyntax::exitNoAnswer;
     }
     QString error;
     backend_ = factory_(&error);
@@ -255,10 +261,14 @@ QString OmbryEngineHost::answer(const QString& command) {
 
 int OmbryEngineHost::sendCommand(const QString& command) {
     QString error;
-    const std::optional<QString> reply = OmbryInstanceChannel::send(command, &error);
+    OmbryInstanceChannel::SendFailure failure{};
+    const std::optional<QString> reply =
+        OmbryInstanceChannel::send(command, &error, 10000, &failure);
     if (!reply) {
         std::fprintf(stderr, "[OMBRY] %s\n", qUtf8Printable(error));
-        return 1;
+        return failure == OmbryInstanceChannel::SendFailure::noAnswer
+                   ? OmbryCommandLineSyntax::exitNoAnswer
+                   : OmbryCommandLineSyntax::exitFailure;
     }
     // The answer comes from another process: it is filtered like any text
     // from outside before it reaches the terminal.

@@ -1,11 +1,14 @@
 #include "app/core/OmbryInstanceChannel.h"
 
+#include "app/core/OmbryDisplayKey.h"
+
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSocketNotifier>
+#include <QSysInfo>
 #include <QTimer>
 
-#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -57,16 +60,6 @@ bool privateFolder(const QString& folder, bool create) {
     return true;
 }
 
-QString sanitizedDisplay(QString display) {
-    QString out;
-    for (const QChar ch : display) {
-        out += (ch.isLetterOrNumber() || ch == QLatin1Char('.') || ch == QLatin1Char('-'))
-                   ? ch
-                   : QLatin1Char('_');
-    }
-    return out.left(64);
-}
-
 bool peerIsSameUser(int fd) {
     ucred credentials{};
     socklen_t length = sizeof credentials;
@@ -82,9 +75,19 @@ void setError(QString* error, const QString& text) {
     }
 }
 
+void setFailure(OmbryInstanceChannel::SendFailure* failure,
+                OmbryInstanceChannel::SendFailure value) {
+    if (failure != nullptr) {
+        *failure = value;
+    }
+}
+
 // A socket connected to the instance listening at path, or -1 with the
-// reason in error.
-int connectToInstance(const QString& path, QString* error) {
+// reason in error. A busy instance's queue may hold the connection; it waits
+// for room at most timeoutMs.
+int connectToInstance(const QString& path, int timeoutMs, QString* error,
+                      OmbryInstanceChannel::SendFailure* failure) {
+    setFailure(failure, OmbryInstanceChannel::SendFailure::notRunning);
     sockaddr_un address{};
     if (!fillAddress(path, &address)) {
         setError(error, QStringLiteral("The socket path is too long."));
@@ -95,8 +98,21 @@ int connectToInstance(const QString& path, QString* error) {
         setError(error, errnoText());
         return -1;
     }
-    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
-        setError(error, QStringLiteral("ULVENOR OMBRY is not running (%1).").arg(errnoText()));
+    // A Unix socket's connect() waits for room in a full queue as long as
+    // the send timeout allows.
+    timeval timeout{timeoutMs / 1000, (timeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    int connected;
+    do {
+        connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+    } while (connected != 0 && errno == EINTR);
+    if (connected != 0) {
+        if (errno == EAGAIN || errno == ETIMEDOUT) {
+            setError(error, QStringLiteral("The running instance is busy and did not answer."));
+            setFailure(failure, OmbryInstanceChannel::SendFailure::noAnswer);
+        } else {
+            setError(error, QStringLiteral("ULVENOR OMBRY is not running (%1).").arg(errnoText()));
+        }
         ::close(fd);
         return -1;
     }
@@ -163,36 +179,69 @@ OmbryInstanceChannel::~OmbryInstanceChannel() {
     close();
 }
 
-QString OmbryInstanceChannel::socketPath(const QString& display, QString* error) {
-    QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
-    const QString file = QStringLiteral("ulvenor-ombry-%1.sock")
-                             .arg(sanitizedDisplay(name.isEmpty() ? "none" : name));
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+QString OmbryInstanceChannel::socketFolder(const QString& runtime, const QString& sharedTemp,
+                                           const QString& cacheHome, QString* error) {
     if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && privateFolder(runtime, false)) {
-        return runtime + QLatin1Char('/') + file;
+        return runtime;
     }
-    const QString fallback = QStringLiteral("/tmp/ulvenor-ombry-%1").arg(::getuid());
-    if (privateFolder(fallback, true)) {
-        return fallback + QLatin1Char('/') + file;
+    // Anyone may make this name first, as a link or a folder of their own:
+    // then it is not ours and the next place is taken.
+    const QString shared = QStringLiteral("%1/ulvenor-ombry-%2").arg(sharedTemp).arg(::getuid());
+    if (privateFolder(shared, true)) {
+        return shared;
     }
-    if (error != nullptr) {
-        *error = QStringLiteral("No private folder for the instance socket (XDG_RUNTIME_DIR is "
-                                "unset and %1 is not usable).")
-                     .arg(fallback);
+    // A folder in the user's own cache, which nobody else can create. A home
+    // may be shared by several machines: each host has its own folder, so
+    // no instance takes another machine's socket for a stale one.
+    if (!cacheHome.isEmpty() && QDir::isAbsolutePath(cacheHome)) {
+        QString host = QSysInfo::machineHostName();
+        host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]")), QStringLiteral("_"));
+        const QString base = cacheHome + QStringLiteral("/ulvenor-ombry");
+        const QString own =
+            base + QStringLiteral("/run-") + (host.isEmpty() ? "host" : host.left(32));
+        const mode_t oldMask = ::umask(0077);
+        QDir().mkpath(base);
+        ::umask(oldMask);
+        if (privateFolder(base, false) && privateFolder(own, true)) {
+            return own;
+        }
     }
+    setError(error, QStringLiteral("No private folder for the instance socket (XDG_RUNTIME_DIR is "
+                                   "unset, %1 is not ours and no folder could be made in the "
+                                   "cache folder).")
+                        .arg(shared));
     return QString();
 }
 
+QString OmbryInstanceChannel::socketPath(const QString& display, QString* error) {
+    const QString name = display.isEmpty() ? qEnvironmentVariable("DISPLAY") : display;
+    // Named by the server, not by how DISPLAY spells it: ":5", ":5.0" and
+    // "unix:5" are one screen and must meet at one socket.
+    const QString file =
+        QStringLiteral("ulvenor-ombry-%1.sock").arg(OmbryDisplayKey::fileWord(name));
+    QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+    if (cache.isEmpty() || !QDir::isAbsolutePath(cache)) {
+        cache = QDir::homePath() + QStringLiteral("/.cache");
+    }
+    const QString folder =
+        socketFolder(qEnvironmentVariable("XDG_RUNTIME_DIR"), QStringLiteral("/tmp"), cache, error);
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + file;
+}
+
 std::optional<QString> OmbryInstanceChannel::send(const QString& command, QString* error,
-                                                  int timeoutMs) {
+                                                  int timeoutMs, SendFailure* failure) {
+    setFailure(failure, SendFailure::notRunning);
     const QString path = socketPath(QString(), error);
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    const int fd = connectToInstance(path, error);
+    const int fd = connectToInstance(path, timeoutMs, error, failure);
     if (fd < 0) {
         return std::nullopt;
     }
+    // From here on an instance is there: whatever goes wrong, it did not
+    // answer.
+    setFailure(failure, SendFailure::noAnswer);
     std::optional<QByteArray> answer;
     if (writeAll(fd, command.toUtf8().left(kMaxCommandLength - 1) + '\n', error)) {
         // The end of the command line: the instance answers, then closes.
@@ -201,6 +250,13 @@ std::optional<QString> OmbryInstanceChannel::send(const QString& command, QStrin
     }
     ::close(fd);
     if (!answer) {
+        return std::nullopt;
+    }
+    // Every answer ends with a line end; less is a connection closed before
+    // the answer was complete, never a success.
+    if (!answer->endsWith('\n')) {
+        setError(error, QStringLiteral("The running instance closed the connection without "
+                                       "answering."));
         return std::nullopt;
     }
     return QString::fromUtf8(*answer);
@@ -249,7 +305,7 @@ bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
         bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
     }
     ::umask(oldMask);
-    if (bound != 0 || ::listen(fd, 8) != 0) {
+    if (bound != 0 || ::listen(fd, kBacklog) != 0) {
         if (error != nullptr) {
             *error = errnoText();
         }
@@ -287,7 +343,13 @@ void OmbryInstanceChannel::removeSocketFile() {
 }
 
 void OmbryInstanceChannel::accept() {
+    dropExpiredClients();
     for (;;) {
+        if (clients_->size() >= kMaxClients) {
+            // Full: the rest wait in the socket's queue until a slot frees.
+            notifier_->setEnabled(false);
+            return;
+        }
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             return;
@@ -295,15 +357,6 @@ void OmbryInstanceChannel::accept() {
         if (!peerIsSameUser(fd)) {
             ::close(fd);
             continue;
-        }
-        dropExpiredClients();
-        if (clients_->size() >= kMaxClients) {
-            // The oldest has had the longest to speak: it makes room.
-            const auto oldest = std::min_element(clients_->begin(), clients_->end(),
-                                                 [](const auto& a, const auto& b) {
-                                                     return a.second->deadline < b.second->deadline;
-                                                 });
-            dropClient(oldest->first);
         }
         auto client = std::make_unique<Client>();
         client->fd = fd;
@@ -335,6 +388,13 @@ void OmbryInstanceChannel::dropExpiredClients() {
     }
 }
 
+void OmbryInstanceChannel::resumeAccepting() {
+    if (notifier_ && !notifier_->isEnabled() && clients_->size() < kMaxClients) {
+        // Level-triggered: a queued connection makes it fire at once.
+        notifier_->setEnabled(true);
+    }
+}
+
 void OmbryInstanceChannel::dropClient(int fd) {
     auto it = clients_->find(fd);
     if (it == clients_->end()) {
@@ -345,6 +405,7 @@ void OmbryInstanceChannel::dropClient(int fd) {
     it->second->notifier.release()->deleteLater();
     ::close(fd);
     clients_->erase(it);
+    resumeAccepting();
 }
 
 void OmbryInstanceChannel::readClient(int fd) {
@@ -368,6 +429,14 @@ void OmbryInstanceChannel::readClient(int fd) {
         return;
     }
     if (!complete) {
+        return;
+    }
+    // A client that gave up waiting (it closed, not only its sending side)
+    // was told its command got no answer: it is not carried out behind its
+    // back.
+    pollfd hangup{fd, 0, 0};
+    if (::poll(&hangup, 1, 0) > 0 && (hangup.revents & (POLLHUP | POLLERR)) != 0) {
+        dropClient(fd);
         return;
     }
     const QString command =

@@ -23,8 +23,41 @@ std::optional<QByteArray> signatureFrom(const QString& text) {
     return result.decoded;
 }
 
-/// Reads one <item>; the reader stands on its start element.
-std::optional<OmbryAppcastItem> readItem(QXmlStreamReader& reader) {
+// The notes without ASCII white space at either end: what the signing script
+// can reproduce byte for byte (other spaces are part of the text).
+QString asciiTrimmed(const QString& text) {
+    const auto blank = [](QChar c) {
+        return c == QLatin1Char(' ') || (c >= QLatin1Char('\t') && c <= QLatin1Char('\r'));
+    };
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && blank(text[begin])) {
+        ++begin;
+    }
+    while (end > begin && blank(text[end - 1])) {
+        --end;
+    }
+    return text.mid(begin, end - begin);
+}
+
+bool isChannelName(const QString& text) {
+    if (text.size() > 32) {
+        return false;
+    }
+    for (const QChar c : text) {
+        if (!((c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
+              (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+              (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('.') ||
+              c == QLatin1Char('_') || c == QLatin1Char('-'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Reads one <item>; the reader stands on its start element. valid says
+/// whether it may be offered.
+OmbryAppcastItem readItem(QXmlStreamReader& reader, bool* valid) {
     OmbryAppcastItem item;
     bool signatureOk = false;
     while (reader.readNextStartElement()) {
@@ -36,7 +69,7 @@ std::optional<OmbryAppcastItem> readItem(QXmlStreamReader& reader) {
         } else if (reader.namespaceUri().isEmpty() && name == QLatin1String("title")) {
             item.title = reader.readElementText().trimmed();
         } else if (reader.namespaceUri().isEmpty() && name == QLatin1String("description")) {
-            item.notes = reader.readElementText().trimmed();
+            item.notes = asciiTrimmed(reader.readElementText());
         } else if (reader.namespaceUri().isEmpty() && name == QLatin1String("enclosure")) {
             const QXmlStreamAttributes attributes = reader.attributes();
             item.packageUrl =
@@ -48,7 +81,7 @@ std::optional<OmbryAppcastItem> readItem(QXmlStreamReader& reader) {
             }
             item.type = attributes.value(QLatin1String("type")).toString();
             if (const std::optional<QByteArray> signature = signatureFrom(
-                    attributes.value(QLatin1String(xmlNamespace), QLatin1String("edSignature"))
+                    attributes.value(QLatin1String(xmlNamespace), QLatin1String("releaseSignature"))
                         .toString())) {
                 item.signature = *signature;
                 signatureOk = true;
@@ -58,18 +91,17 @@ std::optional<OmbryAppcastItem> readItem(QXmlStreamReader& reader) {
             reader.skipCurrentElement();
         }
     }
-    if (!ombryIsVersion(item.version) || !item.packageUrl.isValid() ||
-        item.packageUrl.isRelative() || item.length <= 0 || !signatureOk) {
-        return std::nullopt;
-    }
+    *valid = ombryIsVersion(item.version) && isChannelName(item.channel) &&
+             item.packageUrl.isValid() && !item.packageUrl.isRelative() && item.length > 0 &&
+             signatureOk;
     return item;
 }
 
 } // namespace
 
-std::optional<QList<OmbryAppcastItem>> parse(const QByteArray& document) {
+std::optional<OmbryAppcastFeed> parse(const QByteArray& document) {
     QXmlStreamReader reader(document);
-    QList<OmbryAppcastItem> items;
+    OmbryAppcastFeed feed;
     if (!reader.readNextStartElement() || reader.name() != QLatin1String("rss")) {
         return std::nullopt;
     }
@@ -82,9 +114,9 @@ std::optional<QList<OmbryAppcastItem>> parse(const QByteArray& document) {
         sawChannel = true;
         while (reader.readNextStartElement()) {
             if (reader.name() == QLatin1String("item") && reader.namespaceUri().isEmpty()) {
-                if (std::optional<OmbryAppcastItem> item = readItem(reader)) {
-                    items.append(*item);
-                }
+                bool valid = false;
+                OmbryAppcastItem item = readItem(reader, &valid);
+                (valid ? feed.items : feed.refused).append(std::move(item));
             } else {
                 reader.skipCurrentElement();
             }
@@ -93,7 +125,7 @@ std::optional<QList<OmbryAppcastItem>> parse(const QByteArray& document) {
     if (reader.hasError() || !sawChannel) {
         return std::nullopt;
     }
-    return items;
+    return feed;
 }
 
 std::optional<OmbryAppcastItem> newest(const QList<OmbryAppcastItem>& items,
@@ -108,6 +140,21 @@ std::optional<OmbryAppcastItem> newest(const QList<OmbryAppcastItem>& items,
         }
     }
     return best;
+}
+
+bool refusedClaimNewer(const QList<OmbryAppcastItem>& refused, const QString& channel,
+                       const QString& current) {
+    for (const OmbryAppcastItem& item : refused) {
+        if (!item.channel.isEmpty() && item.channel != channel) {
+            continue;
+        }
+        const QString claimed =
+            ombryIsVersion(item.version) ? item.version : ombryLeadingVersionNumbers(item.version);
+        if (!claimed.isEmpty() && ombryCompareVersions(claimed, current).value_or(0) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace OmbryAppcast

@@ -1,5 +1,6 @@
 #include "app/updates/OmbryUpdateCheck.h"
 
+#include "app/updates/OmbryReleaseStatement.h"
 #include "app/updates/OmbrySignature.h"
 #include "app/updates/OmbryVersion.h"
 
@@ -11,7 +12,15 @@
 
 OmbryUpdateCheck::OmbryUpdateCheck(OmbryUpdateSource source, QObject* parent)
     : QObject(parent), source_(std::move(source)),
-      network_(std::make_unique<QNetworkAccessManager>()) {}
+      network_(std::make_unique<QNetworkAccessManager>()), deadline_(std::make_unique<QTimer>()) {
+    deadline_->setSingleShot(true);
+    connect(deadline_.get(), &QTimer::timeout, this, [this] {
+        if (reply_) {
+            overTime_ = true;
+            reply_->abort();
+        }
+    });
+}
 
 OmbryUpdateCheck::~OmbryUpdateCheck() {
     if (reply_) {
@@ -32,11 +41,11 @@ void OmbryUpdateCheck::start() {
         fail(addressNotAllowed);
         return;
     }
-    reply_ = get(source_.feedUrl, source_.maxFeedBytes);
+    reply_ = get(source_.feedUrl, source_.maxFeedBytes, source_.feedDeadlineMs);
     connect(reply_, &QNetworkReply::finished, this, &OmbryUpdateCheck::feedArrived);
 }
 
-QNetworkReply* OmbryUpdateCheck::get(const QUrl& url, qint64 limit) {
+QNetworkReply* OmbryUpdateCheck::get(const QUrl& url, qint64 limit, int deadlineMs) {
     QNetworkRequest request(url);
     // Redirects stay on https and on the same host.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -53,7 +62,10 @@ QNetworkReply* OmbryUpdateCheck::get(const QUrl& url, qint64 limit) {
     request.setSslConfiguration(tls);
     limit_ = limit;
     overLimit_ = false;
+    overTime_ = false;
     QNetworkReply* reply = network_->get(request);
+    // The stall timeout restarts with every byte; this one does not.
+    deadline_->start(deadlineMs);
     // Stop as soon as more arrives than may: from the announced length or
     // the bytes themselves.
     connect(reply, &QNetworkReply::metaDataChanged, this, [this, reply] {
@@ -100,8 +112,13 @@ void OmbryUpdateCheck::feedArrived() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
+    deadline_->stop();
     if (overLimit_) {
         fail(feedTooLarge);
+        return;
+    }
+    if (overTime_) {
+        fail(unreachable);
         return;
     }
     if (reply->error() != QNetworkReply::NoError) {
@@ -112,13 +129,19 @@ void OmbryUpdateCheck::feedArrived() {
         fail(addressNotAllowed);
         return;
     }
-    const std::optional<QList<OmbryAppcastItem>> items = OmbryAppcast::parse(reply->readAll());
-    if (!items) {
+    const std::optional<OmbryAppcastFeed> feed = OmbryAppcast::parse(reply->readAll());
+    if (!feed) {
         fail(feedMalformed);
         return;
     }
-    const std::optional<OmbryAppcastItem> newest = OmbryAppcast::newest(*items, source_.channel);
+    const std::optional<OmbryAppcastItem> newest =
+        OmbryAppcast::newest(feed->items, source_.channel);
     if (!newest || ombryCompareVersions(newest->version, source_.currentVersion).value_or(0) <= 0) {
+        if (OmbryAppcast::refusedClaimNewer(feed->refused, source_.channel,
+                                            source_.currentVersion)) {
+            fail(unverified);
+            return;
+        }
         OmbryUpdateResult result;
         result.kind = OmbryUpdateResult::Kind::upToDate;
         finish(result);
@@ -133,7 +156,7 @@ void OmbryUpdateCheck::feedArrived() {
         fail(packageTooLarge);
         return;
     }
-    reply_ = get(item_.packageUrl, item_.length);
+    reply_ = get(item_.packageUrl, item_.length, source_.packageDeadlineMs);
     connect(reply_, &QNetworkReply::finished, this, &OmbryUpdateCheck::packageArrived);
 }
 
@@ -141,6 +164,11 @@ void OmbryUpdateCheck::packageArrived() {
     QNetworkReply* reply = reply_;
     reply_ = nullptr;
     reply->deleteLater();
+    deadline_->stop();
+    if (overTime_) {
+        fail(unreachable);
+        return;
+    }
     if (overLimit_) {
         // More bytes than the feed announced: not the package it describes.
         fail(badSignature);
@@ -160,7 +188,8 @@ void OmbryUpdateCheck::packageArrived() {
         fail(downloadIncomplete);
         return;
     }
-    if (!ombryVerifyEd25519(source_.publicKey, package, item_.signature)) {
+    if (!ombryVerifyEd25519(source_.publicKey, OmbryReleaseStatement::forItem(item_, package),
+                            item_.signature)) {
         fail(badSignature);
         return;
     }

@@ -2,8 +2,13 @@
 
 // One update check: fetches the feed over https, picks the newest release for
 // the channel, and when it is newer than the running version downloads its
-// package and verifies the package's Ed25519 signature. Nothing is offered
-// that is not verified; every failure ends the check with a message key.
+// package and verifies the Ed25519 signature of its release statement
+// (version, channel, notes and the package's digest). Nothing is offered that
+// is not verified; every failure ends the check with a message key. A feed
+// whose only newer items cannot be used (bad version, signature or address)
+// is a failure too, never "up to date". Each stage has an overall deadline
+// besides the stall timeout, so a server sending a byte now and then cannot
+// hold a check open.
 // Main thread; the check runs on the event loop and reports finished() once.
 
 #include "app/updates/OmbryAppcast.h"
@@ -20,6 +25,7 @@
 
 class QNetworkAccessManager;
 class QNetworkReply;
+class QTimer;
 
 /// Where a check looks and what it trusts.
 struct OmbryUpdateSource {
@@ -41,6 +47,10 @@ struct OmbryUpdateSource {
     qint64 maxPackageBytes = 256LL * 1024 * 1024;
     /// Milliseconds without progress after which a transfer fails.
     int transferTimeoutMs = 30000;
+    /// Milliseconds the feed may take in all, from the request.
+    int feedDeadlineMs = 30000;
+    /// Milliseconds the package may take in all, from its request.
+    int packageDeadlineMs = 10 * 60 * 1000;
 };
 
 /// How a check ended.
@@ -77,6 +87,9 @@ public:
         QStringLiteral("The update download was incomplete.");
     static inline const QString badSignature =
         QStringLiteral("The update package's signature is not valid. Nothing was installed.");
+    static inline const QString unverified =
+        QStringLiteral("A newer version is listed, but it could not be verified. Nothing was "
+                       "installed.");
 
     explicit OmbryUpdateCheck(OmbryUpdateSource source, QObject* parent = nullptr);
     ~OmbryUpdateCheck() override;
@@ -92,7 +105,7 @@ signals:
     void finished(const OmbryUpdateResult& result);
 
 private:
-    QNetworkReply* get(const QUrl& url, qint64 limit);
+    QNetworkReply* get(const QUrl& url, qint64 limit, int deadlineMs);
     void feedArrived();
     void packageArrived();
     void finish(OmbryUpdateResult result);
@@ -104,6 +117,8 @@ private:
     QPointer<QNetworkReply> reply_;
     qint64 limit_ = 0;
     bool overLimit_ = false;
+    bool overTime_ = false;
+    std::unique_ptr<QTimer> deadline_;
     OmbryAppcastItem item_;
     bool done_ = false;
 };

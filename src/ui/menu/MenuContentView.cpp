@@ -13,6 +13,7 @@
 #include "ui/menu/OmbryMenuScrollArea.h"
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryPresetTiles.h"
+#include "ui/menu/OmbrySettingsProblemLine.h"
 #include "ui/menu/OmbryStatusLine.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryChampagneControls.h"
@@ -41,7 +42,9 @@ int MenuContentView::panelHeight(std::optional<qreal> visibleHeight) {
 MenuContentView::MenuContentView(QWidget* parent)
     : QWidget(parent), scroll_(new OmbryMenuScrollArea(this)), sections_(new QWidget),
       header_(new OmbryMenuHeader(sections_)), preview_(new OmbryDesktopPreview(sections_)),
-      status_(new OmbryStatusLine(sections_)), presets_(new OmbryPresetTiles(sections_)),
+      status_(new OmbryStatusLine(sections_)),
+      settingsProblem_(new OmbrySettingsProblemLine(sections_)),
+      presets_(new OmbryPresetTiles(sections_)),
       backdropCard_(new OmbryBackdropSettingsCard(sections_)),
       lockedCard_(new OmbryLockedWindowCard(sections_)),
       callout_(new OmbryPermissionCallout(sections_)),
@@ -60,11 +63,12 @@ MenuContentView::MenuContentView(QWidget* parent)
     auto* sections = new QVBoxLayout(sections_);
     sections->setContentsMargins(20, 19, 20, 18);
     sections->setSpacing(15);
-    for (QWidget* section : {static_cast<QWidget*>(header_), static_cast<QWidget*>(noTrayHint_),
-                             static_cast<QWidget*>(preview_), static_cast<QWidget*>(status_),
-                             static_cast<QWidget*>(presets_), static_cast<QWidget*>(backdropCard_),
-                             static_cast<QWidget*>(lockedCard_), static_cast<QWidget*>(callout_),
-                             static_cast<QWidget*>(moreOptions_)}) {
+    for (QWidget* section :
+         {static_cast<QWidget*>(header_), static_cast<QWidget*>(noTrayHint_),
+          static_cast<QWidget*>(preview_), static_cast<QWidget*>(status_),
+          static_cast<QWidget*>(settingsProblem_), static_cast<QWidget*>(presets_),
+          static_cast<QWidget*>(backdropCard_), static_cast<QWidget*>(lockedCard_),
+          static_cast<QWidget*>(callout_), static_cast<QWidget*>(moreOptions_)}) {
         sections->addWidget(section);
     }
     sections->addStretch(1);
@@ -137,6 +141,7 @@ void MenuContentView::refresh() {
 
     header_->refresh();
     status_->refresh();
+    settingsProblem_->refresh();
     backdropCard_->refresh();
     lockedCard_->refresh();
     const OmbryController* app = OmbryController::sharedIfInstalled();

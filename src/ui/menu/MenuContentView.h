@@ -25,6 +25,7 @@ class OmbryMenuMoreOptions;
 class OmbryMenuScrollArea;
 class OmbryPermissionCallout;
 class OmbryPresetTiles;
+class OmbrySettingsProblemLine;
 class OmbryStatusLine;
 class OmbrySymbolLabel;
 
@@ -57,6 +58,7 @@ public:
     OmbryMenuHeader* header() const { return header_; }
     OmbryDesktopPreview* preview() const { return preview_; }
     OmbryStatusLine* statusLine() const { return status_; }
+    OmbrySettingsProblemLine* settingsProblemLine() const { return settingsProblem_; }
     OmbryPresetTiles* presets() const { return presets_; }
     OmbryBackdropSettingsCard* backdropCard() const { return backdropCard_; }
     OmbryLockedWindowCard* lockedWindowCard() const { return lockedCard_; }
@@ -86,6 +88,7 @@ private:
     OmbryMenuHeader* header_;
     OmbryDesktopPreview* preview_;
     OmbryStatusLine* status_;
+    OmbrySettingsProblemLine* settingsProblem_;
     OmbryPresetTiles* presets_;
     OmbryBackdropSettingsCard* backdropCard_;
     OmbryLockedWindowCard* lockedCard_;
