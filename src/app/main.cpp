@@ -11,6 +11,7 @@
 #include "platform/x11/X11QueryConnection.h"
 #endif
 #if HAVE_OMBRY_WAYLAND
+#include "platform/wayland/GnomeDesktop.h"
 #include "platform/wayland/SwayDesktop.h"
 #endif
 #if HAVE_OMBRY_UI
@@ -37,7 +38,7 @@ bool swayChosen = false;
 /// Whether this session is Wayland (the sway backend is then tried first).
 bool waylandSession() {
 #if HAVE_OMBRY_WAYLAND
-    return SwayDesktop::environmentOffersSway();
+    return SwayDesktop::environmentOffersSway() || GnomeDesktop::environmentOffersGnome();
 #else
     return false;
 #endif
@@ -65,6 +66,11 @@ EarlyWindowRead startEarlyWindowRead() {
 OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = nullptr) {
     return [earlyRead](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
 #if HAVE_OMBRY_WAYLAND
+        // GNOME Shell through our extension; never X11 through Xwayland,
+        // which would see only a part of the windows.
+        if (GnomeDesktop::environmentOffersGnome() && !SwayDesktop::environmentOffersSway()) {
+            return makeGnomePlatform(error);
+        }
         if (SwayDesktop::environmentOffersSway()) {
             QString why;
             if (std::unique_ptr<SwayDesktop> desktop = makeSwayPlatform(&why)) {

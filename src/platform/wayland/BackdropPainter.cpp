@@ -12,7 +12,7 @@ using LayerPainter::toQColor;
 namespace BackdropPainter {
 
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius, const QList<QRectF>& clear) {
+           double cornerRadius, const QList<QRectF>& clear, Glass glass) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -27,8 +27,10 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
 
     if (shows(style.glass)) {
         painter.setOpacity(clamp01(style.glass.alpha));
-        painter.fillRect(
-            all, LayerPainter::glassColor(style.glassMaterial, LayerPainter::glassIsDark(style)));
+        const bool dark = LayerPainter::glassIsDark(style);
+        painter.fillRect(all, glass == Glass::overCompositorBlur
+                                  ? LayerPainter::materialTint(style.glassMaterial, dark)
+                                  : LayerPainter::glassColor(style.glassMaterial, dark));
     }
     for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
         if (shows(*layer) && layer->background) {

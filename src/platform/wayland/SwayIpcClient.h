@@ -15,7 +15,7 @@
 class SwayIpcClient {
 public:
     explicit SwayIpcClient(QString socketPath);
-    ~SwayIpcClient();
+    virtual ~SwayIpcClient();
     SwayIpcClient(const SwayIpcClient&) = delete;
     SwayIpcClient& operator=(const SwayIpcClient&) = delete;
 
@@ -29,7 +29,8 @@ public:
 
     /// Runs a command ("[con_id=4] focus"); whether the compositor reported
     /// every part of it done.
-    bool runCommand(const QString& command, int timeoutMs = 1000);
+    /// Virtual for a desktop that carries the same commands another way.
+    virtual bool runCommand(const QString& command, int timeoutMs = 1000);
 
     const QString& socketPath() const { return path_; }
 

@@ -8,7 +8,18 @@
 #include <QThread>
 
 SwayLayoutCache::SwayLayoutCache(SwayIpcClient& client, SchedulerPort& scheduler)
-    : client_(client), scheduler_(scheduler),
+    : SwayLayoutCache(
+          [&client]() -> std::optional<SwayLayout> {
+              const std::optional<QByteArray> json = client.request(SwayIpc::MessageType::getTree);
+              if (!json) {
+                  return std::nullopt;
+              }
+              return SwayLayout::fromTreeJson(*json);
+          },
+          scheduler) {}
+
+SwayLayoutCache::SwayLayoutCache(Fetch fetch, SchedulerPort& scheduler)
+    : fetch_(std::move(fetch)), scheduler_(scheduler),
       queue_(QString::fromUtf8(OmbryBuildInfo::bundleIdentifier) + QStringLiteral(".sway-tree")) {}
 
 SwayLayoutCache::~SwayLayoutCache() {
@@ -16,11 +27,7 @@ SwayLayoutCache::~SwayLayoutCache() {
 }
 
 std::optional<SwayLayout> SwayLayoutCache::fetch() const {
-    const std::optional<QByteArray> json = client_.request(SwayIpc::MessageType::getTree);
-    if (!json) {
-        return std::nullopt;
-    }
-    return SwayLayout::fromTreeJson(*json);
+    return fetch_();
 }
 
 bool SwayLayoutCache::loadNow() {

@@ -25,6 +25,10 @@ public:
     /// The client is shared with the command senders; both must outlive the
     /// cache.
     SwayLayoutCache(SwayIpcClient& client, SchedulerPort& scheduler);
+    /// Reads the layout with fetch instead (a desktop that describes its
+    /// windows some other way); fetch is called from any thread.
+    using Fetch = std::function<std::optional<SwayLayout>()>;
+    SwayLayoutCache(Fetch fetch, SchedulerPort& scheduler);
     ~SwayLayoutCache();
 
     /// Reads the tree once, blocking (start-up). Returns whether it could.
@@ -62,7 +66,7 @@ private:
     std::optional<SwayLayout> fetch() const;
     void apply(std::optional<SwayLayout> layout);
 
-    SwayIpcClient& client_;
+    Fetch fetch_;
     SchedulerPort& scheduler_;
     OmbrySerialQueue queue_;
     std::function<void(const SwayLayout&, const SwayLayout&)> onChange_;

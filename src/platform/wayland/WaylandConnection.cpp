@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandConnection.h"
 
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 #include <QSocketNotifier>
 
@@ -24,6 +25,11 @@ void outputDescription(void*, wl_output*, const char*) {}
 const wl_output_listener kOutputListener{outputGeometry, outputMode, outputDone,
                                          outputScale,    outputName, outputDescription};
 
+void wmBasePing(void*, xdg_wm_base* base, uint32_t serial) {
+    xdg_wm_base_pong(base, serial);
+}
+const xdg_wm_base_listener kWmBaseListener{wmBasePing};
+
 } // namespace
 
 WaylandConnection::~WaylandConnection() {
@@ -42,6 +48,9 @@ WaylandConnection::~WaylandConnection() {
         } else {
             wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
         }
+    }
+    if (wmBase_ != nullptr) {
+        xdg_wm_base_destroy(wmBase_);
     }
     if (shm_ != nullptr) {
         wl_shm_destroy(shm_);
@@ -72,6 +81,10 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
                self->layerShell_ == nullptr) {
         self->layerShell_ =
             static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 4));
+    } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 &&
+               self->wmBase_ == nullptr) {
+        self->wmBase_ = static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, 2));
+        xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, self);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
         output->globalName = name;
@@ -95,7 +108,7 @@ void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t 
     }
 }
 
-std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error) {
+std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error, bool needLayerShell) {
     auto fail = [error](const QString& why) {
         if (error != nullptr) {
             *error = why;
@@ -119,7 +132,7 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error) {
     if (c->compositor_ == nullptr || c->shm_ == nullptr) {
         return fail(QStringLiteral("The Wayland compositor offers no surfaces or shared memory."));
     }
-    if (c->layerShell_ == nullptr) {
+    if (c->layerShell_ == nullptr && needLayerShell) {
         return fail(QStringLiteral(
             "The Wayland compositor offers no layer shell (zwlr_layer_shell_v1), so the backdrop "
             "cannot float above windows."));

@@ -15,6 +15,7 @@ struct wl_display;
 struct wl_output;
 struct wl_registry;
 struct wl_shm;
+struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 class QSocketNotifier;
 
@@ -26,13 +27,16 @@ public:
 
     /// Connects to $WAYLAND_DISPLAY and reads the globals (two round trips,
     /// at start-up). Nothing, with the reason in error, when there is no
-    /// compositor or it lacks the layer shell.
-    static std::unique_ptr<WaylandConnection> open(QString* error);
+    /// compositor or it lacks the layer shell (unless needLayerShell is
+    /// false: a desktop whose backdrops are ordinary toplevels).
+    static std::unique_ptr<WaylandConnection> open(QString* error, bool needLayerShell = true);
 
     wl_display* display() const { return display_; }
     wl_compositor* compositor() const { return compositor_; }
     wl_shm* shm() const { return shm_; }
     zwlr_layer_shell_v1* layerShell() const { return layerShell_; }
+    /// The toplevel shell; null when the compositor offers none.
+    xdg_wm_base* wmBase() const { return wmBase_; }
     /// Whether the compositor offers the KDE blur request.
     bool offersBlur() const { return offersBlur_; }
 
@@ -68,6 +72,7 @@ private:
     wl_compositor* compositor_ = nullptr;
     wl_shm* shm_ = nullptr;
     zwlr_layer_shell_v1* layerShell_ = nullptr;
+    xdg_wm_base* wmBase_ = nullptr;
     bool offersBlur_ = false;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
