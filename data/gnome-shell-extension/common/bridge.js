@@ -127,7 +127,11 @@ function makeBridge(gi) {
             return;
         }
         const ids = ['position-changed', 'size-changed', 'notify::title', 'notify::minimized',
-            'workspace-changed', 'shown'].map(name => win.connect(name, changed));
+            'workspace-changed'].map(name => win.connect(name, changed));
+        ids.push(win.connect('shown', () => {
+            placeBackdrop(win);
+            changed();
+        }));
         ids.push(win.connect('unmanaged', () => {
             unwatchWindow(win);
             changed();
@@ -193,6 +197,12 @@ function makeBridge(gi) {
             win.stick();
         }
         setBlur(win, state.sigma);
+        // The shell focuses a window as it first shows; a backdrop hands
+        // the focus straight back to the window it stands below.
+        const target = state.below ? windowById(state.below) : null;
+        if (win.has_focus() && target && !target.minimized) {
+            target.activate(global.get_current_time());
+        }
     }
 
     // Raising the backdrop and then the window leaves [others, backdrop,
@@ -340,8 +350,15 @@ function makeBridge(gi) {
         },
     };
 
+    // The calls that leave something behind in the shell; their caller is
+    // the application, whose leaving undoes it all. Reading and activating
+    // leave nothing, so anyone may call them.
+    const lasting = new Set(['SetBackdrop', 'SetOverlay', 'GrabShortcut']);
+
     function handleCall(connection, sender, path, iface, method, params, invocation) {
-        noteClient(sender);
+        if (lasting.has(method)) {
+            noteClient(sender);
+        }
         try {
             const args = params.deepUnpack();
             const result = service[method](...args);

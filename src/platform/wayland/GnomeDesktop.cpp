@@ -66,6 +66,9 @@ void GnomeDesktop::startEvents(std::function<void()> onLost) {
 
 void GnomeDesktop::presenceChanged(bool present) {
     problem_ = present ? QString() : bridge_->problem();
+    if (present) {
+        hotKey_->extensionAppeared();
+    }
     log_->log(present ? QStringLiteral("[OMBRY] GNOME Shell extension %1 is answering.")
                             .arg(GnomeShellBridge::extensionUuid)
                       : QStringLiteral("[OMBRY] %1").arg(problem_));

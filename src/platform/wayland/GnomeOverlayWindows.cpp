@@ -1,6 +1,7 @@
 #include "platform/wayland/GnomeOverlayWindows.h"
 
 #include "platform/wayland/GnomeOverlayWindow.h"
+#include "platform/wayland/GnomeShellBridge.h"
 #include "platform/wayland/GnomeShellLayout.h"
 #include "platform/wayland/SwayLayoutCache.h"
 
@@ -74,7 +75,11 @@ QList<OmbryOrderingMethod> GnomeOverlayWindows::orderingMethods() const {
 
 std::optional<QList<qint64>>
 GnomeOverlayWindows::serverStackingOrder(const QList<qint64>& windows) const {
-    const std::optional<SwayLayout> layout = layout_.snapshot();
+    // Asked afresh: the order right after a placement, not the one the last
+    // change signal brought.
+    const std::optional<QByteArray> json = bridge_.windowsJson();
+    const std::optional<SwayLayout> layout =
+        json ? GnomeShellLayout::fromJson(*json) : layout_.snapshot();
     if (!layout) {
         return std::nullopt;
     }

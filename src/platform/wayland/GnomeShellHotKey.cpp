@@ -17,8 +17,17 @@ GnomeShellHotKey::~GnomeShellHotKey() {
     unregisterHotKey();
 }
 
+namespace {
+const QString kAccelerator = QStringLiteral("<Control><Alt><Super>f");
+}
+
 int GnomeShellHotKey::registerHotKey() {
-    if (!bridge_.grabShortcut(QStringLiteral("<Control><Alt><Super>f"))) {
+    if (!bridge_.present()) {
+        waiting_ = true;
+        registered_ = true;
+        return 0;
+    }
+    if (!bridge_.grabShortcut(kAccelerator)) {
         log_.log(QStringLiteral("[OMBRY] GNOME Shell did not grant Ctrl+Alt+Super+F (another "
                                 "shortcut uses it, or the extension does not answer)."));
         return grabRefused;
@@ -35,7 +44,21 @@ int GnomeShellHotKey::installPressHandler(std::function<void()> onPress) {
 void GnomeShellHotKey::unregisterHotKey() {
     if (registered_) {
         registered_ = false;
-        bridge_.releaseShortcut();
+        if (!waiting_) {
+            bridge_.releaseShortcut();
+        }
+        waiting_ = false;
+    }
+}
+
+void GnomeShellHotKey::extensionAppeared() {
+    if (!waiting_) {
+        return;
+    }
+    waiting_ = false;
+    if (!bridge_.grabShortcut(kAccelerator)) {
+        log_.log(QStringLiteral("[OMBRY] GNOME Shell did not grant Ctrl+Alt+Super+F: another "
+                                "shortcut uses it."));
     }
 }
 

@@ -2,7 +2,9 @@
 
 // The shortcut on GNOME Shell: our extension grabs Control+Alt+Super+F in
 // the shell and signals each press. A refused grab (another binding owns
-// the keys) or an absent extension is reported as unavailable. Main thread.
+// the keys) is reported as unavailable. While the extension does not answer
+// (the backend then runs nothing and says why), registering succeeds and
+// the grab is made when the extension appears. Main thread.
 
 #include "platform/HotKeyPort.h"
 
@@ -22,9 +24,13 @@ public:
     void unregisterHotKey() override;
     void removePressHandler() override;
 
+    /// The extension appeared on the bus: makes a grab registered before.
+    void extensionAppeared();
+
 private:
     GnomeShellBridge& bridge_;
     SystemLogPort& log_;
     std::function<void()> onPress_;
     bool registered_ = false;
+    bool waiting_ = false;
 };
