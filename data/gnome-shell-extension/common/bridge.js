@@ -260,7 +260,9 @@ function makeBridge(gi) {
             pixbuf.get_width(), pixbuf.get_height(), pixbuf.get_rowstride());
         if (!overlay) {
             overlay = new St.Widget({reactive: false, can_focus: false, track_hover: false});
-            global.top_window_group.add_child(overlay);
+            // Beside the window groups, not in them: the shell takes every
+            // child of those for a window.
+            Main.layoutManager.uiGroup.insert_child_above(overlay, global.top_window_group);
             overlays.set(key, overlay);
         }
         overlay.set_content(image);
