@@ -17,6 +17,7 @@ let pointer = null;
 let keyboard = null;
 let exported = null;
 let owner = 0;
+let devicesSince = 0;
 
 function now() {
     return GLib.get_monotonic_time();
@@ -49,8 +50,12 @@ const service = {
             invocation.return_value(new GLib.Variant('(b)', [ok]));
         });
     },
+    // Started, the overview hidden, and the virtual devices a while old:
+    // the shell adds them to the seat on its input thread, and a client
+    // asking for a pointer before they arrive crashes the headless shell.
     Ready() {
-        return !Main.layoutManager._startingUp && !Main.overview.visible;
+        return !Main.layoutManager._startingUp && !Main.overview.visible &&
+            now() - devicesSince > 1500000;
     },
 };
 
@@ -60,6 +65,7 @@ function enable() {
     const seat = Clutter.get_default_backend().get_default_seat();
     pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
     keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+    devicesSince = now();
     exported = Gio.DBusExportedObject.wrapJSObject(IFACE, service);
     exported.export(Gio.DBus.session, '/com/ulvenor/ombry/Test');
     owner = Gio.bus_own_name(Gio.BusType.SESSION, 'com.ulvenor.ombry.Test',
