@@ -99,7 +99,8 @@ void GnomeShellBridge::setBackdrop(const QString& appId, quint64 below, double s
 }
 
 void GnomeShellBridge::removeBackdrop(const QString& appId) {
-    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("RemoveBackdrop"), {appId}));
+    QDBusConnection::sessionBus().call(call(QStringLiteral("RemoveBackdrop"), {appId}),
+                                       QDBus::Block, kDeadlineMs);
 }
 
 void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y) {

@@ -44,7 +44,9 @@ public:
     /// directly below window (0: nowhere in particular), blurring what lies
     /// behind them with sigma (0: no blur). Returns at once.
     void setBackdrop(const QString& appId, quint64 below, double sigma, const QRect& rect);
-    /// Ends what setBackdrop asked for appId. Returns at once.
+    /// Ends what setBackdrop asked for appId, waiting (at most the deadline)
+    /// until the shell took the blur off: the backdrop's surface is
+    /// destroyed right after, and the effect must not outlive its actor.
     void removeBackdrop(const QString& appId);
 
     /// Shows the picture at path (a PNG) above every window at (x, y),
