@@ -117,6 +117,37 @@ list(APPEND generated ${data_out}/changelog.gz)
 install(FILES ${CMAKE_SOURCE_DIR}/README.md ${data_out}/copyright ${data_out}/changelog.gz
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
+# --- GNOME Shell extension: two variants over the shared bridge.js ---
+# GNOME 43-44 load bridge.js as a legacy module (its top-level function is
+# exported by itself); GNOME 45+ need an ES module, so the build appends the
+# export. <build>/gnome-shell-extension/<variant>/<uuid>/ holds each; the one
+# for OMBRY_GNOME_SHELL_VARIANT is installed for every user.
+set(OMBRY_GNOME_EXTENSION_UUID "ombry@ulvenor.com")
+set(OMBRY_GNOME_SHELL_VARIANT "43" CACHE STRING
+    "Which GNOME Shell extension variant to install: 43 (GNOME 43-44) or 45 (GNOME 45 and later)")
+set(ext_src ${data_src}/gnome-shell-extension)
+foreach(variant 43 45)
+  set(ext_out ${CMAKE_BINARY_DIR}/gnome-shell-extension/${variant}/${OMBRY_GNOME_EXTENSION_UUID})
+  set(export_line "")
+  if(variant STREQUAL "45")
+    set(export_line "export {makeBridge}")
+  endif()
+  add_custom_command(
+    OUTPUT ${ext_out}/bridge.js ${ext_out}/extension.js ${ext_out}/metadata.json
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${ext_out}
+    COMMAND ${CMAKE_COMMAND} -E copy ${ext_src}/${variant}/extension.js ${ext_src}/${variant}/metadata.json ${ext_out}/
+    COMMAND ${CMAKE_COMMAND} -DIN=${ext_src}/common/bridge.js -DOUT=${ext_out}/bridge.js
+            "-DAPPEND=${export_line}" -P ${CMAKE_SOURCE_DIR}/cmake/OmbryAppendLine.cmake
+    DEPENDS ${ext_src}/common/bridge.js ${ext_src}/${variant}/extension.js
+            ${ext_src}/${variant}/metadata.json ${CMAKE_SOURCE_DIR}/cmake/OmbryAppendLine.cmake
+    COMMENT "GNOME Shell extension (${variant} variant)"
+    VERBATIM)
+  list(APPEND generated ${ext_out}/bridge.js ${ext_out}/extension.js ${ext_out}/metadata.json)
+endforeach()
+install(DIRECTORY
+        ${CMAKE_BINARY_DIR}/gnome-shell-extension/${OMBRY_GNOME_SHELL_VARIANT}/${OMBRY_GNOME_EXTENSION_UUID}
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/gnome-shell/extensions)
+
 add_custom_target(ombry_data ALL DEPENDS ${generated})
 
 # --- Debian package (cpack -G DEB, see scripts/package) ---
@@ -141,7 +172,12 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
 # The panel and the settings window on a Wayland session (sway, Plasma).
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "picom, fonts-noto-core, fonts-wqy-microhei")
+# The GNOME Shell extension needs nothing beyond the shell; the Extensions
+# app is the easy way to switch it on (a Recommends would pull the shell
+# onto every other desktop).
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS
+    "picom, fonts-noto-core, fonts-wqy-microhei, gnome-shell-extension-prefs")
+set(CPACK_DEBIAN_PACKAGE_ENHANCES "gnome-shell (>= 43)")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION

@@ -11,6 +11,7 @@
 #include "platform/x11/X11QueryConnection.h"
 #endif
 #if HAVE_OMBRY_WAYLAND
+#include "platform/wayland/GnomeDesktop.h"
 #include "platform/wayland/KWinDesktop.h"
 #include "platform/wayland/SwayDesktop.h"
 #endif
@@ -38,7 +39,8 @@ bool swayChosen = false;
 /// Whether this session is Wayland (a Wayland backend is then tried first).
 bool waylandSession() {
 #if HAVE_OMBRY_WAYLAND
-    return SwayDesktop::environmentOffersSway() || KWinDesktop::environmentSaysKWin();
+    return SwayDesktop::environmentOffersSway() || KWinDesktop::environmentSaysKWin() ||
+           GnomeDesktop::environmentOffersGnome();
 #else
     return false;
 #endif
@@ -89,6 +91,13 @@ std::unique_ptr<OmbryPlatformBackend> makeWaylandBackend(QString* why) {
 OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = nullptr) {
     return [earlyRead](QString* error) -> std::unique_ptr<OmbryPlatformBackend> {
 #if HAVE_OMBRY_WAYLAND
+        // GNOME Shell through our extension; never X11 through Xwayland,
+        // which would see only a part of the windows.
+        if (GnomeDesktop::environmentOffersGnome() && !SwayDesktop::environmentOffersSway()) {
+            std::fprintf(stderr,
+                         "[OMBRY] Wayland backend: GNOME Shell (XDG_CURRENT_DESKTOP names GNOME)\n");
+            return makeGnomePlatform(error);
+        }
         QString why;
         if (std::unique_ptr<OmbryPlatformBackend> desktop = makeWaylandBackend(&why)) {
             swayChosen = true;

@@ -15,6 +15,8 @@
 #include "platform/WindowListPort.h"
 #include "platform/WorkspacePort.h"
 
+#include <QString>
+
 #include <functional>
 
 struct OmbryPlatform {
@@ -48,4 +50,9 @@ public:
     /// something else ends the process first (the toolkit's own connection
     /// noticing, say) and the reason still has to be told.
     virtual bool displayLost() = 0;
+
+    /// What keeps this backend from seeing the windows, as one line the
+    /// user can act on (a desktop's helper not enabled, say); "" when
+    /// nothing does. Shown by `status`.
+    virtual QString setupProblem() const { return {}; }
 };

@@ -65,3 +65,18 @@ TEST(TerminalTextTest, StatusKeepsAHostileTitleOnOneHarmlessLine) {
         EXPECT_FALSE(line.contains(QChar(0x1b)));
     }
 }
+
+TEST(TerminalTextTest, StatusEndsWithTheSetupLineOnlyWhenTheBackendHasOne) {
+    ControllerHarness h;
+    h.start();
+    const QString without = OmbryEngineHost::statusText(h.controller(), std::nullopt);
+    EXPECT_FALSE(without.contains(QStringLiteral("setup=")));
+
+    const QStringList lines =
+        OmbryEngineHost::statusText(h.controller(), OmbryGlassSource::compositorBlur,
+                                    QStringLiteral("enable it:\nrun this"))
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(lines.last(), QStringLiteral("setup=enable it:\\nrun this"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("glass=compositor-blur")));
+}

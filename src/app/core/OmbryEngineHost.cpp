@@ -201,7 +201,8 @@ void OmbryEngineHost::shutdown() {
 }
 
 QString OmbryEngineHost::statusText(const OmbryController& controller,
-                                    std::optional<OmbryGlassSource> glass) {
+                                    std::optional<OmbryGlassSource> glass,
+                                    const QString& setupProblem) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
         // One line whatever the title holds, and nothing the terminal obeys.
@@ -217,6 +218,9 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
     if (glass) {
         text += QStringLiteral("glass=%1\n").arg(rawValue(*glass));
     }
+    if (!setupProblem.isEmpty()) {
+        text += QStringLiteral("setup=%1\n").arg(OmbryTerminalText::printable(setupProblem));
+    }
     return text;
 }
 
@@ -226,7 +230,8 @@ QString OmbryEngineHost::answer(const QString& command) {
     }
     if (command == QLatin1String("status")) {
         return statusText(*controller_,
-                          backend_ ? backend_->platform().overlays.glassSource() : std::nullopt);
+                          backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
+                          backend_ ? backend_->setupProblem() : QString());
     }
     if (command == QLatin1String("toggle")) {
         controller_->toggleEnabled();

@@ -84,9 +84,12 @@ public:
     /// The status text of `ulvenor-ombry status`: the status raw value, then
     /// the locked window as "<id> <pid> <display name>" or "-", then
     /// "hotkeyAvailable=<true|false>", "enabled=<true|false>" and, when the
-    /// backend knows it, "glass=<source>" (OmbryGlassSource's raw value).
+    /// backend knows it, "glass=<source>" (OmbryGlassSource's raw value),
+    /// and, when the backend cannot see the windows, "setup=<what to do>"
+    /// on one line.
     static QString statusText(const OmbryController& controller,
-                              std::optional<OmbryGlassSource> glass = std::nullopt);
+                              std::optional<OmbryGlassSource> glass = std::nullopt,
+                              const QString& setupProblem = QString());
 
     /// Client side of the commands: status, toggle, quit, show-menu. Prints
     /// the answer; returns the exit status (1 when no instance runs).

@@ -12,7 +12,7 @@ using LayerPainter::toQColor;
 namespace BackdropPainter {
 
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius, const QList<QRectF>& clear, bool blurredBehind) {
+           double cornerRadius, const QList<QRectF>& clear, Glass glass) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -30,8 +30,9 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
     if (shows(style.glass)) {
         painter.setOpacity(clamp01(style.glass.alpha));
         const bool dark = LayerPainter::glassIsDark(style);
-        painter.fillRect(all, blurredBehind ? LayerPainter::materialTint(style.glassMaterial, dark)
-                                            : LayerPainter::glassColor(style.glassMaterial, dark));
+        painter.fillRect(all, glass == Glass::overCompositorBlur
+                                  ? LayerPainter::materialTint(style.glassMaterial, dark)
+                                  : LayerPainter::glassColor(style.glassMaterial, dark));
     }
     for (const OmbryLayerStyle::Layer* layer : {&style.frostMist, &style.tint}) {
         if (shows(*layer) && layer->background) {

@@ -14,13 +14,17 @@
 
 namespace BackdropPainter {
 
+/// How the glass layer is painted: a flat sheet of the material's colour
+/// (nothing behind can be seen), or only the material's wash over what the
+/// compositor blurs behind the surface.
+enum class Glass { flatSheet, overCompositorBlur };
+
 /// Paints image whole: transparent inside the holes (image coordinates,
 /// origin top-left, y down; rounded with cornerRadius; overlapping holes
 /// united), the layers of style everywhere else;
 /// then clears the rectangles of clear whatever lies there (windows that
-/// must never be covered). blurredBehind: the compositor blurs what lies
-/// behind, so the glass is the material's wash, not an opaque sheet.
+/// must never be covered).
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
-           double cornerRadius, const QList<QRectF>& clear = {}, bool blurredBehind = false);
+           double cornerRadius, const QList<QRectF>& clear = {}, Glass glass = Glass::flatSheet);
 
 } // namespace BackdropPainter

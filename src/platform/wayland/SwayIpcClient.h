@@ -13,7 +13,7 @@
 #include <mutex>
 #include <optional>
 
-class SwayIpcClient final : public WindowFocusCommands {
+class SwayIpcClient : public WindowFocusCommands {
 public:
     explicit SwayIpcClient(QString socketPath);
     ~SwayIpcClient() override;
@@ -30,7 +30,8 @@ public:
 
     /// Runs a command ("[con_id=4] focus"); whether the compositor reported
     /// every part of it done.
-    bool runCommand(const QString& command, int timeoutMs = 1000);
+    /// Virtual for a desktop that carries the same commands another way.
+    virtual bool runCommand(const QString& command, int timeoutMs = 1000);
 
     /// "[con_id=ID] focus".
     bool focusWindow(qint64 id, int timeoutMs) override;

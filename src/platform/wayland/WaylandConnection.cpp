@@ -2,6 +2,7 @@
 
 #include "kde-blur-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
+#include "xdg-shell-client-protocol.h"
 
 #include <QSocketNotifier>
 
@@ -25,6 +26,11 @@ void outputDescription(void*, wl_output*, const char*) {}
 const wl_output_listener kOutputListener{outputGeometry, outputMode, outputDone,
                                          outputScale,    outputName, outputDescription};
 
+void wmBasePing(void*, xdg_wm_base* base, uint32_t serial) {
+    xdg_wm_base_pong(base, serial);
+}
+const xdg_wm_base_listener kWmBaseListener{wmBasePing};
+
 } // namespace
 
 WaylandConnection::~WaylandConnection() {
@@ -46,6 +52,9 @@ WaylandConnection::~WaylandConnection() {
         } else {
             wl_proxy_destroy(reinterpret_cast<wl_proxy*>(layerShell_));
         }
+    }
+    if (wmBase_ != nullptr) {
+        xdg_wm_base_destroy(wmBase_);
     }
     if (shm_ != nullptr) {
         wl_shm_destroy(shm_);
@@ -76,6 +85,10 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
                self->layerShell_ == nullptr) {
         self->layerShell_ =
             static_cast<zwlr_layer_shell_v1*>(bind(&zwlr_layer_shell_v1_interface, 4));
+    } else if (std::strcmp(interface, xdg_wm_base_interface.name) == 0 &&
+               self->wmBase_ == nullptr) {
+        self->wmBase_ = static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, 2));
+        xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, self);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
         output->globalName = name;
@@ -108,7 +121,7 @@ void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t 
     }
 }
 
-std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error) {
+std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error, bool needLayerShell) {
     auto fail = [error](const QString& why) {
         if (error != nullptr) {
             *error = why;
@@ -132,7 +145,7 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error) {
     if (c->compositor_ == nullptr || c->shm_ == nullptr) {
         return fail(QStringLiteral("The Wayland compositor offers no surfaces or shared memory."));
     }
-    if (c->layerShell_ == nullptr) {
+    if (c->layerShell_ == nullptr && needLayerShell) {
         return fail(QStringLiteral(
             "The Wayland compositor offers no layer shell (zwlr_layer_shell_v1), so the backdrop "
             "cannot float above windows."));

@@ -15,6 +15,7 @@ struct wl_display;
 struct wl_output;
 struct wl_registry;
 struct wl_shm;
+struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 struct org_kde_kwin_blur_manager;
 class QSocketNotifier;
@@ -27,8 +28,9 @@ public:
 
     /// Connects to $WAYLAND_DISPLAY and reads the globals (two round trips,
     /// at start-up). Nothing, with the reason in error, when there is no
-    /// compositor or it lacks the layer shell.
-    static std::unique_ptr<WaylandConnection> open(QString* error);
+    /// compositor or it lacks the layer shell (unless needLayerShell is
+    /// false: a desktop whose backdrops are ordinary toplevels).
+    static std::unique_ptr<WaylandConnection> open(QString* error, bool needLayerShell = true);
 
     wl_display* display() const { return display_; }
     wl_compositor* compositor() const { return compositor_; }
@@ -38,6 +40,8 @@ public:
     /// its blur effect is loaded); null otherwise.
     org_kde_kwin_blur_manager* blurManager() const { return blurManager_; }
     bool offersBlur() const { return blurManager_ != nullptr; }
+    /// The toplevel shell; null when the compositor offers none.
+    xdg_wm_base* wmBase() const { return wmBase_; }
 
     /// Waits for the compositor to answer everything sent so far (globals
     /// that appeared meanwhile are read). Start-up only.
@@ -78,6 +82,7 @@ private:
     zwlr_layer_shell_v1* layerShell_ = nullptr;
     org_kde_kwin_blur_manager* blurManager_ = nullptr;
     quint32 blurName_ = 0;
+    xdg_wm_base* wmBase_ = nullptr;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;

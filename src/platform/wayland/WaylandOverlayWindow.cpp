@@ -133,7 +133,8 @@ void WaylandOverlayWindow::paint() {
     const bool blurred =
         blurBehind_ && connection_.offersBlur() && LayerPainter::glassVisible(*style_);
     BackdropPainter::paint(free->image(), *style_, holes, cornerRadius_ * std::min(sx, sy), clear,
-                           blurred);
+                           blurred ? BackdropPainter::Glass::overCompositorBlur
+                                   : BackdropPainter::Glass::flatSheet);
     if (blurred) {
         updateBlur(holes, clear);
     } else {

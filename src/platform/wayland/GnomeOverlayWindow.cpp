@@ -1,0 +1,268 @@
+#include "platform/wayland/GnomeOverlayWindow.h"
+
+#include "platform/desktop/LayerPainter.h"
+#include "platform/wayland/BackdropPainter.h"
+#include "platform/wayland/GnomeShellBridge.h"
+#include "platform/wayland/GnomeShellLayout.h"
+#include "platform/wayland/WaylandConnection.h"
+#include "xdg-shell-client-protocol.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+
+#include <cmath>
+#include <wayland-client.h>
+
+namespace {
+
+/// Where the compatibility pictures are written for the shell to read:
+/// the user's runtime folder, which only the user can read.
+QString pictureFolder() {
+    QString base = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (base.isEmpty()) {
+        base = QDir::tempPath();
+    }
+    const QString folder = base + QStringLiteral("/ulvenor-ombry");
+    QDir().mkpath(folder);
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    return folder;
+}
+
+} // namespace
+
+GnomeOverlayWindow::GnomeOverlayWindow(WaylandConnection& connection, GnomeShellBridge& bridge,
+                                       OverlayWindowKind kind, const QRectF& screenFrame,
+                                       const QRect& layoutRect, const QString& title, qint64 number,
+                                       OwnWindows ownWindows)
+    : connection_(connection), bridge_(bridge), kind_(kind), frame_(screenFrame),
+      layoutRect_(layoutRect), title_(kind == OverlayWindowKind::stationary ? title : QString()),
+      number_(number), appId_(GnomeShellLayout::backdropAppId(number)),
+      ownWindows_(std::move(ownWindows)) {}
+
+GnomeOverlayWindow::~GnomeOverlayWindow() {
+    close();
+}
+
+// --- Stationary: a toplevel the shell keeps below the locked window ---
+
+void GnomeOverlayWindow::surfaceConfigured(void* data, xdg_surface* surface, uint32_t serial) {
+    auto* self = static_cast<GnomeOverlayWindow*>(data);
+    xdg_surface_ack_configure(surface, serial);
+    self->configured_ = true;
+    self->paintToplevel();
+}
+
+void GnomeOverlayWindow::toplevelConfigured(void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {
+    // The size is ours: the screen's.
+}
+
+void GnomeOverlayWindow::toplevelClosed(void*, xdg_toplevel*) {
+    // The shell asks every window to close when the session ends; the
+    // backdrop goes with the application, not before.
+}
+
+void GnomeOverlayWindow::showToplevel() {
+    if (surface_ != nullptr || connection_.wmBase() == nullptr) {
+        return;
+    }
+    surface_ = wl_compositor_create_surface(connection_.compositor());
+    xdgSurface_ = xdg_wm_base_get_xdg_surface(connection_.wmBase(), surface_);
+    static const xdg_surface_listener surfaceListener{&GnomeOverlayWindow::surfaceConfigured};
+    xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
+    toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
+    static const xdg_toplevel_listener toplevelListener{
+        &GnomeOverlayWindow::toplevelConfigured, &GnomeOverlayWindow::toplevelClosed,
+        [](void*, xdg_toplevel*, int32_t, int32_t) {}, [](void*, xdg_toplevel*, wl_array*) {}};
+    xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
+    xdg_toplevel_set_app_id(toplevel_, appId_.toUtf8().constData());
+    xdg_toplevel_set_title(toplevel_, title_.toUtf8().constData());
+    // The first commit carries no buffer; the configure event answers it.
+    wl_surface_commit(surface_);
+    connection_.flush();
+}
+
+void GnomeOverlayWindow::destroyToplevel() {
+    if (toplevel_ != nullptr) {
+        xdg_toplevel_destroy(toplevel_);
+        toplevel_ = nullptr;
+    }
+    if (xdgSurface_ != nullptr) {
+        xdg_surface_destroy(xdgSurface_);
+        xdgSurface_ = nullptr;
+    }
+    if (surface_ != nullptr) {
+        wl_surface_destroy(surface_);
+        surface_ = nullptr;
+    }
+    buffers_[0].reset();
+    buffers_[1].reset();
+    configured_ = false;
+    pending_ = false;
+    connection_.flush();
+}
+
+void GnomeOverlayWindow::paintToplevel() {
+    if (surface_ == nullptr || !configured_ || !style_ || layoutRect_.isEmpty()) {
+        return;
+    }
+    WaylandShmBuffer* free = nullptr;
+    for (auto& buffer : buffers_) {
+        if (!buffer) {
+            buffer = WaylandShmBuffer::create(connection_.shm(), layoutRect_.size(), [this]() {
+                if (pending_) {
+                    pending_ = false;
+                    paintToplevel();
+                }
+            });
+        }
+        if (buffer && !buffer->busy()) {
+            free = buffer.get();
+            break;
+        }
+    }
+    if (free == nullptr) {
+        pending_ = true;
+        return;
+    }
+    BackdropPainter::paint(free->image(), *style_, {}, 0, {},
+                           BackdropPainter::Glass::overCompositorBlur);
+    wl_surface_attach(surface_, free->buffer(), 0, 0);
+    wl_surface_damage(surface_, 0, 0, layoutRect_.width(), layoutRect_.height());
+    wl_surface_commit(surface_);
+    free->setBusy();
+    connection_.flush();
+}
+
+double GnomeOverlayWindow::blurSigma() const {
+    if (!style_ || !LayerPainter::glassVisible(*style_)) {
+        return 0;
+    }
+    // Each halving doubles the radius the materials blur with.
+    const LayerPainter::BlurStrength strength = LayerPainter::blurStrength(style_->glassMaterial);
+    return std::min(60.0, 3.0 * std::pow(2.0, strength.halvings) * std::sqrt(strength.passes));
+}
+
+void GnomeOverlayWindow::sendBackdrop() {
+    sentSigma_ = blurSigma();
+    bridge_.setBackdrop(appId_, static_cast<quint64>(below_), *sentSigma_, layoutRect_);
+}
+
+// --- Compatibility: a picture the shell shows above every window ---
+
+void GnomeOverlayWindow::paintPicture() {
+    if (!visible_ || !style_ || layoutRect_.isEmpty()) {
+        return;
+    }
+    QImage image(layoutRect_.size(), QImage::Format_RGBA8888_Premultiplied);
+    const double sx = frame_.width() > 0 ? layoutRect_.width() / frame_.width() : 1.0;
+    const double sy = frame_.height() > 0 ? layoutRect_.height() / frame_.height() : 1.0;
+    QList<QRectF> holes;
+    for (const QRectF& h : std::as_const(holes_)) {
+        holes.append(QRectF(h.x() * sx, (frame_.height() - h.y() - h.height()) * sy, h.width() * sx,
+                            h.height() * sy));
+    }
+    QList<QRectF> clear;
+    if (ownWindows_) {
+        lastOwn_ = ownWindows_();
+        for (const QRect& own : std::as_const(lastOwn_)) {
+            clear.append(QRectF(own.translated(-layoutRect_.topLeft())));
+        }
+    }
+    BackdropPainter::paint(image, *style_, holes, cornerRadius_ * std::min(sx, sy), clear);
+    // Three files in turn: the shell may still be reading the one before.
+    pictureIndex_ = (pictureIndex_ + 1) % 3;
+    const QString path =
+        pictureFolder() + QStringLiteral("/overlay-%1-%2.png").arg(number_).arg(pictureIndex_);
+    // Uncompressed: written and read in a few milliseconds.
+    if (!image.convertToFormat(QImage::Format_RGBA8888).save(path, "PNG", 100)) {
+        return;
+    }
+    bridge_.setOverlay(appId_, path, layoutRect_.x(), layoutRect_.y());
+}
+
+void GnomeOverlayWindow::ownWindowsChanged() {
+    if (kind_ == OverlayWindowKind::compatibility && visible_ && ownWindows_ &&
+        ownWindows_() != lastOwn_) {
+        paintPicture();
+    }
+}
+
+// --- The port ---
+
+void GnomeOverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod) {
+    if (closed_ || kind_ != OverlayWindowKind::stationary) {
+        return;
+    }
+    visible_ = true;
+    showToplevel();
+    below_ = windowNumber;
+    sendBackdrop();
+}
+
+void GnomeOverlayWindow::orderFrontRegardless() {
+    if (closed_) {
+        return;
+    }
+    visible_ = true;
+    if (kind_ == OverlayWindowKind::stationary) {
+        showToplevel();
+        below_ = 0;
+        sendBackdrop();
+    } else {
+        paintPicture();
+    }
+}
+
+void GnomeOverlayWindow::orderOut() {
+    if (!visible_) {
+        return;
+    }
+    visible_ = false;
+    if (kind_ == OverlayWindowKind::stationary) {
+        bridge_.removeBackdrop(appId_);
+        sentSigma_.reset();
+        destroyToplevel();
+    } else {
+        bridge_.setOverlay(appId_, QString(), 0, 0);
+    }
+}
+
+void GnomeOverlayWindow::close() {
+    if (closed_) {
+        return;
+    }
+    orderOut();
+    closed_ = true;
+    if (kind_ == OverlayWindowKind::compatibility) {
+        for (int i = 0; i < 3; ++i) {
+            QFile::remove(pictureFolder() +
+                          QStringLiteral("/overlay-%1-%2.png").arg(number_).arg(i));
+        }
+    }
+}
+
+void GnomeOverlayWindow::applyStyle(const OmbryLayerStyle& style) {
+    if (closed_ || (style_ && *style_ == style)) {
+        return;
+    }
+    style_ = style;
+    if (kind_ == OverlayWindowKind::stationary) {
+        paintToplevel();
+        if (visible_ && sentSigma_ != blurSigma()) {
+            sendBackdrop();
+        }
+    } else {
+        paintPicture();
+    }
+}
+
+void GnomeOverlayWindow::setClearRegions(const QList<QRectF>& holes, double cornerRadius) {
+    if (closed_ || kind_ != OverlayWindowKind::compatibility ||
+        (holes == holes_ && cornerRadius == cornerRadius_)) {
+        return;
+    }
+    holes_ = holes;
+    cornerRadius_ = cornerRadius;
+    paintPicture();
+}

@@ -1,0 +1,194 @@
+#include "platform/wayland/GnomeShellBridge.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusServiceWatcher>
+#include <QDBusVariant>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kService = QStringLiteral("com.ulvenor.ombry.Shell");
+const QString kPath = QStringLiteral("/com/ulvenor/ombry/Shell");
+const QString kInterface = QStringLiteral("com.ulvenor.ombry.Shell1");
+constexpr int kDeadlineMs = 1000;
+
+QDBusMessage call(const QString& method, const QList<QVariant>& args = {}) {
+    QDBusMessage message = QDBusMessage::createMethodCall(kService, kPath, kInterface, method);
+    message.setArguments(args);
+    return message;
+}
+
+bool installedOnDisk() {
+    QStringList roots;
+    roots << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    roots << QStandardPaths::standardLocations(QStandardPaths::GenericDataLocation);
+    for (const QString& root : std::as_const(roots)) {
+        if (QFileInfo::exists(root + QStringLiteral("/gnome-shell/extensions/") +
+                              GnomeShellBridge::extensionUuid + QStringLiteral("/metadata.json"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+const QString GnomeShellBridge::extensionUuid = QStringLiteral("ombry@ulvenor.com");
+
+GnomeShellBridge::GnomeShellBridge() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    bus.connect(kService, kPath, kInterface, QStringLiteral("WindowsChanged"), this,
+                SLOT(windowsChanged()));
+    bus.connect(kService, kPath, kInterface, QStringLiteral("ShortcutPressed"), this,
+                SLOT(shortcutPressed()));
+    watcher_ = new QDBusServiceWatcher(kService, bus,
+                                       QDBusServiceWatcher::WatchForRegistration |
+                                           QDBusServiceWatcher::WatchForUnregistration,
+                                       this);
+    connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this]() {
+        if (onPresenceChanged) {
+            onPresenceChanged(true);
+        }
+    });
+    connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this]() {
+        if (onPresenceChanged) {
+            onPresenceChanged(false);
+        }
+    });
+}
+
+GnomeShellBridge::~GnomeShellBridge() = default;
+
+bool GnomeShellBridge::connected() const {
+    return QDBusConnection::sessionBus().isConnected();
+}
+
+bool GnomeShellBridge::present() const {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    return bus.isConnected() && bus.interface()->isServiceRegistered(kService).value();
+}
+
+std::optional<QByteArray> GnomeShellBridge::windowsJson() const {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        call(QStringLiteral("GetWindows")), QDBus::Block, kDeadlineMs);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply.arguments().first().toString().toUtf8();
+}
+
+bool GnomeShellBridge::activate(quint64 window) {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        call(QStringLiteral("Activate"), {QVariant::fromValue(window)}), QDBus::Block, kDeadlineMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toBool();
+}
+
+void GnomeShellBridge::setBackdrop(const QString& appId, quint64 below, double sigma,
+                                   const QRect& rect) {
+    QDBusConnection::sessionBus().asyncCall(
+        call(QStringLiteral("SetBackdrop"), {appId, QVariant::fromValue(below), sigma, rect.x(),
+                                             rect.y(), rect.width(), rect.height()}));
+}
+
+void GnomeShellBridge::removeBackdrop(const QString& appId) {
+    QDBusConnection::sessionBus().call(call(QStringLiteral("RemoveBackdrop"), {appId}),
+                                       QDBus::Block, kDeadlineMs);
+}
+
+void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y) {
+    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+}
+
+bool GnomeShellBridge::grabShortcut(const QString& accelerator) {
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+        call(QStringLiteral("GrabShortcut"), {accelerator}), QDBus::Block, kDeadlineMs);
+    return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
+           reply.arguments().first().toBool();
+}
+
+void GnomeShellBridge::releaseShortcut() {
+    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("ReleaseShortcut")));
+}
+
+void GnomeShellBridge::windowsChanged() {
+    if (onWindowsChanged) {
+        onWindowsChanged();
+    }
+}
+
+void GnomeShellBridge::shortcutPressed() {
+    if (onShortcutPressed) {
+        onShortcutPressed();
+    }
+}
+
+QString GnomeShellBridge::problem() const {
+    if (!connected()) {
+        return QStringLiteral("The session bus cannot be reached, so GNOME Shell cannot be asked "
+                              "about the windows.");
+    }
+    if (present()) {
+        return {};
+    }
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
+        QStringLiteral("org.gnome.Shell.Extensions"), QStringLiteral("GetExtensionInfo"));
+    message.setArguments({extensionUuid});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
+    std::optional<int> state;
+    QString error;
+    if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {
+        const QVariantMap info = qdbus_cast<QVariantMap>(reply.arguments().first());
+        if (info.contains(QStringLiteral("state"))) {
+            state = static_cast<int>(info.value(QStringLiteral("state")).toDouble());
+            error = info.value(QStringLiteral("error")).toString();
+        }
+    }
+    return problemFor(state, installedOnDisk(), error);
+}
+
+QString GnomeShellBridge::problemFor(std::optional<int> shellState, bool installed,
+                                     const QString& error) {
+    const QString enable =
+        QStringLiteral("run `gnome-extensions enable %1` (or switch it on in the Extensions app)")
+            .arg(extensionUuid);
+    if (!shellState) {
+        if (installed) {
+            return QStringLiteral("The GNOME Shell extension %1 was installed after this login: "
+                                  "log out and back in once, then %2.")
+                .arg(extensionUuid, enable);
+        }
+        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
+                              "ulvenor-ombry package again, then log out and back in once.")
+            .arg(extensionUuid);
+    }
+    switch (*shellState) {
+    case 1: // enabled, but not on the bus (yet)
+        return QStringLiteral("The GNOME Shell extension %1 is enabled but does not answer: log "
+                              "out and back in once.")
+            .arg(extensionUuid);
+    case 3:
+        return QStringLiteral("The GNOME Shell extension %1 failed to load (%2): log out and back "
+                              "in once; if it persists, report it.")
+            .arg(extensionUuid, error.isEmpty() ? QStringLiteral("no reason given") : error);
+    case 4:
+        return QStringLiteral("The GNOME Shell extension %1 does not support this GNOME Shell "
+                              "version: install the package built for it.")
+            .arg(extensionUuid);
+    case 99:
+        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
+                              "ulvenor-ombry package again, then log out and back in once.")
+            .arg(extensionUuid);
+    default: // disabled, initialized, downloading
+        return QStringLiteral("The GNOME Shell extension %1 is installed but not enabled: %2.")
+            .arg(extensionUuid, enable);
+    }
+}

@@ -1,0 +1,92 @@
+// Test only (never installed): gives the headless seat a pointer and a
+// keyboard (clients asking for them would otherwise crash the shell), hides
+// the overview, and offers clicks, the shortcut's keys and screenshots over
+// D-Bus as com.ulvenor.ombry.Test.
+const {Gio, GLib, Clutter, Shell} = imports.gi;
+const Main = imports.ui.main;
+
+const IFACE = `
+<node><interface name="com.ulvenor.ombry.Test1">
+  <method name="Click"><arg type="i" direction="in"/><arg type="i" direction="in"/></method>
+  <method name="Shortcut"/>
+  <method name="Screenshot"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
+  <method name="Ready"><arg type="b" direction="out"/></method>
+</interface></node>`;
+
+let pointer = null;
+let keyboard = null;
+let exported = null;
+let owner = 0;
+let devicesSince = 0;
+
+function now() {
+    return GLib.get_monotonic_time();
+}
+
+const service = {
+    Click(x, y) {
+        pointer.notify_absolute_motion(now(), x, y);
+        pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+    },
+    Shortcut() {
+        const keys = [Clutter.KEY_Control_L, Clutter.KEY_Alt_L, Clutter.KEY_Super_L, Clutter.KEY_f];
+        keys.forEach(k => keyboard.notify_keyval(now(), k, Clutter.KeyState.PRESSED));
+        keys.reverse().forEach(k => keyboard.notify_keyval(now(), k, Clutter.KeyState.RELEASED));
+    },
+    ScreenshotAsync([path], invocation) {
+        const file = Gio.File.new_for_path(path);
+        const stream = file.replace(null, false, Gio.FileCreateFlags.NONE, null);
+        const shooter = new Shell.Screenshot();
+        shooter.screenshot(false, stream, (o, res) => {
+            let ok = false;
+            try {
+                shooter.screenshot_finish(res);
+                ok = true;
+            } catch (e) {
+                log(`ombry-test: screenshot failed: ${e}`);
+            }
+            stream.close(null);
+            invocation.return_value(new GLib.Variant('(b)', [ok]));
+        });
+    },
+    // Started, the overview hidden, and the virtual devices a while old:
+    // the shell adds them to the seat on its input thread, and a client
+    // asking for a pointer before they arrive crashes the headless shell.
+    Ready() {
+        return !Main.layoutManager._startingUp && !Main.overview.visible &&
+            now() - devicesSince > 1500000;
+    },
+};
+
+function init() {}
+
+function enable() {
+    const seat = Clutter.get_default_backend().get_default_seat();
+    pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
+    keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
+    devicesSince = now();
+    exported = Gio.DBusExportedObject.wrapJSObject(IFACE, service);
+    exported.export(Gio.DBus.session, '/com/ulvenor/ombry/Test');
+    owner = Gio.bus_own_name(Gio.BusType.SESSION, 'com.ulvenor.ombry.Test',
+        Gio.BusNameOwnerFlags.NONE, null, null, null);
+    const hide = () => Main.overview.hide();
+    if (Main.layoutManager._startingUp) {
+        Main.layoutManager.connect('startup-complete', hide);
+    } else {
+        hide();
+    }
+}
+
+function disable() {
+    if (exported) {
+        exported.unexport();
+        exported = null;
+    }
+    if (owner) {
+        Gio.bus_unown_name(owner);
+        owner = 0;
+    }
+    pointer = null;
+    keyboard = null;
+}
