@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -1991,6 +1992,91 @@ TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {
     EXPECT_GT(children.indexOf(overlay), children.indexOf(frame));
     EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
     EXPECT_FALSE(overlays.floatingWindowsCovered());
+}
+
+TEST_F(X11ServerTest, FloatingBackdropStaysAboveANewlyMappedFrame) {
+    // A window manager publishes the new client in its list first, then maps
+    // its frame just below its own top windows (the dock here) and stacks
+    // its other frames below it: the backdrop ends below all of them. icewm
+    // does so, and its frames are override-redirect.
+    const uint32_t watchRoot = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &watchRoot);
+    for (const bool overrideRedirectFrames : {false, true}) {
+        SCOPED_TRACE(overrideRedirectFrames ? "override-redirect frames" : "managed frames");
+        std::vector<xcb_window_t> own;
+        const auto frameWith = [&](QRect geometry, uint32_t pid, xcb_window_t* client) {
+            const xcb_window_t frame = xcb_generate_id(c);
+            const uint32_t redirect = overrideRedirectFrames ? 1 : 0;
+            xcb_create_window(
+                c, XCB_COPY_FROM_PARENT, frame, root, static_cast<int16_t>(geometry.x()),
+                static_cast<int16_t>(geometry.y()), static_cast<uint16_t>(geometry.width()),
+                static_cast<uint16_t>(geometry.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT, &redirect);
+            *client = window(QRect(0, 0, geometry.width() - 20, geometry.height() - 40));
+            xcb_reparent_window(c, *client, frame, 10, 30);
+            cardinals(*client, X11Atom::_NET_WM_PID, {pid});
+            own.insert(own.end(), {frame, *client});
+            return frame;
+        };
+        xcb_window_t focused = XCB_WINDOW_NONE;
+        const xcb_window_t focusedFrame = frameWith(QRect(500, 420, 500, 400), 4000021, &focused);
+        xcb_map_window(c, focusedFrame);
+        const xcb_window_t dock = window(QRect(0, 990, 1280, 34));
+        own.push_back(dock);
+        cardinals(dock, X11Atom::_NET_WM_PID, {4000022});
+        atoms(dock, X11Atom::_NET_WM_WINDOW_TYPE, {X11Atom::_NET_WM_WINDOW_TYPE_DOCK});
+        publish(X11Atom::_NET_CLIENT_LIST_STACKING, {focused, dock});
+        sync();
+
+        QtScheduler scheduler;
+        X11OverlayWindows overlays(*client, state, scheduler);
+        std::unique_ptr<OverlayWindow> floating =
+            overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
+        const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());
+        floating->orderFrontRegardless();
+        sync();
+        QList<xcb_window_t> children = rootChildren(c, root);
+        ASSERT_EQ(children.indexOf(overlay), children.indexOf(focusedFrame) + 1);
+        ASSERT_LT(children.indexOf(overlay), children.indexOf(dock));
+
+        const auto settle = [&] {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sync();
+        };
+        xcb_window_t added = XCB_WINDOW_NONE;
+        const xcb_window_t addedFrame = frameWith(QRect(100, 80, 260, 170), 4000023, &added);
+        publish(X11Atom::_NET_CLIENT_LIST_STACKING, {focused, added, dock});
+        sync();
+        settle();
+        const uint32_t belowDock[] = {dock, XCB_STACK_MODE_BELOW};
+        xcb_map_window(c, addedFrame);
+        xcb_configure_window(c, addedFrame,
+                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, belowDock);
+        const uint32_t belowAdded[] = {addedFrame, XCB_STACK_MODE_BELOW};
+        xcb_configure_window(c, focusedFrame,
+                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, belowAdded);
+        sync();
+        for (QDeadlineTimer deadline(5000); !deadline.hasExpired();) {
+            settle();
+            children = rootChildren(c, root);
+            if (children.indexOf(overlay) > children.indexOf(addedFrame)) {
+                break;
+            }
+            QThread::msleep(10);
+        }
+        EXPECT_GT(children.indexOf(overlay), children.indexOf(addedFrame));
+        EXPECT_LT(children.indexOf(overlay), children.indexOf(dock));
+        EXPECT_FALSE(overlays.floatingWindowsCovered());
+
+        floating.reset();
+        // Clients before their frames, which would take them along.
+        for (auto w = own.rbegin(); w != own.rend(); ++w) {
+            xcb_destroy_window(c, *w);
+            made.erase(std::remove(made.begin(), made.end(), *w), made.end());
+        }
+        sync();
+    }
 }
 
 TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient) {

@@ -254,10 +254,14 @@ std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw)
     };
     xcb_window_t window = XCB_WINDOW_NONE;
     switch (event->response_type & 0x7f) {
+    // Override-redirect root children count too: some window managers
+    // (icewm) make their frames override-redirect, and a new frame maps and
+    // is restacked below the window manager's own topmost windows, above the
+    // backdrop. A menu or tooltip that maps above costs one look and no
+    // request: no client window lives in it, so the floor stays.
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
-        // Menus and tooltips (override-redirect) belong above.
-        if (e->event == root && !e->override_redirect && !ours(e->window)) {
+        if (e->event == root && !ours(e->window)) {
             window = e->window;
         }
         break;
@@ -266,7 +270,7 @@ std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw)
         const auto* e = reinterpret_cast<const xcb_configure_notify_event_t*>(event);
         // Ours too: a window manager may restack every root child, the
         // backdrop among them.
-        if (e->event == root && e->window != root && (!e->override_redirect || ours(e->window))) {
+        if (e->event == root && e->window != root) {
             window = e->window;
         }
         break;
