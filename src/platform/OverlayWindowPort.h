@@ -36,4 +36,12 @@ public:
         Q_UNUSED(windows);
         return std::nullopt;
     }
+    /// Whether some of these windows were shown but the window server has
+    /// not placed them yet: a compositor that maps a new window in its own
+    /// time, and tells us when it has. Their absence from
+    /// serverStackingOrder then means "not yet", not "refused". Main thread.
+    virtual bool placementPending(const QList<qint64>& windows) const {
+        Q_UNUSED(windows);
+        return false;
+    }
 };
