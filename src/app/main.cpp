@@ -32,7 +32,7 @@
 
 namespace {
 
-/// Set once a Wayland backend was chosen: the backdrop can only float there.
+/// Set once the sway backend was chosen: the backdrop can only float there.
 bool swayChosen = false;
 
 /// Whether this session is Wayland (a Wayland backend is then tried first).
@@ -91,7 +91,8 @@ OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = null
 #if HAVE_OMBRY_WAYLAND
         QString why;
         if (std::unique_ptr<OmbryPlatformBackend> desktop = makeWaylandBackend(&why)) {
-            swayChosen = true;
+            // KWin keeps a window of ours below another's through our script.
+            swayChosen = dynamic_cast<SwayDesktop*>(desktop.get()) != nullptr;
             return desktop;
         }
         if (!why.isEmpty()) {

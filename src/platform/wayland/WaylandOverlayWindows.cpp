@@ -20,6 +20,9 @@ WaylandOverlayWindows::WaylandOverlayWindows(WaylandConnection& connection,
 std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindowKind kind,
                                                                    const QRectF& screenFrame,
                                                                    const QString& title) {
+    if (kind == OverlayWindowKind::stationary && stationary_) {
+        return stationary_(screenFrame, title, nextNumber_++);
+    }
     if (!glassLogged_) {
         glassLogged_ = true;
         if (connection_.offersBlur()) {

@@ -25,6 +25,13 @@ public:
     /// unavailable.
     QList<OmbryOrderingMethod> orderingMethods() const override;
 
+    /// Makes the stationary backdrops (a compositor that can keep a window
+    /// of ours below another's); without it they stay hidden. number is the
+    /// window's number.
+    using StationaryFactory = std::function<std::unique_ptr<OverlayWindow>(
+        const QRectF& screenFrame, const QString& title, qint64 number)>;
+    void setStationaryFactory(StationaryFactory factory) { stationary_ = std::move(factory); }
+
     /// Why the glass is flat when the compositor does not blur, for the log.
     void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
 
@@ -38,6 +45,7 @@ private:
     SystemLogPort& log_;
     qint64 nextNumber_;
     bool glassLogged_ = false;
+    StationaryFactory stationary_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
     std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
