@@ -32,7 +32,8 @@
 
 namespace {
 
-/// Set once the sway backend was chosen: the backdrop can only float there.
+/// Set once the sway backend was chosen: the backdrop can only float there
+/// (KWin keeps a window of ours below another's through our script).
 bool swayChosen = false;
 
 /// Whether this session is Wayland (a Wayland backend is then tried first).
@@ -91,7 +92,6 @@ OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = null
 #if HAVE_OMBRY_WAYLAND
         QString why;
         if (std::unique_ptr<OmbryPlatformBackend> desktop = makeWaylandBackend(&why)) {
-            // KWin keeps a window of ours below another's through our script.
             swayChosen = dynamic_cast<SwayDesktop*>(desktop.get()) != nullptr;
             return desktop;
         }

@@ -18,7 +18,6 @@ KWinBackdropWindow::KWinBackdropWindow(KWinScriptBridge& bridge, const QRectF& s
     setTitle(title_);
     setFlag(Qt::FramelessWindowHint);
     resize(frame_.size().toSize());
-    bridge_.claim(title_, number_);
 }
 
 KWinBackdropWindow::~KWinBackdropWindow() {
@@ -31,6 +30,9 @@ void KWinBackdropWindow::ensureShown() {
     }
     visible_ = true;
     if (!QRasterWindow::isVisible()) {
+        // A window shown again is a new window to KWin: it takes our
+        // number again when KWin reports it.
+        bridge_.claim(title_, number_);
         show();
     }
 }

@@ -183,6 +183,20 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
             raw->rule_->install(title, place);
             return std::make_unique<KWinBackdropWindow>(*raw->bridge_, frame, title, number);
         });
+    desktop->overlays_->setStackingSource([raw = desktop.get()]() -> std::optional<QList<qint64>> {
+        // The script's latest report, which lists the windows front to back.
+        const std::optional<SwayLayout> layout = raw->bridge_->latest();
+        if (!layout) {
+            return std::nullopt;
+        }
+        QList<qint64> order;
+        for (const SwayWindow& w : layout->windows) {
+            if (w.visible) {
+                order.append(w.id);
+            }
+        }
+        return order;
+    });
     desktop->setUpBlur();
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();

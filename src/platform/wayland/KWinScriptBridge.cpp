@@ -7,6 +7,7 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <QUuid>
 
 #include <unistd.h>
@@ -65,6 +66,8 @@ qint64 KWinScriptBridge::numberFor(const QString& kwinId, const QString& title, 
     qint64 number = 0;
     if (pid == static_cast<qint32>(::getpid()) && claims_.contains(title)) {
         number = claims_.take(title);
+        // Our window shown again is a new KWin window: the old one lets go.
+        numbers_.remove(kwinIds_.value(number));
     } else {
         number = nextNumber_++;
     }
@@ -189,6 +192,19 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
             if (layout) {
                 changed = latest_ != layout;
                 latest_ = layout;
+                // Windows that are gone give their numbers up.
+                QSet<qint64> present;
+                for (const SwayWindow& w : layout->windows) {
+                    present.insert(w.id);
+                }
+                for (auto it = kwinIds_.begin(); it != kwinIds_.end();) {
+                    if (present.contains(it.key())) {
+                        ++it;
+                    } else {
+                        numbers_.remove(it.value());
+                        it = kwinIds_.erase(it);
+                    }
+                }
             }
         }
         bus_.send(layout ? message.createReply()
