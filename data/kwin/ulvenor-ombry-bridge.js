@@ -9,6 +9,10 @@ var token = "@OMBRY_TOKEN@";
 var path = "/com/ulvenor/ombry/KWinBridge";
 var iface = "com.ulvenor.ombry.KWinBridge";
 
+// A stationary backdrop kept directly below one window: {below, above}.
+var pair = null;
+var restacking = false;
+
 function uuidOf(c) {
     return c.internalId.toString();
 }
@@ -67,6 +71,26 @@ function report(gone) {
     callDBus(service, path, iface, "report", token, JSON.stringify({outputs: outputs, windows: windows}));
 }
 
+// Puts the backdrop directly below its window: activating the lower one,
+// then the upper one, leaves [others, lower, upper].
+function keepPair() {
+    if (pair === null || restacking) {
+        return;
+    }
+    var below = find(pair.below);
+    var above = find(pair.above);
+    if (below === null || above === null || above.minimized) {
+        return;
+    }
+    if (above.stackingOrder === below.stackingOrder + 1 && workspace.activeClient === above) {
+        return;
+    }
+    restacking = true;
+    workspace.activeClient = below;
+    workspace.activeClient = above;
+    restacking = false;
+}
+
 function run(command) {
     if (!command) {
         return;
@@ -77,6 +101,11 @@ function run(command) {
         if (c !== null) {
             workspace.activeClient = c;
         }
+    } else if (request.op === "keepBelow") {
+        pair = {below: request.below, above: request.above};
+        keepPair();
+    } else if (request.op === "release") {
+        pair = null;
     }
 }
 
@@ -94,12 +123,24 @@ function changed() {
     report(null);
 }
 
+function restackSoon() {
+    // A click raises its window after the activation is announced: look
+    // again once the event has been handled.
+    if (pair !== null) {
+        var t = new QTimer();
+        t.singleShot = true;
+        t.interval = 0;
+        t.timeout.connect(function () { keepPair(); report(null); });
+        t.start();
+    }
+}
+
 function watch(c) {
     c.frameGeometryChanged.connect(changed);
     c.captionChanged.connect(changed);
     c.desktopChanged.connect(changed);
     c.minimizedChanged.connect(changed);
-    c.stackingOrderChanged.connect(changed);
+    c.stackingOrderChanged.connect(function () { changed(); restackSoon(); });
 }
 
 var initial = workspace.clientList();
@@ -108,7 +149,7 @@ for (var i = 0; i < initial.length; ++i) {
 }
 workspace.clientAdded.connect(function (c) { watch(c); changed(); });
 workspace.clientRemoved.connect(function (c) { report(c); });
-workspace.clientActivated.connect(changed);
+workspace.clientActivated.connect(function () { changed(); restackSoon(); });
 workspace.currentDesktopChanged.connect(changed);
 workspace.numberScreensChanged.connect(changed);
 workspace.virtualScreenSizeChanged.connect(changed);

@@ -33,7 +33,8 @@
 
 namespace {
 
-/// Set once a Wayland backend was chosen: the backdrop can only float there.
+/// Set once the sway backend was chosen: the backdrop can only float there
+/// (KWin keeps a window of ours below another's through our script).
 bool swayChosen = false;
 
 /// Whether this session is Wayland (a Wayland backend is then tried first).
@@ -100,7 +101,7 @@ OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = null
         }
         QString why;
         if (std::unique_ptr<OmbryPlatformBackend> desktop = makeWaylandBackend(&why)) {
-            swayChosen = true;
+            swayChosen = dynamic_cast<SwayDesktop*>(desktop.get()) != nullptr;
             return desktop;
         }
         if (!why.isEmpty()) {

@@ -153,6 +153,7 @@ void OverlayCoordinator::update(qint64 focusedWindowID, const BackdropConfigurat
 void OverlayCoordinator::orderPanels(qint64 windowID, OmbryOrderingMethod method) {
     cancelPendingVerification();
     attemptMethod_ = method;
+    placementDeadline_ = scheduler_.now() + placementWait;
     for (const auto& panel : panels_) {
         panel->orderBelow(windowID, method);
     }
@@ -318,6 +319,11 @@ void OverlayCoordinator::verify(qint64 windowID) {
         backoffRetries_ = 0;
         untriedMethods_.clear();
         report(OmbryBackdropStatus::active);
+    } else if (*failure == OmbryBackdropStatus::unverified &&
+               overlays_.placementPending(panelNumbers) && scheduler_.now() < placementDeadline_) {
+        // Shown but not mapped yet: the window server has not refused
+        // anything, so this look does not count.
+        scheduleVerification(windowID);
     } else if (!rechecked_) {
         rechecked_ = true;
         scheduleVerification(windowID);

@@ -46,6 +46,10 @@ public:
     /// How long a refused placement is not attempted again for the same
     /// window and style.
     static constexpr double rejectionBackoff = 2.5;
+    /// How long backdrops the window server has not placed yet (see
+    /// OverlayWindowPort::placementPending) are waited for, looked at every
+    /// verificationDelay, before the usual checks judge them.
+    static constexpr double placementWait = 3.0;
 
     /// The ports must outlive the coordinator. appearance defaults to
     /// OmbryOverlayAppearance::current.
@@ -170,6 +174,8 @@ private:
     OmbryTaskId pendingVerification_ = 0;
     /// Whether this placement had its second look already.
     bool rechecked_ = false;
+    /// Until when backdrops not placed yet are waited for.
+    OmbryTime placementDeadline_ = kOmbryDistantPast;
     OmbryOrderingMethod attemptMethod_ = OmbryOrderingMethod::restackBelow;
     /// Methods still to try for the placement being checked.
     QList<OmbryOrderingMethod> untriedMethods_;

@@ -41,4 +41,13 @@ public:
     /// compatibility windows, as the backend last found when it put them at
     /// their level (false when it cannot tell). Main thread.
     virtual bool floatingWindowsCovered() const { return false; }
+
+    /// Whether some of these windows were shown but the window server has
+    /// not placed them yet: a compositor that maps a new window in its own
+    /// time, and tells us when it has. Their absence from
+    /// serverStackingOrder then means "not yet", not "refused". Main thread.
+    virtual bool placementPending(const QList<qint64>& windows) const {
+        Q_UNUSED(windows);
+        return false;
+    }
 };

@@ -558,3 +558,37 @@ TEST_F(OverlayCoordinatorTest, BusyWindowManagerIsLookedAtTwiceBeforeARefusal) {
     EXPECT_EQ(coordinator->rejectedAnchorID(), 0);
     EXPECT_EQ(world().orderingRequests().size(), 1) << "waited instead of asking again";
 }
+
+TEST_F(OverlayCoordinatorTest, BackdropNotMappedYetIsWaitedForNotRefused) {
+    struct Case {
+        const char* name;
+        double mappedAfter; // seconds; negative: never
+        Status expected;
+    };
+    const Case cases[] = {
+        {"mapped after a second", 1.0, Status::active},
+        {"mapped just before the bound", OverlayCoordinator::placementWait - 0.1, Status::active},
+        {"never mapped", -1, Status::unverified},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        coordinator->retryPlacement();
+        statuses.clear();
+        const qsizetype requestsBefore = world().orderingRequests().size();
+        desktop.overlayFactory().setPlacementPending(true);
+        coordinator->update(doc, frosted());
+        if (c.mappedAfter >= 0) {
+            desktop.advance(c.mappedAfter);
+            EXPECT_EQ(statuses, QList<Status>{Status::applying}) << "judged before it was mapped";
+            desktop.overlayFactory().setPlacementPending(false);
+        }
+        desktop.advance(OverlayCoordinator::placementWait +
+                        4 * OverlayCoordinator::verificationDelay);
+        EXPECT_EQ(statuses.last(), c.expected);
+        EXPECT_EQ(statuses.count(c.expected), 1);
+        EXPECT_EQ(world().orderingRequests().size() - requestsBefore, 1)
+            << "waited instead of asking again";
+        EXPECT_FALSE(coordinator->hasPendingVerification());
+    }
+    desktop.overlayFactory().setPlacementPending(false);
+}

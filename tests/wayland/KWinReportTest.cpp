@@ -34,7 +34,7 @@ const char* const kReport = R"({
 struct Numbers {
     QHash<QString, qint64> known;
     KWinReport::NumberFor function() {
-        return [this](const QString& id) {
+        return [this](const QString& id, const QString&, qint32) {
             return known.contains(id) ? known.value(id)
                                       : known.insert(id, known.size() + 1).value();
         };

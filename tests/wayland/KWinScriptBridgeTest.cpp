@@ -16,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 namespace {
 
 const char* const kReport =
@@ -145,6 +147,47 @@ TEST_F(KWinScriptBridgeTest, aReplacedScriptNeitherReportsNorTakesRequests) {
     ASSERT_TRUE(answered(freshNext));
     EXPECT_FALSE(freshNext.isError());
     EXPECT_TRUE(freshNext.reply().arguments().value(0).toString().contains("{a}"));
+}
+
+TEST_F(KWinScriptBridgeTest, keepingOurBackdropBelowWaitsUntilKWinReportsItThenAsksOnce) {
+    const QString token = bridge_->renewToken();
+    QDBusPendingCall first = call("report", {token, QString(kReport)});
+    ASSERT_TRUE(answered(first));
+    const QString caption = QStringLiteral("ULVENOR_OMBRY_BACKDROP_0_0");
+    const qint64 backdrop = qint64(1) << 40;
+    bridge_->claim(caption, backdrop);
+    bridge_->keepBelow(backdrop, numberOf("A"));
+
+    QDBusPendingCall next = call("nextCommand", {token});
+    EXPECT_FALSE(answered(next, 300)) << "asked before KWin knew the backdrop";
+
+    // KWin maps the backdrop: it gets the number chosen for it, and the
+    // script is asked to keep it below A.
+    const QString withBackdrop =
+        QStringLiteral(R"({"outputs": [{"x": 0, "y": 0, "w": 800, "h": 600}],
+        "windows": [{"id": "{a}", "pid": 10, "title": "A", "stack": 2, "active": true},
+                    {"id": "{z}", "pid": %1, "title": "%2", "stack": 1},
+                    {"id": "{b}", "pid": 20, "title": "B", "stack": 0}]})")
+            .arg(::getpid())
+            .arg(caption);
+    QDBusPendingCall second = call("report", {token, withBackdrop});
+    ASSERT_TRUE(answered(second));
+    EXPECT_EQ(numberOf(caption), backdrop);
+    ASSERT_TRUE(answered(next));
+    const QJsonObject command =
+        QJsonDocument::fromJson(next.reply().arguments().value(0).toString().toUtf8()).object();
+    EXPECT_EQ(command.value("op").toString(), "keepBelow");
+    EXPECT_EQ(command.value("below").toString(), "{z}");
+    EXPECT_EQ(command.value("above").toString(), "{a}");
+
+    // The same pair again is not sent again; letting go is.
+    QDBusPendingCall again = call("report", {token, withBackdrop});
+    ASSERT_TRUE(answered(again));
+    QDBusPendingCall quiet = call("nextCommand", {token});
+    EXPECT_FALSE(answered(quiet, 200));
+    bridge_->release();
+    ASSERT_TRUE(answered(quiet));
+    EXPECT_TRUE(quiet.reply().arguments().value(0).toString().contains("release"));
 }
 
 } // namespace

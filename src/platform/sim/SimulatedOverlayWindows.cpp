@@ -3,6 +3,8 @@
 #include "platform/sim/SimulatedOverlayWindow.h"
 #include "platform/sim/SimulatedWorld.h"
 
+#include <algorithm>
+
 SimulatedOverlayWindows::SimulatedOverlayWindows(std::shared_ptr<SimulatedWorld> world)
     : world_(std::move(world)) {}
 
@@ -10,7 +12,9 @@ std::unique_ptr<OverlayWindow> SimulatedOverlayWindows::createWindow(OverlayWind
                                                                      const QRectF& screenFrame,
                                                                      const QString& title) {
     ++created_;
-    return std::make_unique<SimulatedOverlayWindow>(world_, kind, screenFrame, title);
+    auto window = std::make_unique<SimulatedOverlayWindow>(world_, kind, screenFrame, title);
+    made_.append(window->windowNumber());
+    return window;
 }
 
 QList<OmbryOrderingMethod> SimulatedOverlayWindows::orderingMethods() const {
@@ -22,5 +26,15 @@ SimulatedOverlayWindows::serverStackingOrder(const QList<qint64>& windows) const
     if (!serverStackingKnown_) {
         return std::nullopt;
     }
-    return world_->serverStackingOrder(windows);
+    QList<qint64> order = world_->serverStackingOrder(windows);
+    if (placementPending_) {
+        order.removeIf([this](qint64 number) { return made_.contains(number); });
+    }
+    return order;
+}
+
+bool SimulatedOverlayWindows::placementPending(const QList<qint64>& windows) const {
+    return placementPending_ && std::any_of(windows.begin(), windows.end(), [this](qint64 number) {
+               return made_.contains(number);
+           });
 }

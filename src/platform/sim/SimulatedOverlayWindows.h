@@ -19,6 +19,11 @@ public:
     std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
     /// Whether serverStackingOrder answers (on unless switched off).
     void setServerStackingKnown(bool known) { serverStackingKnown_ = known; }
+    /// While pending, the windows made here are left out of
+    /// serverStackingOrder and placementPending answers true: a compositor
+    /// that has not mapped them yet.
+    void setPlacementPending(bool pending) { placementPending_ = pending; }
+    bool placementPending(const QList<qint64>& windows) const override;
     int createdCount() const { return created_; }
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
     /// What glassSource() answers from now on.
@@ -33,5 +38,8 @@ private:
     int created_ = 0;
     bool serverStackingKnown_ = true;
     bool floatingCovered_ = false;
+    bool placementPending_ = false;
+    /// The numbers of the windows made here.
+    QList<qint64> made_;
     std::optional<OmbryGlassSource> glassSource_ = OmbryGlassSource::ownBlur;
 };

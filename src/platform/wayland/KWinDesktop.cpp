@@ -4,8 +4,10 @@
 #include "platform/desktop/SyslogLog.h"
 #include "platform/desktop/XdgAutostartLoginItem.h"
 #include "platform/wayland/KGlobalAccelHotKey.h"
+#include "platform/wayland/KWinBackdropWindow.h"
 #include "platform/wayland/KWinScript.h"
 #include "platform/wayland/KWinScriptBridge.h"
+#include "platform/wayland/KWinWindowRule.h"
 #include "platform/wayland/SwayAccessibility.h"
 #include "platform/wayland/SwayDesktop.h"
 #include "platform/wayland/SwayLayoutCache.h"
@@ -44,6 +46,7 @@ KWinDesktop::~KWinDesktop() {
     hotKey_.reset();
     script_.reset();
     overlays_.reset();
+    rule_.reset();
     if (blurLoadedByUs_) {
         switchEffect("unloadEffect", QStringLiteral("blur"));
     }
@@ -166,6 +169,34 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *bridge);
     desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(*desktop->wayland_,
                                                                  *desktop->layout_, *desktop->log_);
+    desktop->rule_ = std::make_unique<KWinWindowRule>(bus);
+    desktop->overlays_->setStationaryFactory(
+        [raw = desktop.get()](const QRectF& frame, const QString& title, qint64 number) {
+            // The rule first, so that KWin applies it when the window maps.
+            QRect place = frame.toRect();
+            if (const std::optional<SwayLayout> layout = raw->layout_->snapshot()) {
+                if (const std::optional<SwayOutput> primary = layout->primaryOutput()) {
+                    place.moveTo(primary->rect.x() + place.x(),
+                                 primary->rect.bottom() + 1 - place.y() - place.height());
+                }
+            }
+            raw->rule_->install(title, place);
+            return std::make_unique<KWinBackdropWindow>(*raw->bridge_, frame, title, number);
+        });
+    desktop->overlays_->setStackingSource([raw = desktop.get()]() -> std::optional<QList<qint64>> {
+        // The script's latest report, which lists the windows front to back.
+        const std::optional<SwayLayout> layout = raw->bridge_->latest();
+        if (!layout) {
+            return std::nullopt;
+        }
+        QList<qint64> order;
+        for (const SwayWindow& w : layout->windows) {
+            if (w.visible) {
+                order.append(w.id);
+            }
+        }
+        return order;
+    });
     desktop->setUpBlur();
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();

@@ -17,6 +17,7 @@
 class KGlobalAccelHotKey;
 class KWinScript;
 class KWinScriptBridge;
+class KWinWindowRule;
 class QtScheduler;
 class SilentBell;
 class SwayAccessibility;
@@ -60,6 +61,7 @@ private:
     std::unique_ptr<SyslogLog> log_;
     std::unique_ptr<KWinScriptBridge> bridge_;
     std::unique_ptr<KWinScript> script_;
+    std::unique_ptr<KWinWindowRule> rule_;
     std::unique_ptr<SwayLayoutCache> layout_;
     std::unique_ptr<WaylandConnection> wayland_;
     std::unique_ptr<SwayScreens> screens_;

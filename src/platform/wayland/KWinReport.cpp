@@ -56,7 +56,7 @@ std::optional<SwayLayout> KWinReport::parse(const QByteArray& json, const Number
         w.pid = o.value(QLatin1String("pid")).toInt();
         w.appId = o.value(QLatin1String("appId")).toString();
         w.title = o.value(QLatin1String("title")).toString();
-        w.id = numberFor(kwinId);
+        w.id = numberFor(kwinId, w.title, w.pid);
         w.rect = rectOf(o, "x", "y", "w", "h");
         w.scratchpad = o.value(QLatin1String("minimized")).toBool();
         w.visible = o.value(QLatin1String("visible")).toBool(true) && !w.scratchpad;

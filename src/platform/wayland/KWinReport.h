@@ -14,8 +14,9 @@
 
 namespace KWinReport {
 
-/// The number a window keeps for its life, from KWin's id for it (a UUID).
-using NumberFor = std::function<qint64(const QString& kwinId)>;
+/// The number a window keeps for its life, from KWin's id for it (a UUID),
+/// its caption and its process.
+using NumberFor = std::function<qint64(const QString& kwinId, const QString& title, qint32 pid)>;
 
 /// Reads one report: {"outputs":[{name,x,y,w,h,wx,wy,ww,wh}],
 /// "windows":[{id,pid,appId,title,x,y,w,h,active,minimized,visible,stack}]}.

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QUuid>
 
+#include <unistd.h>
+
 namespace {
 const QString kStaleToken = QStringLiteral("com.ulvenor.ombry.Error.StaleToken");
 } // namespace
@@ -30,6 +32,8 @@ bool KWinScriptBridge::publish() {
 
 QString KWinScriptBridge::renewToken() {
     token_ = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // A new script knows no pair yet.
+    sentPair_ = {};
     // The old script's open request belongs to nobody now.
     if (waiting_) {
         bus_.send(waiting_->createErrorReply(kStaleToken, QStringLiteral("replaced")));
@@ -53,13 +57,20 @@ bool KWinScriptBridge::waitForReport(int timeoutMs) {
     return reported_;
 }
 
-qint64 KWinScriptBridge::numberFor(const QString& kwinId) {
+qint64 KWinScriptBridge::numberFor(const QString& kwinId, const QString& title, qint32 pid) {
     // Under mutex_ (called while a report is read).
     auto it = numbers_.constFind(kwinId);
     if (it != numbers_.cend()) {
         return it.value();
     }
-    const qint64 number = nextNumber_++;
+    qint64 number = 0;
+    if (pid == static_cast<qint32>(::getpid()) && claims_.contains(title)) {
+        number = claims_.take(title);
+        // Our window shown again is a new KWin window: the old one lets go.
+        numbers_.remove(kwinIds_.value(number));
+    } else {
+        number = nextNumber_++;
+    }
     numbers_.insert(kwinId, number);
     kwinIds_.insert(number, kwinId);
     return number;
@@ -86,6 +97,42 @@ bool KWinScriptBridge::focusWindow(qint64 id, int) {
     QMetaObject::invokeMethod(
         this, [this, command]() { send(command); }, Qt::QueuedConnection);
     return true;
+}
+
+void KWinScriptBridge::claim(const QString& caption, qint64 number) {
+    std::lock_guard lock(mutex_);
+    claims_.insert(caption, number);
+}
+
+void KWinScriptBridge::keepBelow(qint64 lower, qint64 upper) {
+    pair_ = qMakePair(lower, upper);
+    sendPair();
+}
+
+void KWinScriptBridge::sendPair() {
+    if (!pair_) {
+        return;
+    }
+    const std::optional<QString> below = kwinIdOf(pair_->first);
+    const std::optional<QString> above = kwinIdOf(pair_->second);
+    if (!below || !above || qMakePair(*below, *above) == sentPair_) {
+        return;
+    }
+    sentPair_ = qMakePair(*below, *above);
+    send(QString::fromUtf8(
+        QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("keepBelow")},
+                                  {QStringLiteral("below"), *below},
+                                  {QStringLiteral("above"), *above}})
+            .toJson(QJsonDocument::Compact)));
+}
+
+void KWinScriptBridge::release() {
+    if (!pair_) {
+        return;
+    }
+    pair_.reset();
+    sentPair_ = {};
+    send(QStringLiteral("{\"op\":\"release\"}"));
 }
 
 void KWinScriptBridge::send(const QString& command) {
@@ -139,7 +186,9 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
         {
             std::lock_guard lock(mutex_);
             layout = KWinReport::parse(args.at(1).toString().toUtf8(),
-                                       [this](const QString& id) { return numberFor(id); });
+                                       [this](const QString& id, const QString& title, qint32 pid) {
+                                           return numberFor(id, title, pid);
+                                       });
             if (layout) {
                 changed = latest_ != layout;
                 latest_ = layout;
@@ -163,6 +212,7 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
                                                     QStringLiteral("not a window report")));
         if (layout) {
             reported_ = true;
+            sendPair();
             if (changed && onReport_) {
                 onReport_();
             }

@@ -55,6 +55,16 @@ public:
     /// Thread-safe; true when the window is known.
     bool focusWindow(qint64 id, int timeoutMs) override;
 
+    /// Our window with exactly this caption is given number when KWin first
+    /// reports it (a backdrop's number is chosen before KWin knows it).
+    void claim(const QString& caption, qint64 number);
+
+    /// Keeps the window lower directly below upper (the script activates
+    /// lower, then upper, whenever the order changes), until release(); a
+    /// window KWin has not reported yet is waited for.
+    void keepBelow(qint64 lower, qint64 upper);
+    void release();
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
@@ -62,7 +72,8 @@ private:
     void handle(const QDBusMessage& message);
     void send(const QString& command);
     void answerWaiting(const QString& command);
-    qint64 numberFor(const QString& kwinId);
+    qint64 numberFor(const QString& kwinId, const QString& title, qint32 pid);
+    void sendPair();
     std::optional<QString> kwinIdOf(qint64 number) const;
 
     QDBusConnection bus_;
@@ -73,10 +84,14 @@ private:
     QStringList queue_;
     std::optional<QDBusMessage> waiting_;
     QTimer keepAlive_;
+    /// The pair asked for (numbers), and the one sent (KWin ids).
+    std::optional<QPair<qint64, qint64>> pair_;
+    QPair<QString, QString> sentPair_;
 
     mutable std::mutex mutex_;
     std::optional<SwayLayout> latest_;
     QHash<QString, qint64> numbers_;
     QHash<qint64, QString> kwinIds_;
+    QHash<QString, qint64> claims_;
     qint64 nextNumber_ = 1;
 };

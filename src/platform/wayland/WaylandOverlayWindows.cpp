@@ -20,6 +20,16 @@ WaylandOverlayWindows::WaylandOverlayWindows(WaylandConnection& connection,
 std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindowKind kind,
                                                                    const QRectF& screenFrame,
                                                                    const QString& title) {
+    stationaryMade_ = kind == OverlayWindowKind::stationary && stationary_;
+    if (stationaryMade_) {
+        if (!stationaryGlassLogged_) {
+            stationaryGlassLogged_ = true;
+            log_.log(QStringLiteral("[OMBRY] Glass: flat for the stationary backdrop (its window "
+                                    "is made by the toolkit, which does not let us ask the "
+                                    "compositor to blur behind it; glass=flat)"));
+        }
+        return stationary_(screenFrame, title, nextNumber_++);
+    }
     if (!glassLogged_) {
         glassLogged_ = true;
         if (connection_.offersBlur()) {
@@ -90,9 +100,37 @@ void WaylandOverlayWindows::layoutChanged() {
 }
 
 std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
+    if (stationaryMade_) {
+        return OmbryGlassSource::flat;
+    }
     return connection_.offersBlur() ? OmbryGlassSource::compositorBlur : OmbryGlassSource::flat;
 }
 
 QList<OmbryOrderingMethod> WaylandOverlayWindows::orderingMethods() const {
+    if (stationary_) {
+        return {OmbryOrderingMethod::restackBelow};
+    }
     return ombryAllOrderingMethods();
+}
+
+std::optional<QList<qint64>>
+WaylandOverlayWindows::serverStackingOrder(const QList<qint64>& windows) const {
+    std::optional<QList<qint64>> all = stacking_ ? stacking_() : std::nullopt;
+    if (all) {
+        all->removeIf([&windows](qint64 number) { return !windows.contains(number); });
+    }
+    return all;
+}
+
+bool WaylandOverlayWindows::placementPending(const QList<qint64>& windows) const {
+    const std::optional<QList<qint64>> all = stacking_ ? stacking_() : std::nullopt;
+    if (!all) {
+        return false;
+    }
+    for (const qint64 number : windows) {
+        if (number >= kFirstNumber && !all->contains(number)) {
+            return true;
+        }
+    }
+    return false;
 }

@@ -19,11 +19,30 @@ public:
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
+    /// Flat after a stationary backdrop was made through the factory; else
+    /// compositor blur when the compositor offers it.
     std::optional<OmbryGlassSource> glassSource() const override;
-    /// Every method is offered, and none can work: stationary windows stay
-    /// hidden, which the stationary backdrop reports as ordering being
-    /// unavailable.
+    /// Without a stationary factory every method is offered, and none can
+    /// work: stationary windows stay hidden, which the stationary backdrop
+    /// reports as ordering being unavailable. With one, the single way it
+    /// orders (restackBelow).
     QList<OmbryOrderingMethod> orderingMethods() const override;
+    /// The order of the stacking source, when there is one.
+    std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
+    /// Whether a backdrop of ours among windows is missing from the stacking
+    /// source: shown, but the compositor has not mapped it yet.
+    bool placementPending(const QList<qint64>& windows) const override;
+
+    /// Makes the stationary backdrops (a compositor that can keep a window
+    /// of ours below another's); without it they stay hidden. number is the
+    /// window's number.
+    using StationaryFactory = std::function<std::unique_ptr<OverlayWindow>(
+        const QRectF& screenFrame, const QString& title, qint64 number)>;
+    void setStationaryFactory(StationaryFactory factory) { stationary_ = std::move(factory); }
+    /// Every shown window the compositor manages (ours included), front to
+    /// back, as the compositor last reported them; nothing when unknown.
+    using StackingSource = std::function<std::optional<QList<qint64>>()>;
+    void setStackingSource(StackingSource source) { stacking_ = std::move(source); }
 
     /// Why the glass is flat when the compositor does not blur, for the log.
     void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
@@ -38,6 +57,12 @@ private:
     SystemLogPort& log_;
     qint64 nextNumber_;
     bool glassLogged_ = false;
+    bool stationaryGlassLogged_ = false;
+    /// Whether the last window made came from the stationary factory (whose
+    /// glass is flat).
+    bool stationaryMade_ = false;
+    StationaryFactory stationary_;
+    StackingSource stacking_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
     std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
