@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>لا توجد علبة نظام على سطح المكتب هذا. افتح هذه اللوحة مجددًا باستخدام %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>التشبع والسطوع</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>درجة اللون</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>انقطع الاتصال بخادم العرض X.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>انقطع الاتصال بمُركِّب Wayland.</translation>
     </message>
 </context>
 </TS>

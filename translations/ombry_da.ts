@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Der er intet statusområde på dette skrivebord. Åbn panelet igen med %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Mætning og lysstyrke</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>Farvetone</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Forbindelsen til X-skærmen blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Forbindelsen til Wayland-compositoren blev afbrudt.</translation>
     </message>
 </context>
 </TS>

@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Este escritorio no tiene bandeja del sistema. Vuelve a abrir este panel con %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturación y brillo</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>Tono</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Se perdió la conexión con la pantalla X.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Se perdió la conexión con el compositor de Wayland.</translation>
     </message>
 </context>
 </TS>

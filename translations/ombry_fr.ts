@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Ce bureau n’a pas de zone de notification. Rouvrez ce panneau avec %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturation et luminosité</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>Teinte</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>La connexion à l’affichage X a été perdue.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>La connexion au compositeur Wayland a été perdue.</translation>
     </message>
 </context>
 </TS>

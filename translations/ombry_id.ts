@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Desktop ini tidak memiliki baki sistem. Buka panel ini lagi dengan %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturasi dan kecerahan</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>Rona</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Koneksi ke tampilan X terputus.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Koneksi ke kompositor Wayland terputus.</translation>
     </message>
 </context>
 </TS>

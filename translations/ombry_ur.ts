@@ -806,12 +806,22 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>اس ڈیسک ٹاپ پر کوئی سسٹم ٹرے نہیں ہے۔ یہ پینل دوبارہ کھولنے کے لیے %@ چلائیں۔</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>سیچوریشن اور چمک</translation>
     </message>
     <message>
         <source>Hue</source>
         <translation>رنگت</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>X ڈسپلے سے رابطہ منقطع ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Wayland کمپوزیٹر سے رابطہ منقطع ہو گیا۔</translation>
     </message>
 </context>
 </TS>
