@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>لا توجد علبة نظام على سطح المكتب هذا. افتح هذه اللوحة مجددًا باستخدام %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>التشبع والسطوع</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>تعذّر استخدام ملف الإعدادات فنُقل إلى %@. بدأت الإعدادات من جديد.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>انقطع الاتصال بخادم العرض X.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>انقطع الاتصال بمُركِّب Wayland.</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>এই ডেস্কটপে কোনো সিস্টেম ট্রে নেই। এই প্যানেলটি আবার খুলতে %@ চালান।</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>স্যাচুরেশন ও উজ্জ্বলতা</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>সেটিংস ফাইলটি ব্যবহার করা যায়নি এবং এটি %@-এ সরানো হয়েছে। সেটিংস নতুন করে শুরু হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>X ডিসপ্লের সঙ্গে সংযোগ বিচ্ছিন্ন হয়েছে।</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Wayland কম্পোজিটরের সঙ্গে সংযোগ বিচ্ছিন্ন হয়েছে।</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Der er intet statusområde på dette skrivebord. Åbn panelet igen med %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Mætning og lysstyrke</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>Indstillingsfilen kunne ikke bruges og blev flyttet til %@. Indstillingerne er startet forfra.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Forbindelsen til X-skærmen blev afbrudt.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Forbindelsen til Wayland-compositoren blev afbrudt.</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Este escritorio no tiene bandeja del sistema. Vuelve a abrir este panel con %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturación y brillo</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>No se pudo usar el archivo de ajustes y se movió a %@. Los ajustes empezaron de nuevo.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Se perdió la conexión con la pantalla X.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Se perdió la conexión con el compositor de Wayland.</translation>
     </message>
 </context>
 </TS>

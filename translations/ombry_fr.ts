@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Ce bureau n’a pas de zone de notification. Rouvrez ce panneau avec %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturation et luminosité</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>Le fichier de réglages était inutilisable et a été déplacé vers %@. Les réglages repartent de zéro.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>La connexion à l’affichage X a été perdue.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>La connexion au compositeur Wayland a été perdue.</translation>
     </message>
 </context>
 </TS>

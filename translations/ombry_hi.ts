@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>इस डेस्कटॉप पर कोई सिस्टम ट्रे नहीं है। यह पैनल फिर से खोलने के लिए %@ चलाएँ।</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>संतृप्ति और चमक</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>सेटिंग्स फ़ाइल का उपयोग नहीं हो सका और उसे %@ में ले जाया गया। सेटिंग्स नए सिरे से शुरू हुईं।</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>X डिस्प्ले से कनेक्शन टूट गया।</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Wayland कंपोज़िटर से कनेक्शन टूट गया।</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Desktop ini tidak memiliki baki sistem. Buka panel ini lagi dengan %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturasi dan kecerahan</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>Berkas pengaturan tidak dapat digunakan dan dipindahkan ke %@. Pengaturan dimulai dari awal.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>Koneksi ke tampilan X terputus.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Koneksi ke kompositor Wayland terputus.</translation>
     </message>
 </context>
 </TS>

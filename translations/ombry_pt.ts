@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>Esta área de trabalho não tem bandeja do sistema. Abra este painel novamente com %@.</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>Saturação e brilho</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>Não foi possível usar o ficheiro de definições, que foi movido para %@. As definições recomeçaram.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>A conexão com a tela X foi perdida.</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>A conexão com o compositor Wayland foi perdida.</translation>
     </message>
 </context>
 </TS>

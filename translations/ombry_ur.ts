@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>اس ڈیسک ٹاپ پر کوئی سسٹم ٹرے نہیں ہے۔ یہ پینل دوبارہ کھولنے کے لیے %@ چلائیں۔</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>سیچوریشن اور چمک</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>ترتیبات کی فائل استعمال نہیں ہو سکی اور اسے %@ میں منتقل کر دیا گیا۔ ترتیبات نئے سرے سے شروع ہوئیں۔</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>X ڈسپلے سے رابطہ منقطع ہو گیا۔</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>Wayland کمپوزیٹر سے رابطہ منقطع ہو گیا۔</translation>
     </message>
 </context>
 </TS>

@@ -806,6 +806,8 @@
     <message>
         <source>No tray on this desktop. Open this panel again with %@.</source>
         <translation>此桌面没有系统托盘。可使用 %@ 再次打开此面板。</translation>
+    </message>
+    <message>
         <source>Saturation and brightness</source>
         <translation>饱和度和亮度</translation>
     </message>
@@ -826,6 +828,14 @@
     <message>
         <source>The settings file could not be used and was moved to %@. Settings started afresh.</source>
         <translation>设置文件无法使用，已移至 %@。设置已重新开始。</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the X display.</source>
+        <translation>与 X 显示服务器的连接已断开。</translation>
+    </message>
+    <message>
+        <source>Lost the connection to the Wayland compositor.</source>
+        <translation>与 Wayland 合成器的连接已断开。</translation>
     </message>
 </context>
 </TS>

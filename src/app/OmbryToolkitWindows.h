@@ -7,6 +7,7 @@
 #include <memory>
 
 /// X11's when Qt runs on an X display (asked on Qt's connection), else a
-/// compositing platform's (a Wayland compositor; the offscreen platform).
+/// compositing platform's (sway's, which places windows over its IPC; any
+/// other Wayland compositor; the offscreen platform).
 /// Call after the QApplication exists.
 std::unique_ptr<ToolkitWindowPort> ombryMakeToolkitWindows();

@@ -1,6 +1,7 @@
 #include "app/OmbryTrayMessages.h"
 
 #include "app/core/OmbryEngineHost.h"
+#include "preferences/OmbryLanguagePreferences.h"
 
 #include <QtGlobal>
 
@@ -34,7 +35,8 @@ OmbryTrayMessageAction ombryTrayMessageAction(const QString& message) {
     if (text.startsWith(QLatin1String("OpenType support missing for"))) {
         return OmbryTrayMessageAction::drop;
     }
-    if (text.startsWith(QLatin1String("The X11 connection broke"))) {
+    if (text.startsWith(QLatin1String("The X11 connection broke")) ||
+        text.startsWith(QLatin1String("The Wayland connection broke"))) {
         return OmbryTrayMessageAction::lostDisplay;
     }
     return OmbryTrayMessageAction::pass;
@@ -42,4 +44,10 @@ OmbryTrayMessageAction ombryTrayMessageAction(const QString& message) {
 
 void ombryInstallTrayMessageHandler() {
     previousHandler = qInstallMessageHandler(handle);
+}
+
+QString ombryLostDisplayMessage(bool wayland) {
+    return OmbryLanguagePreferences::shared().localized(
+        wayland ? QStringLiteral("Lost the connection to the Wayland compositor.")
+                : QStringLiteral("Lost the connection to the X display."));
 }

@@ -211,6 +211,7 @@ int main(int argc, char* argv[]) {
     if (const std::optional<int> status = host.start()) {
         return *status;
     }
+    OmbryEngineHost::setLostDisplayMessage(ombryLostDisplayMessage(waylandSession()));
     forceCompatibilityOnWayland(host);
     // The engine starts just before the event loop; the tray icon and its
     // panel (fonts, glass, a hundred widgets, the window icon) are built once

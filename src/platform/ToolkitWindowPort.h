@@ -6,6 +6,8 @@
 // is on. The application makes one implementation for the window system Qt
 // runs on and hands it to the windows that need it. Main thread only.
 
+#include <QSize>
+#include <QString>
 #include <QtGlobal>
 
 class ToolkitWindowPort {
@@ -27,4 +29,13 @@ public:
     /// when it sits on another one; does nothing where there are no desktops
     /// to move between.
     virtual void moveToCurrentDesktop(quintptr windowId) = 0;
+
+    /// Where the toolkit cannot place its own top-level windows (a Wayland
+    /// client has no say in where its toplevels go), asks the window system
+    /// to put the shown top-level window titled title, of size size, at the
+    /// top right of the output the pointer is on, margin pixels in from its
+    /// edges. Returns at once; the request may complete later. False where
+    /// the toolkit places the window itself (the caller's move() holds) or
+    /// no such request exists.
+    virtual bool anchorTopRight(const QString& title, QSize size, int margin) = 0;
 };

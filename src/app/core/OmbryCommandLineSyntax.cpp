@@ -42,8 +42,7 @@ struct ExitStatus {
 constexpr std::array kExitStatuses{
     ExitStatus{exitSuccess, "Success; also when a second start hands over to the running "
                             "instance."},
-    ExitStatus{exitFailure, "Failure: no X display, no running instance, or the command "
-                            "was refused."},
+    ExitStatus{exitFailure, "Failure: no X or Wayland display, no running instance, or refused."},
     ExitStatus{exitUsage, "An unknown command or option, or too many arguments."},
     ExitStatus{exitNoAnswer, "The running instance did not answer; the command may not "
                              "have been done."},
@@ -195,6 +194,8 @@ QString helpText() {
     for (const ExitStatus& status : kExitStatuses) {
         text += QStringLiteral("  %1  %2\n").arg(status.status).arg(QLatin1String(status.meaning));
     }
+    text += QStringLiteral("\nDesktops: X11 (any window manager); on Wayland, sway and KDE Plasma\n"
+                           "(KWin). GNOME on Wayland is not supported: use its X11 session.\n");
     text += QStringLiteral("\nShortcut: Ctrl+Alt+Super+F switches the effect on or off.\n"
                            "Settings: $XDG_CONFIG_HOME/ulvenor-ombry/com.ulvenor.ombry.json\n"
                            "See ulvenor-ombry(1) for more.\n");

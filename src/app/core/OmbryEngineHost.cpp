@@ -60,12 +60,26 @@ void OmbryEngineHost::atExit() {
     }
 }
 
+namespace {
+
+// Kept as bytes: printed from an exit handler, where nothing is built.
+QByteArray& lostDisplayMessage() {
+    static QByteArray message = QByteArrayLiteral("Lost the connection to the X display.");
+    return message;
+}
+
+} // namespace
+
+void OmbryEngineHost::setLostDisplayMessage(const QString& message) {
+    lostDisplayMessage() = message.toUtf8();
+}
+
 void OmbryEngineHost::reportLostDisplay() {
     static std::atomic<bool> reported = false;
     if (reported.exchange(true)) {
         return;
     }
-    std::fprintf(stderr, "[OMBRY] Lost the connection to the X display.\n");
+    std::fprintf(stderr, "[OMBRY] %s\n", lostDisplayMessage().constData());
     std::fflush(stderr);
 }
 

@@ -104,6 +104,11 @@ public:
     /// whichever part of it (the engine, the toolkit) noticed first.
     static void reportLostDisplay();
 
+    /// The sentence reportLostDisplay() prints, worded for the session's
+    /// window system and language (the X display's, in English, until set).
+    /// Set on the main thread before the engine starts.
+    static void setLostDisplayMessage(const QString& message);
+
 private:
     /// SIGINT, SIGTERM and SIGHUP end the application like `quit`.
     void installSignalHandlers();

@@ -12,6 +12,10 @@ public:
     bool compositorRunning() const override { return compositorRunning_; }
     bool requestBlurBehind(quintptr windowId) override;
     void moveToCurrentDesktop(quintptr windowId) override { movedToCurrentDesktop_ << windowId; }
+    /// Places nothing: the toolkit's own move() holds, as on X11.
+    bool anchorTopRight(const QString& /*title*/, QSize /*size*/, int /*margin*/) override {
+        return false;
+    }
 
     /// Starts or stops the compositor (running at first).
     void setCompositorRunning(bool running) { compositorRunning_ = running; }

@@ -11,6 +11,7 @@
 #include "platform/wayland/SwayScreens.h"
 #include "platform/wayland/SwayWindowList.h"
 #include "platform/wayland/SwayWorkspace.h"
+#include "platform/wayland/WaylandBell.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandOverlayWindows.h"
 
@@ -115,6 +116,6 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
                                                                  *desktop->layout_, *desktop->log_);
     desktop->hotKey_ = std::make_unique<CompositorHotKey>(*desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
-    desktop->bell_ = std::make_unique<SilentBell>();
+    desktop->bell_ = std::make_unique<WaylandBell>();
     return desktop;
 }

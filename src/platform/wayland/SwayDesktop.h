@@ -28,8 +28,7 @@ class WaylandConnection;
 class WaylandOverlayWindows;
 class XdgAutostartLoginItem;
 
-/// Wayland has no bell request of its own (and sway none of its IPC): the
-/// alert stays silent.
+/// A bell that makes no sound (WaylandBell plays the alert on Wayland).
 class SilentBell final : public SystemBellPort {
 public:
     void beep() override {}
@@ -68,7 +67,7 @@ private:
     std::unique_ptr<WaylandOverlayWindows> overlays_;
     std::unique_ptr<CompositorHotKey> hotKey_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
-    std::unique_ptr<SilentBell> bell_;
+    std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;
     bool lost_ = false;
 };

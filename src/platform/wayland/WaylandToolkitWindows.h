@@ -12,4 +12,7 @@ public:
     bool compositorRunning() const override { return true; }
     bool requestBlurBehind(quintptr /*windowId*/) override { return false; }
     void moveToCurrentDesktop(quintptr /*windowId*/) override {}
+    bool anchorTopRight(const QString& /*title*/, QSize /*size*/, int /*margin*/) override {
+        return false;
+    }
 };

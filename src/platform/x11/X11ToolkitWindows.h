@@ -21,6 +21,10 @@ public:
     bool requestBlurBehind(quintptr windowId) override;
     /// Asks the window manager to move the window (EWMH desktops only).
     void moveToCurrentDesktop(quintptr windowId) override;
+    /// Nothing to ask: the window manager honours the toolkit's move().
+    bool anchorTopRight(const QString& /*title*/, QSize /*size*/, int /*margin*/) override {
+        return false;
+    }
 
 private:
     explicit X11ToolkitWindows(xcb_connection_t* connection) : connection_(connection) {}

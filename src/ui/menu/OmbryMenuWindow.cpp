@@ -96,6 +96,11 @@ void OmbryMenuWindow::open(const std::optional<QRect>& anchor) {
     raise();
     activateWindow();
     if (windows_ != nullptr) {
+        // With no icon to hang from, the panel sits at the top right; where
+        // move() has no effect (Wayland), the window system is asked.
+        if (!anchor || !anchor->isValid()) {
+            windows_->anchorTopRight(windowTitle(), size, kGap);
+        }
         ombryRequestBlurBehind(*windows_, this);
     }
 }
