@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>درجة اللون</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>يوجد إصدار أحدث في القائمة، لكن تعذّر التحقق منه. لم يُثبَّت أي شيء.</translation>
     </message>

@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>রঙের আভা</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>একটি নতুন সংস্করণ তালিকায় আছে, কিন্তু এটি যাচাই করা যায়নি। কিছুই ইনস্টল করা হয়নি।</translation>
     </message>

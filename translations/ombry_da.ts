@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>Farvetone</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>Der er en nyere version på listen, men den kunne ikke bekræftes. Intet blev installeret.</translation>
     </message>

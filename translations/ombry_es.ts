@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>Tono</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>Hay una versión más reciente en la lista, pero no se pudo verificar. No se instaló nada.</translation>
     </message>

@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>Teinte</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>Une version plus récente est proposée, mais elle n’a pas pu être vérifiée. Rien n’a été installé.</translation>
     </message>

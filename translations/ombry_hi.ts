@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>रंगत</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>एक नया संस्करण सूची में है, लेकिन उसे सत्यापित नहीं किया जा सका। कुछ भी इंस्टॉल नहीं किया गया।</translation>
     </message>

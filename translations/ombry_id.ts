@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>Rona</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>Versi yang lebih baru tercantum, tetapi tidak dapat diverifikasi. Tidak ada yang dipasang.</translation>
     </message>

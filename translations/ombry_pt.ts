@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>Matiz</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>Há uma versão mais recente na lista, mas não foi possível verificá-la. Nada foi instalado.</translation>
     </message>

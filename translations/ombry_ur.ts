@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>رنگت</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>ایک نیا ورژن فہرست میں ہے، لیکن اس کی تصدیق نہیں ہو سکی۔ کچھ بھی انسٹال نہیں کیا گیا۔</translation>
     </message>

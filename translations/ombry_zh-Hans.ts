@@ -814,6 +814,8 @@
     <message>
         <source>Hue</source>
         <translation>色相</translation>
+    </message>
+    <message>
         <source>A newer version is listed, but it could not be verified. Nothing was installed.</source>
         <translation>列表中有较新的版本，但无法验证。未安装任何内容。</translation>
     </message>
