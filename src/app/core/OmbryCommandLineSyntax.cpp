@@ -194,8 +194,8 @@ QString helpText() {
     for (const ExitStatus& status : kExitStatuses) {
         text += QStringLiteral("  %1  %2\n").arg(status.status).arg(QLatin1String(status.meaning));
     }
-    text += QStringLiteral("\nDesktops: X11 (any window manager); on Wayland, sway and KDE Plasma\n"
-                           "(KWin). GNOME on Wayland is not supported: use its X11 session.\n");
+    text += QStringLiteral("\nDesktops: X11 (any window manager); on Wayland, sway, KDE Plasma\n"
+                           "(KWin) and GNOME (with the shell extension ombry@ulvenor.com).\n");
     text += QStringLiteral("\nShortcut: Ctrl+Alt+Super+F switches the effect on or off.\n"
                            "Settings: $XDG_CONFIG_HOME/ulvenor-ombry/com.ulvenor.ombry.json\n"
                            "See ulvenor-ombry(1) for more.\n");

@@ -14,6 +14,7 @@
 #include "platform/wayland/SwayScreens.h"
 #include "platform/wayland/SwayWindowList.h"
 #include "platform/wayland/SwayWorkspace.h"
+#include "platform/wayland/WaylandBell.h"
 #include "platform/wayland/WaylandConnection.h"
 
 GnomeDesktop::~GnomeDesktop() {
@@ -126,6 +127,6 @@ std::unique_ptr<GnomeDesktop> makeGnomePlatform(QString* error) {
         *desktop->wayland_, *desktop->bridge_, *desktop->layout_);
     desktop->hotKey_ = std::make_unique<GnomeShellHotKey>(*desktop->bridge_, *desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
-    desktop->bell_ = std::make_unique<SilentBell>();
+    desktop->bell_ = std::make_unique<WaylandBell>();
     return desktop;
 }

@@ -24,7 +24,7 @@ class GnomeShellBridge;
 class GnomeShellCommands;
 class GnomeShellHotKey;
 class QtScheduler;
-class SilentBell;
+class SystemBellPort;
 class SwayAccessibility;
 class SwayLayoutCache;
 struct SwayLayout;
@@ -67,7 +67,7 @@ private:
     std::unique_ptr<GnomeOverlayWindows> overlays_;
     std::unique_ptr<GnomeShellHotKey> hotKey_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
-    std::unique_ptr<SilentBell> bell_;
+    std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;
     QString problem_;
     bool lost_ = false;

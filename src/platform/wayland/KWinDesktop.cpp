@@ -14,6 +14,7 @@
 #include "platform/wayland/SwayScreens.h"
 #include "platform/wayland/SwayWindowList.h"
 #include "platform/wayland/SwayWorkspace.h"
+#include "platform/wayland/WaylandBell.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandOverlayWindows.h"
 
@@ -200,6 +201,6 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->setUpBlur();
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
-    desktop->bell_ = std::make_unique<SilentBell>();
+    desktop->bell_ = std::make_unique<WaylandBell>();
     return desktop;
 }

@@ -19,7 +19,7 @@ class KWinScript;
 class KWinScriptBridge;
 class KWinWindowRule;
 class QtScheduler;
-class SilentBell;
+class SystemBellPort;
 class SwayAccessibility;
 class SwayLayoutCache;
 struct SwayLayout;
@@ -71,7 +71,7 @@ private:
     std::unique_ptr<WaylandOverlayWindows> overlays_;
     std::unique_ptr<KGlobalAccelHotKey> hotKey_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
-    std::unique_ptr<SilentBell> bell_;
+    std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;
     bool lost_ = false;
     /// The blur effect was loaded by us, and is unloaded at quit.
