@@ -95,8 +95,8 @@ OmbryEngineHost::BackendFactory platformFactory(EarlyWindowRead earlyRead = null
         // GNOME Shell through our extension; never X11 through Xwayland,
         // which would see only a part of the windows.
         if (GnomeDesktop::environmentOffersGnome() && !SwayDesktop::environmentOffersSway()) {
-            std::fprintf(stderr,
-                         "[OMBRY] Wayland backend: GNOME Shell (XDG_CURRENT_DESKTOP names GNOME)\n");
+            std::fprintf(
+                stderr, "[OMBRY] Wayland backend: GNOME Shell (XDG_CURRENT_DESKTOP names GNOME)\n");
             return makeGnomePlatform(error);
         }
         QString why;
