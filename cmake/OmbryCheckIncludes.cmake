@@ -2,7 +2,7 @@
 #
 #   cmake -DSOURCE_DIR=<tree with src/> [-DSTAMP=<file>] -P OmbryCheckIncludes.cmake
 #
-# Layers, bottom to top (README.md, "Layout"): a folder may include itself
+# Layers, bottom to top (docs/architecture.md, "Layout"): a folder may include itself
 # and the folders listed for it, nothing else of ours. "platform" means the
 # port headers directly under src/platform/, never a backend folder. An
 # include without a folder (a generated header) is always allowed, and
@@ -86,7 +86,7 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n  " report)
-  message(FATAL_ERROR "Forbidden includes (see README.md, Layout):\n  ${report}")
+  message(FATAL_ERROR "Forbidden includes (see docs/architecture.md, Layout):\n  ${report}")
 endif()
 if(STAMP)
   file(TOUCH "${STAMP}")
