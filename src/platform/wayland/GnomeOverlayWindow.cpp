@@ -95,10 +95,8 @@ void GnomeOverlayWindow::destroyToplevel() {
         wl_surface_destroy(surface_);
         surface_ = nullptr;
     }
-    buffers_[0].reset();
-    buffers_[1].reset();
+    buffers_.reset();
     configured_ = false;
-    pending_ = false;
     connection_.flush();
 }
 
@@ -106,23 +104,8 @@ void GnomeOverlayWindow::paintToplevel() {
     if (surface_ == nullptr || !configured_ || !style_ || layoutRect_.isEmpty()) {
         return;
     }
-    WaylandShmBuffer* free = nullptr;
-    for (auto& buffer : buffers_) {
-        if (!buffer) {
-            buffer = WaylandShmBuffer::create(connection_.shm(), layoutRect_.size(), [this]() {
-                if (pending_) {
-                    pending_ = false;
-                    paintToplevel();
-                }
-            });
-        }
-        if (buffer && !buffer->busy()) {
-            free = buffer.get();
-            break;
-        }
-    }
+    WaylandShmBuffer* free = buffers_.free(connection_.shm(), layoutRect_.size());
     if (free == nullptr) {
-        pending_ = true;
         return;
     }
     BackdropPainter::paint(free->image(), *style_, {}, 0, {},

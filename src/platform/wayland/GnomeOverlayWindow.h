@@ -102,8 +102,7 @@ private:
     xdg_surface* xdgSurface_ = nullptr;
     xdg_toplevel* toplevel_ = nullptr;
     bool configured_ = false;
-    bool pending_ = false;
-    std::unique_ptr<WaylandShmBuffer> buffers_[2];
+    WaylandShmBufferPair buffers_{[this]() { paintToplevel(); }};
     qint64 below_ = 0;
     std::optional<double> sentSigma_;
 

@@ -29,8 +29,7 @@ void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface
     const QSize size(static_cast<int>(width), static_cast<int>(height));
     if (size != self->size_) {
         self->size_ = size;
-        self->buffers_[0].reset();
-        self->buffers_[1].reset();
+        self->buffers_.reset();
     }
     self->paint();
 }
@@ -85,33 +84,16 @@ void WaylandOverlayWindow::destroySurface() {
         surface_ = nullptr;
     }
     // A destroyed surface releases nothing: start with fresh buffers.
-    buffers_[0].reset();
-    buffers_[1].reset();
+    buffers_.reset();
     size_ = QSize();
-    pending_ = false;
 }
 
 void WaylandOverlayWindow::paint() {
     if (surface_ == nullptr || size_.isEmpty() || !style_) {
         return;
     }
-    WaylandShmBuffer* free = nullptr;
-    for (auto& buffer : buffers_) {
-        if (!buffer) {
-            buffer = WaylandShmBuffer::create(connection_.shm(), size_, [this]() {
-                if (pending_) {
-                    pending_ = false;
-                    paint();
-                }
-            });
-        }
-        if (buffer && !buffer->busy()) {
-            free = buffer.get();
-            break;
-        }
-    }
+    WaylandShmBuffer* free = buffers_.free(connection_.shm(), size_);
     if (free == nullptr) {
-        pending_ = true;
         return;
     }
     // Holes arrive in window coordinates, y up; the surface's y runs down.

@@ -11,12 +11,13 @@
 // Main thread only.
 
 #include "platform/OverlayWindow.h"
+#include "platform/wayland/WaylandShmBuffer.h"
 
 #include <memory>
 #include <optional>
 
 class WaylandConnection;
-class WaylandShmBuffer;
+
 struct wl_output;
 struct wl_surface;
 struct zwlr_layer_surface_v1;
@@ -84,9 +85,7 @@ private:
     QSize size_;
     bool visible_ = false;
     bool closed_ = false;
-    /// A paint waits for a buffer the compositor still reads.
-    bool pending_ = false;
-    std::unique_ptr<WaylandShmBuffer> buffers_[2];
+    WaylandShmBufferPair buffers_{[this]() { paint(); }};
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
     QList<QRect> lastOwn_;

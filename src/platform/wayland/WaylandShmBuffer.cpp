@@ -57,3 +57,27 @@ std::unique_ptr<WaylandShmBuffer> WaylandShmBuffer::create(wl_shm* shm, const QS
     b->onRelease_ = std::move(onRelease);
     return b;
 }
+
+WaylandShmBuffer* WaylandShmBufferPair::free(wl_shm* shm, const QSize& size) {
+    for (auto& buffer : buffers_) {
+        if (!buffer) {
+            buffer = WaylandShmBuffer::create(shm, size, [this]() {
+                if (owed_) {
+                    owed_ = false;
+                    repaint_();
+                }
+            });
+        }
+        if (buffer && !buffer->busy()) {
+            return buffer.get();
+        }
+    }
+    owed_ = true;
+    return nullptr;
+}
+
+void WaylandShmBufferPair::reset() {
+    buffers_[0].reset();
+    buffers_[1].reset();
+    owed_ = false;
+}

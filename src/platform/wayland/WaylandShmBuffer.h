@@ -44,3 +44,23 @@ private:
     bool busy_ = false;
     std::function<void()> onRelease_;
 };
+
+/// The two buffers a surface alternates between, so that one is painted while
+/// the compositor still reads the other. Main thread.
+class WaylandShmBufferPair {
+public:
+    /// repaint runs when a paint found both buffers busy and one came back.
+    explicit WaylandShmBufferPair(std::function<void()> repaint) : repaint_(std::move(repaint)) {}
+
+    /// A buffer of size the compositor is not reading, made on first use;
+    /// null when both are busy (the repaint is then owed) or no memory.
+    WaylandShmBuffer* free(wl_shm* shm, const QSize& size);
+    /// Drops both buffers and any owed repaint: a new size, or a surface
+    /// destroyed (which releases nothing).
+    void reset();
+
+private:
+    std::function<void()> repaint_;
+    bool owed_ = false;
+    std::unique_ptr<WaylandShmBuffer> buffers_[2];
+};
