@@ -85,10 +85,13 @@ function keepPair() {
     if (above.stackingOrder === below.stackingOrder + 1 && workspace.activeClient === above) {
         return;
     }
+    // Not reported on the way: the application takes the backdrop becoming
+    // active for a click on it.
     restacking = true;
     workspace.activeClient = below;
     workspace.activeClient = above;
     restacking = false;
+    report(null);
 }
 
 function run(command) {
@@ -120,7 +123,9 @@ function nextCommand() {
 }
 
 function changed() {
-    report(null);
+    if (!restacking) {
+        report(null);
+    }
 }
 
 function restackSoon() {

@@ -5,14 +5,12 @@
 #include "platform/wayland/GnomeShellBridge.h"
 #include "platform/wayland/GnomeShellLayout.h"
 #include "platform/wayland/WaylandConnection.h"
-#include "xdg-shell-client-protocol.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 
 #include <cmath>
-#include <wayland-client.h>
 
 namespace {
 
@@ -38,84 +36,15 @@ GnomeOverlayWindow::GnomeOverlayWindow(WaylandConnection& connection, GnomeShell
     : connection_(connection), bridge_(bridge), kind_(kind), frame_(screenFrame),
       layoutRect_(layoutRect), title_(kind == OverlayWindowKind::stationary ? title : QString()),
       number_(number), appId_(GnomeShellLayout::backdropAppId(number)),
-      ownWindows_(std::move(ownWindows)) {}
+      ownWindows_(std::move(ownWindows)),
+      toplevel_(connection, appId_, title_, layoutRect.size(),
+                WaylandBackdropToplevel::Blur::byDesktop) {}
 
 GnomeOverlayWindow::~GnomeOverlayWindow() {
     close();
 }
 
 // --- Stationary: a toplevel the shell keeps below the locked window ---
-
-void GnomeOverlayWindow::surfaceConfigured(void* data, xdg_surface* surface, uint32_t serial) {
-    auto* self = static_cast<GnomeOverlayWindow*>(data);
-    xdg_surface_ack_configure(surface, serial);
-    self->configured_ = true;
-    self->paintToplevel();
-}
-
-void GnomeOverlayWindow::toplevelConfigured(void*, xdg_toplevel*, int32_t, int32_t, wl_array*) {
-    // The size is ours: the screen's.
-}
-
-void GnomeOverlayWindow::toplevelClosed(void*, xdg_toplevel*) {
-    // The shell asks every window to close when the session ends; the
-    // backdrop goes with the application, not before.
-}
-
-void GnomeOverlayWindow::showToplevel() {
-    if (surface_ != nullptr || connection_.wmBase() == nullptr) {
-        return;
-    }
-    surface_ = wl_compositor_create_surface(connection_.compositor());
-    xdgSurface_ = xdg_wm_base_get_xdg_surface(connection_.wmBase(), surface_);
-    static const xdg_surface_listener surfaceListener{&GnomeOverlayWindow::surfaceConfigured};
-    xdg_surface_add_listener(xdgSurface_, &surfaceListener, this);
-    toplevel_ = xdg_surface_get_toplevel(xdgSurface_);
-    static const xdg_toplevel_listener toplevelListener{
-        &GnomeOverlayWindow::toplevelConfigured, &GnomeOverlayWindow::toplevelClosed,
-        [](void*, xdg_toplevel*, int32_t, int32_t) {}, [](void*, xdg_toplevel*, wl_array*) {}};
-    xdg_toplevel_add_listener(toplevel_, &toplevelListener, this);
-    xdg_toplevel_set_app_id(toplevel_, appId_.toUtf8().constData());
-    xdg_toplevel_set_title(toplevel_, title_.toUtf8().constData());
-    // The first commit carries no buffer; the configure event answers it.
-    wl_surface_commit(surface_);
-    connection_.flush();
-}
-
-void GnomeOverlayWindow::destroyToplevel() {
-    if (toplevel_ != nullptr) {
-        xdg_toplevel_destroy(toplevel_);
-        toplevel_ = nullptr;
-    }
-    if (xdgSurface_ != nullptr) {
-        xdg_surface_destroy(xdgSurface_);
-        xdgSurface_ = nullptr;
-    }
-    if (surface_ != nullptr) {
-        wl_surface_destroy(surface_);
-        surface_ = nullptr;
-    }
-    buffers_.reset();
-    configured_ = false;
-    connection_.flush();
-}
-
-void GnomeOverlayWindow::paintToplevel() {
-    if (surface_ == nullptr || !configured_ || !style_ || layoutRect_.isEmpty()) {
-        return;
-    }
-    WaylandShmBuffer* free = buffers_.free(connection_.shm(), layoutRect_.size());
-    if (free == nullptr) {
-        return;
-    }
-    BackdropPainter::paint(free->image(), *style_, {}, 0, {},
-                           BackdropPainter::Glass::overCompositorBlur);
-    wl_surface_attach(surface_, free->buffer(), 0, 0);
-    wl_surface_damage(surface_, 0, 0, layoutRect_.width(), layoutRect_.height());
-    wl_surface_commit(surface_);
-    free->setBusy();
-    connection_.flush();
-}
 
 double GnomeOverlayWindow::blurSigma() const {
     if (!style_ || !LayerPainter::glassVisible(*style_)) {
@@ -178,7 +107,7 @@ void GnomeOverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod) {
         return;
     }
     visible_ = true;
-    showToplevel();
+    toplevel_.show();
     below_ = windowNumber;
     sendBackdrop();
 }
@@ -189,7 +118,7 @@ void GnomeOverlayWindow::orderFrontRegardless() {
     }
     visible_ = true;
     if (kind_ == OverlayWindowKind::stationary) {
-        showToplevel();
+        toplevel_.show();
         below_ = 0;
         sendBackdrop();
     } else {
@@ -205,7 +134,7 @@ void GnomeOverlayWindow::orderOut() {
     if (kind_ == OverlayWindowKind::stationary) {
         bridge_.removeBackdrop(appId_);
         sentSigma_.reset();
-        destroyToplevel();
+        toplevel_.hide();
     } else {
         bridge_.setOverlay(appId_, QString(), 0, 0);
     }
@@ -231,7 +160,7 @@ void GnomeOverlayWindow::applyStyle(const OmbryLayerStyle& style) {
     }
     style_ = style;
     if (kind_ == OverlayWindowKind::stationary) {
-        paintToplevel();
+        toplevel_.setStyle(*style_);
         if (visible_ && sentSigma_ != blurSigma()) {
             sendBackdrop();
         }

@@ -18,7 +18,7 @@
 // Main thread only.
 
 #include "platform/OverlayWindow.h"
-#include "platform/wayland/WaylandShmBuffer.h"
+#include "platform/wayland/WaylandBackdropToplevel.h"
 
 #include <QRect>
 
@@ -28,9 +28,6 @@
 
 class GnomeShellBridge;
 class WaylandConnection;
-struct wl_surface;
-struct xdg_surface;
-struct xdg_toplevel;
 
 class GnomeOverlayWindow : public OverlayWindow {
 public:
@@ -68,14 +65,6 @@ public:
     OverlayWindowKind kind() const { return kind_; }
 
 private:
-    static void surfaceConfigured(void* data, xdg_surface* surface, uint32_t serial);
-    static void toplevelConfigured(void* data, xdg_toplevel* toplevel, int32_t width,
-                                   int32_t height, struct wl_array* states);
-    static void toplevelClosed(void* data, xdg_toplevel* toplevel);
-
-    void showToplevel();
-    void destroyToplevel();
-    void paintToplevel();
     void paintPicture();
     void sendBackdrop();
     double blurSigma() const;
@@ -98,11 +87,7 @@ private:
     std::function<void()> onClick_;
 
     // Stationary.
-    wl_surface* surface_ = nullptr;
-    xdg_surface* xdgSurface_ = nullptr;
-    xdg_toplevel* toplevel_ = nullptr;
-    bool configured_ = false;
-    WaylandShmBufferPair buffers_{[this]() { paintToplevel(); }};
+    WaylandBackdropToplevel toplevel_;
     qint64 below_ = 0;
     std::optional<double> sentSigma_;
 

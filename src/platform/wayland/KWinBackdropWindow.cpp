@@ -1,27 +1,24 @@
 #include "platform/wayland/KWinBackdropWindow.h"
 
-#include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/KWinScriptBridge.h"
 
-#include <QImage>
-#include <QMouseEvent>
-#include <QPainter>
-#include <QSurfaceFormat>
-#include <QWheelEvent>
-
-KWinBackdropWindow::KWinBackdropWindow(KWinScriptBridge& bridge, const QRectF& screenFrame,
-                                       const QString& title, qint64 number)
-    : bridge_(bridge), frame_(screenFrame), title_(title), number_(number) {
-    QSurfaceFormat format;
-    format.setAlphaBufferSize(8);
-    setFormat(format);
-    setTitle(title_);
-    setFlag(Qt::FramelessWindowHint);
-    resize(frame_.size().toSize());
+KWinBackdropWindow::KWinBackdropWindow(WaylandConnection& connection, KWinScriptBridge& bridge,
+                                       const QRectF& screenFrame, const QSize& size,
+                                       const QString& title, qint64 number, LiveList live)
+    : bridge_(bridge), frame_(screenFrame), title_(title), number_(number), live_(std::move(live)),
+      toplevel_(connection, QString::fromLatin1(appId), title, size,
+                WaylandBackdropToplevel::Blur::requested) {
+    toplevel_.setClickHandler([this]() { clicked(); });
+    if (live_) {
+        live_->append(this);
+    }
 }
 
 KWinBackdropWindow::~KWinBackdropWindow() {
     close();
+    if (live_) {
+        live_->removeAll(this);
+    }
 }
 
 void KWinBackdropWindow::ensureShown() {
@@ -29,11 +26,11 @@ void KWinBackdropWindow::ensureShown() {
         return;
     }
     visible_ = true;
-    if (!QRasterWindow::isVisible()) {
+    if (!toplevel_.isShown()) {
         // A window shown again is a new window to KWin: it takes our
         // number again when KWin reports it.
         bridge_.claim(title_, number_);
-        show();
+        toplevel_.show();
     }
 }
 
@@ -53,44 +50,24 @@ void KWinBackdropWindow::orderOut() {
         bridge_.release();
     }
     visible_ = false;
-    hide();
+    toplevel_.hide();
 }
 
 void KWinBackdropWindow::close() {
     if (!closed_) {
         orderOut();
         closed_ = true;
-        destroy();
     }
 }
 
 void KWinBackdropWindow::applyStyle(const OmbryLayerStyle& style) {
-    if (closed_ || (style_ && *style_ == style)) {
-        return;
+    if (!closed_) {
+        toplevel_.setStyle(style);
     }
-    style_ = style;
-    update();
 }
 
-void KWinBackdropWindow::paintEvent(QPaintEvent*) {
-    QImage image(size(), QImage::Format_ARGB32_Premultiplied);
-    if (style_) {
-        BackdropPainter::paint(image, *style_, {}, 0);
-    } else {
-        image.fill(Qt::transparent);
-    }
-    QPainter painter(this);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(0, 0, image);
-}
-
-void KWinBackdropWindow::mousePressEvent(QMouseEvent* event) {
-    event->accept();
-    if ((event->button() == Qt::LeftButton || event->button() == Qt::RightButton) && onClick_) {
+void KWinBackdropWindow::clicked() {
+    if (visible_ && onClick_) {
         onClick_();
     }
-}
-
-void KWinBackdropWindow::wheelEvent(QWheelEvent* event) {
-    event->accept(); // swallowed
 }

@@ -1,28 +1,40 @@
 #pragma once
 
-// The stationary backdrop on KWin: an ordinary window of ours, covering its
-// output, that our KWin script keeps directly below the locked window (by
-// activating it, then the locked window, whenever the order changes). A
-// window rule installed while we run keeps it from taking the focus and out
-// of the task bar and switchers. It cannot see what lies behind it, so the
-// glass is the flat sheet of the material. Clicks on it run the click
-// handler (the lock is restored). Main thread.
+// The stationary backdrop on KWin: an ordinary toplevel of ours on our own
+// Wayland connection, covering its output, titled so that the window rule
+// installed while we run keeps it from taking the focus and out of the task
+// bar and switchers; our KWin script keeps it directly below the locked
+// window (by activating it, then the locked window, whenever the order
+// changes). KWin blurs behind the whole surface while its blur effect is
+// loaded; otherwise the glass is the flat sheet of the material. A click on
+// it runs the click handler (the lock is restored): the pointer's press
+// when the seat has a pointer, or the backend's clicked() when KWin reports
+// the backdrop activated. Main thread.
 
 #include "platform/OverlayWindow.h"
+#include "platform/wayland/WaylandBackdropToplevel.h"
 
-#include <QRasterWindow>
+#include <QList>
 
-#include <optional>
+#include <memory>
 
 class KWinScriptBridge;
+class WaylandConnection;
 
-class KWinBackdropWindow final : public QRasterWindow, public OverlayWindow {
+class KWinBackdropWindow final : public OverlayWindow {
 public:
+    /// The windows alive, for the backend to find the one clicked.
+    using LiveList = std::shared_ptr<QList<KWinBackdropWindow*>>;
+
     /// number is the window's number for its whole life: the bridge gives
-    /// it to the KWin window with this title once KWin reports it.
-    KWinBackdropWindow(KWinScriptBridge& bridge, const QRectF& screenFrame, const QString& title,
-                       qint64 number);
+    /// it to the KWin window with this title once KWin reports it. size is
+    /// the output's, in KWin's pixels.
+    KWinBackdropWindow(WaylandConnection& connection, KWinScriptBridge& bridge,
+                       const QRectF& screenFrame, const QSize& size, const QString& title,
+                       qint64 number, LiveList live);
     ~KWinBackdropWindow() override;
+
+    static constexpr const char* appId = "com.ulvenor.ombry.backdrop";
 
     qint64 windowNumber() const override { return number_; }
     QString title() const override { return title_; }
@@ -36,10 +48,10 @@ public:
     void setClearRegions(const QList<QRectF>&, double) override {}
     void setClickHandler(std::function<void()> handler) override { onClick_ = std::move(handler); }
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
+    /// The user clicked the backdrop.
+    void clicked();
+    /// Whether KWin blurs behind it.
+    bool compositorBlurs() const { return toplevel_.compositorBlurs(); }
 
 private:
     void ensureShown();
@@ -48,7 +60,8 @@ private:
     const QRectF frame_;
     const QString title_;
     const qint64 number_;
-    std::optional<OmbryLayerStyle> style_;
+    const LiveList live_;
+    WaylandBackdropToplevel toplevel_;
     std::function<void()> onClick_;
     bool visible_ = false;
     bool closed_ = false;

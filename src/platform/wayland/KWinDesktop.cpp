@@ -116,6 +116,21 @@ void KWinDesktop::setUpBlur() {
                                        "Effects, Blur)"));
 }
 
+void KWinDesktop::backdropActivated(qint64 number) {
+    // The rule keeps the backdrop from taking the focus when the pointer
+    // clicks it, but KWin still activates it when asked (by a script, say):
+    // a click all the same, which restores the lock.
+    const QList<KWinBackdropWindow*> live = *backdrops_; // a handler may close windows
+    for (KWinBackdropWindow* window : live) {
+        if (backdrops_->contains(window) && window->windowNumber() == number &&
+            window->isVisible()) {
+            log_->log(QStringLiteral("[OMBRY] The backdrop became the active window: the lock "
+                                     "is restored"));
+            window->clicked();
+        }
+    }
+}
+
 void KWinDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
     workspace_->layoutChanged(before, after);
     if (overlays_) {
@@ -182,8 +197,13 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
                 }
             }
             raw->rule_->install(title, place);
-            return std::make_unique<KWinBackdropWindow>(*raw->bridge_, frame, title, number);
+            return std::make_unique<KWinBackdropWindow>(*raw->wayland_, *raw->bridge_, frame,
+                                                        place.size(), title, number,
+                                                        raw->backdrops_);
         });
+    desktop->bridge_->setActivationHandler([raw = desktop.get()](qint64 number) {
+        raw->backdropActivated(number);
+    });
     desktop->overlays_->setStackingSource([raw = desktop.get()]() -> std::optional<QList<qint64>> {
         // The script's latest report, which lists the windows front to back.
         const std::optional<SwayLayout> layout = raw->bridge_->latest();

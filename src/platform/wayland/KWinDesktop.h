@@ -9,12 +9,14 @@
 
 #include "platform/OmbryPlatform.h"
 
+#include <QList>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
 class KGlobalAccelHotKey;
+class KWinBackdropWindow;
 class KWinScript;
 class KWinScriptBridge;
 class KWinWindowRule;
@@ -52,6 +54,8 @@ private:
     friend std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error);
     KWinDesktop() = default;
     void layoutChanged(const SwayLayout& before, const SwayLayout& after);
+    /// KWin reported the window with this number active.
+    void backdropActivated(qint64 number);
     /// Makes sure KWin blurs behind our surfaces when the user's KWin
     /// configuration has the blur effect on (loading it for this session
     /// only when KWin did not); else tells the overlays why not.
@@ -69,6 +73,9 @@ private:
     std::unique_ptr<SwayWorkspace> workspace_;
     std::unique_ptr<SwayAccessibility> accessibility_;
     std::unique_ptr<WaylandOverlayWindows> overlays_;
+    /// The stationary backdrops alive.
+    std::shared_ptr<QList<KWinBackdropWindow*>> backdrops_ =
+        std::make_shared<QList<KWinBackdropWindow*>>();
     std::unique_ptr<KGlobalAccelHotKey> hotKey_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
     std::unique_ptr<SystemBellPort> bell_;

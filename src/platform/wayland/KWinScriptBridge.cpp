@@ -183,6 +183,7 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
     if (message.member() == QLatin1String("report") && args.size() == 2) {
         std::optional<SwayLayout> layout;
         bool changed = false;
+        std::optional<qint64> activated;
         {
             std::lock_guard lock(mutex_);
             layout = KWinReport::parse(args.at(1).toString().toUtf8(),
@@ -191,6 +192,12 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
                                        });
             if (layout) {
                 changed = latest_ != layout;
+                const std::optional<SwayWindow> active = layout->focusedWindow();
+                const std::optional<SwayWindow> was =
+                    latest_ ? latest_->focusedWindow() : std::nullopt;
+                if (active && (!was || was->id != active->id)) {
+                    activated = active->id;
+                }
                 latest_ = layout;
                 // Windows that are gone give their numbers up.
                 QSet<qint64> present;
@@ -213,6 +220,9 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
         if (layout) {
             reported_ = true;
             sendPair();
+            if (activated && onActivation_) {
+                onActivation_(*activated);
+            }
             if (changed && onReport_) {
                 onReport_();
             }

@@ -47,6 +47,13 @@ public:
     /// Runs after every accepted report that changed the layout.
     void setReportHandler(std::function<void()> handler) { onReport_ = std::move(handler); }
 
+    /// Runs with a window's number whenever a report names it active and
+    /// the report before named another (or none): read report by report,
+    /// so a window active only between two quick reports is not missed.
+    void setActivationHandler(std::function<void(qint64)> handler) {
+        onActivation_ = std::move(handler);
+    }
+
     /// Runs the event loop until a report arrives or timeoutMs passes;
     /// whether one did (start-up).
     bool waitForReport(int timeoutMs);
@@ -79,6 +86,7 @@ private:
     QDBusConnection bus_;
     QString token_;
     std::function<void()> onReport_;
+    std::function<void(qint64)> onActivation_;
     bool reported_ = false;
     /// Requests not yet taken by the script, oldest first.
     QStringList queue_;

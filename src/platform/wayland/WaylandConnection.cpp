@@ -9,7 +9,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <linux/input-event-codes.h>
 #include <wayland-client.h>
+#include <wayland-cursor.h>
 
 namespace {
 
@@ -31,10 +33,55 @@ void wmBasePing(void*, xdg_wm_base* base, uint32_t serial) {
 }
 const xdg_wm_base_listener kWmBaseListener{wmBasePing};
 
+void seatName(void*, wl_seat*, const char*) {}
+
 } // namespace
+
+/// The pointer's events: which of our surfaces it is on, and its buttons.
+struct WaylandPointerEvents {
+    static void enter(void* data, wl_pointer*, uint32_t serial, wl_surface* surface, wl_fixed_t,
+                      wl_fixed_t) {
+        static_cast<WaylandConnection*>(data)->pointerEntered(surface, serial);
+    }
+    static void leave(void* data, wl_pointer*, uint32_t, wl_surface*) {
+        static_cast<WaylandConnection*>(data)->pointerOn_ = nullptr;
+    }
+    static void button(void* data, wl_pointer*, uint32_t, uint32_t, uint32_t button,
+                       uint32_t state) {
+        static_cast<WaylandConnection*>(data)->pointerPressed(button, state);
+    }
+    static const wl_pointer_listener& listener() {
+        // Filled field by field: later protocol versions add events, which a
+        // seat bound at version 5 never sends.
+        static const wl_pointer_listener l = [] {
+            wl_pointer_listener events{};
+            events.enter = &enter;
+            events.leave = &leave;
+            events.motion = [](void*, wl_pointer*, uint32_t, wl_fixed_t, wl_fixed_t) {};
+            events.button = &button;
+            events.axis = [](void*, wl_pointer*, uint32_t, uint32_t, wl_fixed_t) {};
+            events.frame = [](void*, wl_pointer*) {};
+            events.axis_source = [](void*, wl_pointer*, uint32_t) {};
+            events.axis_stop = [](void*, wl_pointer*, uint32_t, uint32_t) {};
+            events.axis_discrete = [](void*, wl_pointer*, uint32_t, int32_t) {};
+            return events;
+        }();
+        return l;
+    }
+};
 
 WaylandConnection::~WaylandConnection() {
     notifier_.reset();
+    clickHandlers_.clear();
+    wantPointer_ = false;
+    updatePointer();
+    if (seat_ != nullptr) {
+        if (wl_seat_get_version(seat_) >= WL_SEAT_RELEASE_SINCE_VERSION) {
+            wl_seat_release(seat_);
+        } else {
+            wl_seat_destroy(seat_);
+        }
+    }
     for (const auto& o : outputs_) {
         if (wl_output_get_version(o->output) >= WL_OUTPUT_RELEASE_SINCE_VERSION) {
             wl_output_release(o->output);
@@ -89,6 +136,11 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
                self->wmBase_ == nullptr) {
         self->wmBase_ = static_cast<xdg_wm_base*>(bind(&xdg_wm_base_interface, 2));
         xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, self);
+    } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && self->seat_ == nullptr) {
+        self->seat_ = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
+        static const wl_seat_listener seatListener{&WaylandConnection::seatCapabilities,
+                                                   &seatName};
+        wl_seat_add_listener(self->seat_, &seatListener, self);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
         output->globalName = name;
@@ -161,6 +213,90 @@ wl_output* WaylandConnection::output(const QString& name) const {
     }
     // One output: that one (KWin maps no layer surface left to its choice).
     return outputs_.size() == 1 ? outputs_.front()->output : nullptr;
+}
+
+void WaylandConnection::seatCapabilities(void* data, wl_seat*, uint32_t capabilities) {
+    auto* self = static_cast<WaylandConnection*>(data);
+    self->seatHasPointer_ = (capabilities & WL_SEAT_CAPABILITY_POINTER) != 0;
+    self->updatePointer();
+}
+
+void WaylandConnection::setClickHandler(wl_surface* surface, std::function<void()> onClick) {
+    if (onClick) {
+        clickHandlers_.insert(surface, std::move(onClick));
+        wantPointer_ = true;
+        updatePointer();
+    } else {
+        clickHandlers_.remove(surface);
+        if (pointerOn_ == surface) {
+            pointerOn_ = nullptr;
+        }
+    }
+}
+
+void WaylandConnection::updatePointer() {
+    const bool want = wantPointer_ && seatHasPointer_ && seat_ != nullptr;
+    if (want && pointer_ == nullptr) {
+        pointer_ = wl_seat_get_pointer(seat_);
+        wl_pointer_add_listener(pointer_, &WaylandPointerEvents::listener(), this);
+    } else if (!want && pointer_ != nullptr) {
+        if (wl_pointer_get_version(pointer_) >= WL_POINTER_RELEASE_SINCE_VERSION) {
+            wl_pointer_release(pointer_);
+        } else {
+            wl_pointer_destroy(pointer_);
+        }
+        pointer_ = nullptr;
+        pointerOn_ = nullptr;
+    }
+    if (pointer_ == nullptr && cursorTheme_ != nullptr) {
+        wl_surface_destroy(cursorSurface_);
+        cursorSurface_ = nullptr;
+        wl_cursor_theme_destroy(cursorTheme_);
+        cursorTheme_ = nullptr;
+    }
+}
+
+void WaylandConnection::pointerEntered(wl_surface* surface, uint32_t serial) {
+    pointerOn_ = surface;
+    // The arrow of the user's cursor theme, as over any window.
+    if (cursorTheme_ == nullptr) {
+        const QByteArray theme = qgetenv("XCURSOR_THEME");
+        bool sized = false;
+        const int size = qEnvironmentVariableIntValue("XCURSOR_SIZE", &sized);
+        cursorTheme_ = wl_cursor_theme_load(theme.isEmpty() ? nullptr : theme.constData(),
+                                            sized && size > 0 ? size : 24, shm_);
+    }
+    wl_cursor* cursor = nullptr;
+    if (cursorTheme_ != nullptr) {
+        cursor = wl_cursor_theme_get_cursor(cursorTheme_, "default");
+        if (cursor == nullptr) {
+            cursor = wl_cursor_theme_get_cursor(cursorTheme_, "left_ptr");
+        }
+    }
+    if (cursor == nullptr || cursor->image_count == 0) {
+        return; // the compositor's own
+    }
+    wl_cursor_image* image = cursor->images[0];
+    if (cursorSurface_ == nullptr) {
+        cursorSurface_ = wl_compositor_create_surface(compositor_);
+        wl_surface_attach(cursorSurface_, wl_cursor_image_get_buffer(image), 0, 0);
+        wl_surface_damage(cursorSurface_, 0, 0, static_cast<int32_t>(image->width),
+                          static_cast<int32_t>(image->height));
+        wl_surface_commit(cursorSurface_);
+    }
+    wl_pointer_set_cursor(pointer_, serial, cursorSurface_, static_cast<int32_t>(image->hotspot_x),
+                          static_cast<int32_t>(image->hotspot_y));
+}
+
+void WaylandConnection::pointerPressed(uint32_t button, uint32_t state) {
+    if (state != WL_POINTER_BUTTON_STATE_PRESSED || (button != BTN_LEFT && button != BTN_RIGHT)) {
+        return;
+    }
+    // Copied: the handler may forget or destroy the surface.
+    const std::function<void()> onClick = clickHandlers_.value(pointerOn_);
+    if (onClick) {
+        onClick();
+    }
 }
 
 bool WaylandConnection::roundtrip() {

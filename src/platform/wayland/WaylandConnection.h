@@ -2,8 +2,10 @@
 
 // Our own connection to the Wayland compositor, beside the toolkit's: the
 // globals the backdrop needs (compositor, shared memory, layer shell, the
-// outputs by name), read on the Qt event loop without blocking. Main thread.
+// outputs by name), read on the Qt event loop without blocking; on request,
+// the pointer's clicks on our own surfaces. Main thread.
 
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -13,8 +15,12 @@
 struct wl_compositor;
 struct wl_display;
 struct wl_output;
+struct wl_pointer;
 struct wl_registry;
+struct wl_seat;
 struct wl_shm;
+struct wl_surface;
+struct wl_cursor_theme;
 struct xdg_wm_base;
 struct zwlr_layer_shell_v1;
 struct org_kde_kwin_blur_manager;
@@ -42,6 +48,15 @@ public:
     bool offersBlur() const { return blurManager_ != nullptr; }
     /// The toplevel shell; null when the compositor offers none.
     xdg_wm_base* wmBase() const { return wmBase_; }
+
+    /// Runs onClick when a pointer button is pressed on surface, while the
+    /// seat has a pointer (none is asked for before the first call: some
+    /// compositors break clients asking for one the seat lacks). A null
+    /// onClick forgets the surface; a surface must be forgotten before it is
+    /// destroyed.
+    void setClickHandler(wl_surface* surface, std::function<void()> onClick);
+    /// Whether the seat has a pointer now (known after a round trip).
+    bool seatHasPointer() const { return seatHasPointer_; }
 
     /// Waits for the compositor to answer everything sent so far (globals
     /// that appeared meanwhile are read). Start-up only.
@@ -74,6 +89,11 @@ private:
     static void registryGlobal(void* data, wl_registry* registry, uint32_t name,
                                const char* interface, uint32_t version);
     static void registryGlobalRemove(void* data, wl_registry* registry, uint32_t name);
+    static void seatCapabilities(void* data, wl_seat* seat, uint32_t capabilities);
+    void updatePointer();
+    void pointerEntered(wl_surface* surface, uint32_t serial);
+    void pointerPressed(uint32_t button, uint32_t state);
+    friend struct WaylandPointerEvents;
 
     wl_display* display_ = nullptr;
     wl_registry* registry_ = nullptr;
@@ -83,6 +103,14 @@ private:
     org_kde_kwin_blur_manager* blurManager_ = nullptr;
     quint32 blurName_ = 0;
     xdg_wm_base* wmBase_ = nullptr;
+    wl_seat* seat_ = nullptr;
+    bool seatHasPointer_ = false;
+    bool wantPointer_ = false;
+    wl_pointer* pointer_ = nullptr;
+    wl_surface* pointerOn_ = nullptr;
+    QHash<wl_surface*, std::function<void()>> clickHandlers_;
+    wl_cursor_theme* cursorTheme_ = nullptr;
+    wl_surface* cursorSurface_ = nullptr;
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;

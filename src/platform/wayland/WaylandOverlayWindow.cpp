@@ -1,6 +1,5 @@
 #include "platform/wayland/WaylandOverlayWindow.h"
 
-#include "kde-blur-client-protocol.h"
 #include "platform/desktop/LayerPainter.h"
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -74,7 +73,7 @@ void WaylandOverlayWindow::show() {
 }
 
 void WaylandOverlayWindow::destroySurface() {
-    releaseBlur();
+    blur_.release(surface_);
     if (layer_ != nullptr) {
         zwlr_layer_surface_v1_destroy(layer_);
         layer_ = nullptr;
@@ -120,7 +119,7 @@ void WaylandOverlayWindow::paint() {
     if (blurred) {
         updateBlur(holes, clear);
     } else {
-        releaseBlur();
+        blur_.release(surface_);
     }
     wl_surface_attach(surface_, free->buffer(), 0, 0);
     wl_surface_damage(surface_, 0, 0, size_.width(), size_.height());
@@ -130,9 +129,6 @@ void WaylandOverlayWindow::paint() {
 }
 
 void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear) {
-    if (blur_ == nullptr) {
-        blur_ = org_kde_kwin_blur_manager_create(connection_.blurManager(), surface_);
-    }
     // The whole surface but the holes and our own windows (the holes'
     // rounded corners are left to the painted transparency).
     wl_region* region = wl_compositor_create_region(connection_.compositor());
@@ -143,19 +139,8 @@ void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QR
             wl_region_subtract(region, whole.x(), whole.y(), whole.width(), whole.height());
         }
     }
-    org_kde_kwin_blur_set_region(blur_, region);
-    org_kde_kwin_blur_commit(blur_);
+    blur_.set(surface_, region);
     wl_region_destroy(region);
-}
-
-void WaylandOverlayWindow::releaseBlur() {
-    if (blur_ != nullptr) {
-        org_kde_kwin_blur_release(blur_);
-        blur_ = nullptr;
-        if (connection_.blurManager() != nullptr && surface_ != nullptr) {
-            org_kde_kwin_blur_manager_unset(connection_.blurManager(), surface_);
-        }
-    }
 }
 
 void WaylandOverlayWindow::orderBelow(qint64, OmbryOrderingMethod) {

@@ -11,6 +11,7 @@
 // Main thread only.
 
 #include "platform/OverlayWindow.h"
+#include "platform/wayland/WaylandBlurRequest.h"
 #include "platform/wayland/WaylandShmBuffer.h"
 
 #include <memory>
@@ -21,7 +22,6 @@ class WaylandConnection;
 struct wl_output;
 struct wl_surface;
 struct zwlr_layer_surface_v1;
-struct org_kde_kwin_blur;
 
 class WaylandOverlayWindow : public OverlayWindow {
 public:
@@ -68,7 +68,6 @@ private:
     void destroySurface();
     void paint();
     void updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear);
-    void releaseBlur();
 
     WaylandConnection& connection_;
     wl_output* output_;
@@ -80,7 +79,7 @@ private:
 
     wl_surface* surface_ = nullptr;
     zwlr_layer_surface_v1* layer_ = nullptr;
-    org_kde_kwin_blur* blur_ = nullptr;
+    WaylandBlurRequest blur_{connection_};
     bool blurBehind_ = false;
     QSize size_;
     bool visible_ = false;

@@ -20,27 +20,19 @@ WaylandOverlayWindows::WaylandOverlayWindows(WaylandConnection& connection,
 std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindowKind kind,
                                                                    const QRectF& screenFrame,
                                                                    const QString& title) {
-    stationaryMade_ = kind == OverlayWindowKind::stationary && stationary_;
-    if (stationaryMade_) {
+    if (kind == OverlayWindowKind::stationary && stationary_) {
         if (!stationaryGlassLogged_) {
             stationaryGlassLogged_ = true;
-            log_.log(QStringLiteral("[OMBRY] Glass: flat for the stationary backdrop (its window "
-                                    "is made by the toolkit, which does not let us ask the "
-                                    "compositor to blur behind it; glass=flat)"));
+            if (connection_.offersBlur()) {
+                log_.log(QStringLiteral("[OMBRY] Glass: the compositor blurs what lies behind the "
+                                        "stationary backdrop (glass=compositor-blur)"));
+            } else {
+                log_.log(QStringLiteral("[OMBRY] Glass: flat for the stationary backdrop (%1, so "
+                                        "the glass is a flat sheet of the material; glass=flat)")
+                             .arg(flatReason_));
+            }
         }
         return stationary_(screenFrame, title, nextNumber_++);
-    }
-    if (!glassLogged_) {
-        glassLogged_ = true;
-        if (connection_.offersBlur()) {
-            log_.log(QStringLiteral("[OMBRY] Glass: the compositor blurs what lies behind the "
-                                    "backdrop (glass=compositor-blur)"));
-        } else {
-            log_.log(QStringLiteral("[OMBRY] Glass: flat (a layer surface cannot see the windows "
-                                    "behind it and %1, so the glass is a flat sheet of the "
-                                    "material; glass=flat)")
-                         .arg(flatReason_));
-        }
     }
     QString outputName;
     if (const std::optional<SwayLayout> layout = layout_.snapshot()) {
@@ -100,9 +92,8 @@ void WaylandOverlayWindows::layoutChanged() {
 }
 
 std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
-    if (stationaryMade_) {
-        return OmbryGlassSource::flat;
-    }
+    // Stationary backdrops ask for the blur behind their whole surface, the
+    // layer surfaces behind all but the holes: either way the compositor's.
     return connection_.offersBlur() ? OmbryGlassSource::compositorBlur : OmbryGlassSource::flat;
 }
 

@@ -19,8 +19,8 @@ public:
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
-    /// Flat after a stationary backdrop was made through the factory; else
-    /// compositor blur when the compositor offers it.
+    /// Compositor blur while the compositor offers it (for the stationary
+    /// backdrops of the factory too, which ask for it), else flat.
     std::optional<OmbryGlassSource> glassSource() const override;
     /// Without a stationary factory every method is offered, and none can
     /// work: stationary windows stay hidden, which the stationary backdrop
@@ -58,9 +58,6 @@ private:
     qint64 nextNumber_;
     bool glassLogged_ = false;
     bool stationaryGlassLogged_ = false;
-    /// Whether the last window made came from the stationary factory (whose
-    /// glass is flat).
-    bool stationaryMade_ = false;
     StationaryFactory stationary_;
     StackingSource stacking_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
