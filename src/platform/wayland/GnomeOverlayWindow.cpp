@@ -36,9 +36,8 @@ GnomeOverlayWindow::GnomeOverlayWindow(WaylandConnection& connection, GnomeShell
     : connection_(connection), bridge_(bridge), kind_(kind), frame_(screenFrame),
       layoutRect_(layoutRect), title_(kind == OverlayWindowKind::stationary ? title : QString()),
       number_(number), appId_(GnomeShellLayout::backdropAppId(number)),
-      ownWindows_(std::move(ownWindows)),
-      toplevel_(connection, appId_, title_, layoutRect.size(),
-                WaylandBackdropToplevel::Blur::byDesktop) {}
+      ownWindows_(std::move(ownWindows)), toplevel_(connection, appId_, title_, layoutRect.size(),
+                                                    WaylandBackdropToplevel::Blur::byDesktop) {}
 
 GnomeOverlayWindow::~GnomeOverlayWindow() {
     close();

@@ -50,8 +50,8 @@ public:
 
     /// The user clicked the backdrop.
     void clicked();
-    /// Whether KWin blurs behind it.
-    bool compositorBlurs() const { return toplevel_.compositorBlurs(); }
+    /// Paints again after KWin's blur came or went.
+    void blurChanged() { toplevel_.repaint(); }
 
 private:
     void ensureShown();

@@ -21,12 +21,32 @@
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QElapsedTimer>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QThread>
 
 namespace {
 /// How long the script may take to send its first report.
 constexpr int kFirstReportMs = 5000;
+
+QString blurOffReason() {
+    return QStringLiteral("KWin's blur effect is off (System Settings, Desktop Effects, Blur)");
+}
+
+/// Whether KWin has one of its effects loaded now; nothing when it does not
+/// say.
+std::optional<bool> effectLoaded(const QString& effect) {
+    QDBusMessage message = QDBusMessage::createMethodCall(
+        QStringLiteral("org.kde.KWin"), QStringLiteral("/Effects"),
+        QStringLiteral("org.kde.kwin.Effects"), QStringLiteral("isEffectLoaded"));
+    message.setArguments({effect});
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        return std::nullopt;
+    }
+    return reply.arguments().first().toBool();
+}
 
 /// Loads or unloads one of KWin's effects for the running session only
 /// (its configuration is not touched); whether KWin says it did.
@@ -97,6 +117,17 @@ void KWinDesktop::startEvents(std::function<void()> onLost) {
 }
 
 void KWinDesktop::setUpBlur() {
+    const std::optional<bool> loaded =
+        wayland_->offersBlur() ? effectLoaded(QStringLiteral("blur")) : std::nullopt;
+    if (loaded && !*loaded) {
+        // Unloaded a moment ago: KWin takes the request away about a second
+        // after the effect (start-up only).
+        QElapsedTimer clock;
+        clock.start();
+        while (wayland_->offersBlur() && clock.elapsed() < 2500 && wayland_->roundtrip()) {
+            QThread::msleep(50);
+        }
+    }
     if (wayland_->offersBlur()) {
         return;
     }
@@ -110,10 +141,18 @@ void KWinDesktop::setUpBlur() {
         blurLoadedByUs_ = true;
         return;
     }
-    overlays_->setFlatReason(
-        userWantsBlur ? QStringLiteral("KWin could not load its blur effect")
-                      : QStringLiteral("KWin's blur effect is off (System Settings, Desktop "
-                                       "Effects, Blur)"));
+    overlays_->setFlatReason(userWantsBlur ? QStringLiteral("KWin could not load its blur effect")
+                                           : blurOffReason());
+}
+
+void KWinDesktop::blurChanged() {
+    if (!wayland_->offersBlur()) {
+        overlays_->setFlatReason(blurOffReason());
+    }
+    overlays_->blurChanged();
+    for (KWinBackdropWindow* window : std::as_const(*backdrops_)) {
+        window->blurChanged();
+    }
 }
 
 void KWinDesktop::backdropActivated(qint64 number) {
@@ -197,13 +236,11 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
                 }
             }
             raw->rule_->install(title, place);
-            return std::make_unique<KWinBackdropWindow>(*raw->wayland_, *raw->bridge_, frame,
-                                                        place.size(), title, number,
-                                                        raw->backdrops_);
+            return std::make_unique<KWinBackdropWindow>(
+                *raw->wayland_, *raw->bridge_, frame, place.size(), title, number, raw->backdrops_);
         });
-    desktop->bridge_->setActivationHandler([raw = desktop.get()](qint64 number) {
-        raw->backdropActivated(number);
-    });
+    desktop->bridge_->setActivationHandler(
+        [raw = desktop.get()](qint64 number) { raw->backdropActivated(number); });
     desktop->overlays_->setStackingSource([raw = desktop.get()]() -> std::optional<QList<qint64>> {
         // The script's latest report, which lists the windows front to back.
         const std::optional<SwayLayout> layout = raw->bridge_->latest();
@@ -219,6 +256,7 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
         return order;
     });
     desktop->setUpBlur();
+    desktop->wayland_->setBlurChangedHandler([raw = desktop.get()]() { raw->blurChanged(); });
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<WaylandBell>();

@@ -60,6 +60,8 @@ private:
     /// configuration has the blur effect on (loading it for this session
     /// only when KWin did not); else tells the overlays why not.
     void setUpBlur();
+    /// KWin's blur came or went while we run: every backdrop repaints.
+    void blurChanged();
 
     std::unique_ptr<QtScheduler> scheduler_;
     std::unique_ptr<SyslogLog> log_;

@@ -16,8 +16,7 @@ WaylandBackdropToplevel::~WaylandBackdropToplevel() {
     hide();
 }
 
-void WaylandBackdropToplevel::surfaceConfigured(void* data, xdg_surface* surface,
-                                                uint32_t serial) {
+void WaylandBackdropToplevel::surfaceConfigured(void* data, xdg_surface* surface, uint32_t serial) {
     auto* self = static_cast<WaylandBackdropToplevel*>(data);
     xdg_surface_ack_configure(surface, serial);
     self->configured_ = true;

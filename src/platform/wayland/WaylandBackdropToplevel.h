@@ -37,8 +37,8 @@ public:
         requested,
     };
 
-    WaylandBackdropToplevel(WaylandConnection& connection, QString appId, QString title,
-                            QSize size, Blur blur);
+    WaylandBackdropToplevel(WaylandConnection& connection, QString appId, QString title, QSize size,
+                            Blur blur);
     ~WaylandBackdropToplevel();
     WaylandBackdropToplevel(const WaylandBackdropToplevel&) = delete;
     WaylandBackdropToplevel& operator=(const WaylandBackdropToplevel&) = delete;
@@ -54,6 +54,8 @@ public:
 
     /// Paints again when the style changed.
     void setStyle(const OmbryLayerStyle& style);
+    /// Paints again (the compositor's blur came or went).
+    void repaint() { paint(); }
 
     /// Whether the compositor blurs behind the surface (or will, with the
     /// next frame): the request was made and the compositor offers it.

@@ -138,8 +138,7 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
         xdg_wm_base_add_listener(self->wmBase_, &kWmBaseListener, self);
     } else if (std::strcmp(interface, wl_seat_interface.name) == 0 && self->seat_ == nullptr) {
         self->seat_ = static_cast<wl_seat*>(bind(&wl_seat_interface, 5));
-        static const wl_seat_listener seatListener{&WaylandConnection::seatCapabilities,
-                                                   &seatName};
+        static const wl_seat_listener seatListener{&WaylandConnection::seatCapabilities, &seatName};
         wl_seat_add_listener(self->seat_, &seatListener, self);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
@@ -152,6 +151,9 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
         self->blurManager_ =
             static_cast<org_kde_kwin_blur_manager*>(bind(&org_kde_kwin_blur_manager_interface, 1));
         self->blurName_ = name;
+        if (self->notifier_ && self->onBlurChanged_) {
+            self->onBlurChanged_();
+        }
     }
 }
 
@@ -161,6 +163,9 @@ void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t 
         // The blur effect was unloaded; blur objects made from it are inert.
         org_kde_kwin_blur_manager_destroy(self->blurManager_);
         self->blurManager_ = nullptr;
+        if (self->onBlurChanged_) {
+            self->onBlurChanged_();
+        }
         return;
     }
     auto& outputs = self->outputs_;

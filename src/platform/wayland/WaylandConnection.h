@@ -46,6 +46,11 @@ public:
     /// its blur effect is loaded); null otherwise.
     org_kde_kwin_blur_manager* blurManager() const { return blurManager_; }
     bool offersBlur() const { return blurManager_ != nullptr; }
+    /// Runs after the blur request came or went once events flow (KWin's
+    /// blur effect loaded or unloaded while we run).
+    void setBlurChangedHandler(std::function<void()> handler) {
+        onBlurChanged_ = std::move(handler);
+    }
     /// The toplevel shell; null when the compositor offers none.
     xdg_wm_base* wmBase() const { return wmBase_; }
 
@@ -114,5 +119,6 @@ private:
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;
+    std::function<void()> onBlurChanged_;
     bool lost_ = false;
 };

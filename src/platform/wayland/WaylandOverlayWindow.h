@@ -52,6 +52,9 @@ public:
     /// the material's wash.
     void setBlurBehind(bool blur) { blurBehind_ = blur; }
 
+    /// Paints again after the compositor's blur came or went.
+    void blurChanged() { paint(); }
+
     /// Paints again when our own windows moved, opened or closed.
     void ownWindowsChanged() {
         if (ownWindows_ && ownWindows_() != lastOwn_) {

@@ -91,6 +91,19 @@ void WaylandOverlayWindows::layoutChanged() {
     }
 }
 
+void WaylandOverlayWindows::blurChanged() {
+    if (connection_.offersBlur()) {
+        log_.log(QStringLiteral("[OMBRY] Glass: the compositor blurs behind the backdrop again "
+                                "(glass=compositor-blur)"));
+    } else {
+        log_.log(
+            QStringLiteral("[OMBRY] Glass: flat from now on (%1; glass=flat)").arg(flatReason_));
+    }
+    for (WaylandOverlayWindow* window : std::as_const(*live_)) {
+        window->blurChanged();
+    }
+}
+
 std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
     // Stationary backdrops ask for the blur behind their whole surface, the
     // layer surfaces behind all but the holes: either way the compositor's.

@@ -51,6 +51,10 @@ public:
     /// changed (the panel opened, moved or closed).
     void layoutChanged();
 
+    /// The compositor's blur came or went: says so in the log and repaints
+    /// the layer surfaces.
+    void blurChanged();
+
 private:
     WaylandConnection& connection_;
     const SwayLayoutCache& layout_;
