@@ -190,4 +190,39 @@ TEST_F(KWinScriptBridgeTest, keepingOurBackdropBelowWaitsUntilKWinReportsItThenA
     EXPECT_TRUE(quiet.reply().arguments().value(0).toString().contains("release"));
 }
 
+TEST_F(KWinScriptBridgeTest, hearsEachActivationReportByReport) {
+    // The backend takes our backdrop becoming active for a click on it: a
+    // window active in one report and gone from the front in the next must
+    // be heard even when the reports come faster than the layout is read.
+    const QString token = bridge_->renewToken();
+    QList<qint64> heard;
+    bridge_->setActivationHandler([&heard](qint64 number) { heard.append(number); });
+    const auto reportWith = [](const QString& active, int ax) {
+        return QStringLiteral(R"({"outputs": [{"x": 0, "y": 0, "w": 800, "h": 600}],
+            "windows": [{"id": "{a}", "pid": 10, "title": "A", "x": %2, "stack": 1, "active": %3},
+                        {"id": "{b}", "pid": 20, "title": "B", "stack": 0, "active": %4}]})")
+            .arg(ax)
+            .arg(active == QLatin1String("A") ? "true" : "false")
+            .arg(active == QLatin1String("B") ? "true" : "false");
+    };
+    const struct {
+        QString token;
+        QString active;
+        int ax;
+    } reports[] = {
+        {token, "A", 0},   // the first report: A is active
+        {token, "B", 0},   // B activated
+        {token, "A", 0},   // A again, and at once
+        {token, "A", 40},  // A moved, still active: nothing new
+        {"stale", "B", 0}, // an old script's report counts for nothing
+        {token, "", 0},    // nobody active
+        {token, "A", 0},   // A activated again
+    };
+    for (const auto& r : reports) {
+        QDBusPendingCall c = call("report", {r.token, reportWith(r.active, r.ax)});
+        ASSERT_TRUE(answered(c));
+    }
+    EXPECT_EQ(heard, (QList<qint64>{numberOf("A"), numberOf("B"), numberOf("A"), numberOf("A")}));
+}
+
 } // namespace
