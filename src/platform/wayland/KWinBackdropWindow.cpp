@@ -1,14 +1,16 @@
 #include "platform/wayland/KWinBackdropWindow.h"
 
+#include "platform/SystemLogPort.h"
 #include "platform/wayland/KWinScriptBridge.h"
 
 KWinBackdropWindow::KWinBackdropWindow(WaylandConnection& connection, KWinScriptBridge& bridge,
-                                       const QRectF& screenFrame, const QSize& size,
-                                       const QString& title, qint64 number, LiveList live)
-    : bridge_(bridge), frame_(screenFrame), title_(title), number_(number), live_(std::move(live)),
-      toplevel_(connection, QString::fromLatin1(appId), title, size,
-                WaylandBackdropToplevel::Blur::requested) {
-    toplevel_.setClickHandler([this]() { clicked(); });
+                                       SystemLogPort& log, const QRectF& screenFrame,
+                                       const QSize& size, const QString& title, qint64 number,
+                                       LiveList live)
+    : bridge_(bridge), log_(log), frame_(screenFrame), title_(title), number_(number),
+      live_(std::move(live)), toplevel_(connection, QString::fromLatin1(appId), title, size,
+                                        WaylandBackdropToplevel::Blur::requested) {
+    toplevel_.setClickHandler([this]() { clicked(QStringLiteral("the pointer")); });
     if (live_) {
         live_->append(this);
     }
@@ -66,8 +68,10 @@ void KWinBackdropWindow::applyStyle(const OmbryLayerStyle& style) {
     }
 }
 
-void KWinBackdropWindow::clicked() {
+void KWinBackdropWindow::clicked(const QString& how) {
     if (visible_ && onClick_) {
+        log_.log(
+            QStringLiteral("[OMBRY] A click on the backdrop (%1): the lock is restored").arg(how));
         onClick_();
     }
 }

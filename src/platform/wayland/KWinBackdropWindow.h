@@ -19,6 +19,7 @@
 #include <memory>
 
 class KWinScriptBridge;
+class SystemLogPort;
 class WaylandConnection;
 
 class KWinBackdropWindow final : public OverlayWindow {
@@ -29,7 +30,7 @@ public:
     /// number is the window's number for its whole life: the bridge gives
     /// it to the KWin window with this title once KWin reports it. size is
     /// the output's, in KWin's pixels.
-    KWinBackdropWindow(WaylandConnection& connection, KWinScriptBridge& bridge,
+    KWinBackdropWindow(WaylandConnection& connection, KWinScriptBridge& bridge, SystemLogPort& log,
                        const QRectF& screenFrame, const QSize& size, const QString& title,
                        qint64 number, LiveList live);
     ~KWinBackdropWindow() override;
@@ -48,8 +49,8 @@ public:
     void setClearRegions(const QList<QRectF>&, double) override {}
     void setClickHandler(std::function<void()> handler) override { onClick_ = std::move(handler); }
 
-    /// The user clicked the backdrop.
-    void clicked();
+    /// The user clicked the backdrop; how says how we know, for the log.
+    void clicked(const QString& how);
     /// Paints again after KWin's blur came or went.
     void blurChanged() { toplevel_.repaint(); }
 
@@ -57,6 +58,7 @@ private:
     void ensureShown();
 
     KWinScriptBridge& bridge_;
+    SystemLogPort& log_;
     const QRectF frame_;
     const QString title_;
     const qint64 number_;

@@ -163,9 +163,7 @@ void KWinDesktop::backdropActivated(qint64 number) {
     for (KWinBackdropWindow* window : live) {
         if (backdrops_->contains(window) && window->windowNumber() == number &&
             window->isVisible()) {
-            log_->log(QStringLiteral("[OMBRY] The backdrop became the active window: the lock "
-                                     "is restored"));
-            window->clicked();
+            window->clicked(QStringLiteral("KWin activated it"));
         }
     }
 }
@@ -236,8 +234,9 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
                 }
             }
             raw->rule_->install(title, place);
-            return std::make_unique<KWinBackdropWindow>(
-                *raw->wayland_, *raw->bridge_, frame, place.size(), title, number, raw->backdrops_);
+            return std::make_unique<KWinBackdropWindow>(*raw->wayland_, *raw->bridge_, *raw->log_,
+                                                        frame, place.size(), title, number,
+                                                        raw->backdrops_);
         });
     desktop->bridge_->setActivationHandler(
         [raw = desktop.get()](qint64 number) { raw->backdropActivated(number); });
