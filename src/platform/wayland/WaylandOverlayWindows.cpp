@@ -34,6 +34,18 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
         }
         return stationary_(screenFrame, title, nextNumber_++);
     }
+    if (!glassLogged_) {
+        glassLogged_ = true;
+        if (connection_.offersBlur()) {
+            log_.log(QStringLiteral("[OMBRY] Glass: the compositor blurs what lies behind the "
+                                    "backdrop (glass=compositor-blur)"));
+        } else {
+            log_.log(QStringLiteral("[OMBRY] Glass: flat (a layer surface cannot see the windows "
+                                    "behind it and %1, so the glass is a flat sheet of the "
+                                    "material; glass=flat)")
+                         .arg(flatReason_));
+        }
+    }
     QString outputName;
     if (const std::optional<SwayLayout> layout = layout_.snapshot()) {
         for (const SwayOutput& o : layout->outputs) {
