@@ -4,8 +4,10 @@
 // through our KWin script (KWinScript, KWinScriptBridge), kept in the same
 // layout cache the sway backend uses, so that the window list, workspace,
 // screens and raising are shared with it; the compatibility backdrop is the
-// same layer surface; the shortcut goes through kglobalaccel. Quitting
-// unloads the script and the shortcut, leaving KWin as it was.
+// same layer surface, the stationary one a toplevel of ours
+// (KWinBackdropWindow), both blurred behind by KWin while its blur effect is
+// loaded; the shortcut goes through kglobalaccel. Quitting unloads the
+// script and the shortcut, leaving KWin as it was.
 
 #include "platform/OmbryPlatform.h"
 
