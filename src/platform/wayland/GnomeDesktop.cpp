@@ -69,6 +69,8 @@ void GnomeDesktop::presenceChanged(bool present) {
     problem_ = present ? QString() : bridge_->problem();
     if (present) {
         hotKey_->extensionAppeared();
+    } else {
+        hotKey_->extensionLeft();
     }
     log_->log(present ? QStringLiteral("[OMBRY] GNOME Shell extension %1 is answering.")
                             .arg(GnomeShellBridge::extensionUuid)

@@ -1,8 +1,10 @@
 #include "platform/wayland/GnomeShellBridge.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDir>
@@ -10,6 +12,34 @@
 #include <QStandardPaths>
 
 namespace {
+
+/// A glass rectangle as D-Bus carries it: (iiii).
+struct GlassRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(GlassRect)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const GlassRect& rect) {
+    argument.beginStructure();
+    argument << rect.x << rect.y << rect.width << rect.height;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, GlassRect& rect) {
+    argument.beginStructure();
+    argument >> rect.x >> rect.y >> rect.width >> rect.height;
+    argument.endStructure();
+    return argument;
+}
 
 const QString kService = QStringLiteral("com.ulvenor.ombry.Shell");
 const QString kPath = QStringLiteral("/com/ulvenor/ombry/Shell");
@@ -40,6 +70,8 @@ bool installedOnDisk() {
 const QString GnomeShellBridge::extensionUuid = QStringLiteral("ombry@ulvenor.com");
 
 GnomeShellBridge::GnomeShellBridge() {
+    qDBusRegisterMetaType<GlassRect>();
+    qDBusRegisterMetaType<QList<GlassRect>>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
@@ -103,8 +135,15 @@ void GnomeShellBridge::removeBackdrop(const QString& appId) {
                                        QDBus::Block, kDeadlineMs);
 }
 
-void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y) {
-    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y,
+                                  double sigma, const QList<QRect>& glass) {
+    QList<GlassRect> rects;
+    rects.reserve(glass.size());
+    for (const QRect& r : glass) {
+        rects.append({r.x(), r.y(), r.width(), r.height()});
+    }
+    QDBusConnection::sessionBus().asyncCall(
+        call(QStringLiteral("SetOverlay"), {key, path, x, y, sigma, QVariant::fromValue(rects)}));
 }
 
 bool GnomeShellBridge::grabShortcut(const QString& accelerator) {

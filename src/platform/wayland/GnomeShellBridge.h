@@ -8,6 +8,7 @@
 // on the main thread.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
@@ -50,8 +51,11 @@ public:
     void removeBackdrop(const QString& appId);
 
     /// Shows the picture at path (a PNG) above every window at (x, y),
-    /// clicks passing through, under key; an empty path removes it.
-    void setOverlay(const QString& key, const QString& path, int x, int y);
+    /// clicks passing through, under key, over the shell's blur (sigma; 0:
+    /// none) of what lies behind the rectangles of glass (picture
+    /// coordinates); an empty path removes it.
+    void setOverlay(const QString& key, const QString& path, int x, int y, double sigma = 0,
+                    const QList<QRect>& glass = {});
 
     /// Grabs the accelerator ("<Control><Alt><Super>f"); false when the
     /// shell refused it (another binding has it) or did not answer.

@@ -1,13 +1,17 @@
 // Test only (never installed): gives the headless seat a pointer and a
 // keyboard (clients asking for them would otherwise crash the shell), hides
-// the overview, and offers clicks, the shortcut's keys and screenshots over
-// D-Bus as com.ulvenor.ombry.Test.
+// the overview, and offers clicks, drags, the shortcut's keys and
+// screenshots over D-Bus as com.ulvenor.ombry.Test.
 const {Gio, GLib, Clutter, Shell} = imports.gi;
 const Main = imports.ui.main;
 
 const IFACE = `
 <node><interface name="com.ulvenor.ombry.Test1">
   <method name="Click"><arg type="i" direction="in"/><arg type="i" direction="in"/></method>
+  <method name="Drag">
+    <arg type="i" direction="in"/><arg type="i" direction="in"/>
+    <arg type="i" direction="in"/><arg type="i" direction="in"/>
+  </method>
   <method name="Shortcut"/>
   <method name="Screenshot"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Ready"><arg type="b" direction="out"/></method>
@@ -28,6 +32,30 @@ const service = {
         pointer.notify_absolute_motion(now(), x, y);
         pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
         pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+    },
+    // Super held, the primary button pressed at (x1, y1), the pointer moved
+    // to (x2, y2) in steps, released: how a user moves a window on GNOME
+    // from anywhere inside it. Answers once the button is up.
+    DragAsync([x1, y1, x2, y2], invocation) {
+        const steps = 12;
+        let step = 0;
+        keyboard.notify_keyval(now(), Clutter.KEY_Super_L, Clutter.KeyState.PRESSED);
+        pointer.notify_absolute_motion(now(), x1, y1);
+        GLib.timeout_add(GLib.PRIORITY_DEFAULT, 60, () => {
+            if (step === 0) {
+                pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+            } else if (step <= steps) {
+                pointer.notify_absolute_motion(now(), x1 + (x2 - x1) * step / steps,
+                    y1 + (y2 - y1) * step / steps);
+            } else {
+                pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+                keyboard.notify_keyval(now(), Clutter.KEY_Super_L, Clutter.KeyState.RELEASED);
+                invocation.return_value(null);
+                return GLib.SOURCE_REMOVE;
+            }
+            step++;
+            return GLib.SOURCE_CONTINUE;
+        });
     },
     Shortcut() {
         const keys = [Clutter.KEY_Control_L, Clutter.KEY_Alt_L, Clutter.KEY_Super_L, Clutter.KEY_f];
