@@ -169,13 +169,14 @@ void GnomeShellBridge::shortcutPressed() {
     }
 }
 
-QString GnomeShellBridge::problem() const {
-    if (!connected()) {
-        return QStringLiteral("The session bus cannot be reached, so GNOME Shell cannot be asked "
-                              "about the windows.");
-    }
-    if (present()) {
-        return {};
+QString GnomeShellBridge::busProblem() {
+    return QStringLiteral("The session bus cannot be reached, so GNOME Shell cannot be asked about "
+                          "the windows.");
+}
+
+std::optional<OmbrySetupProblem> GnomeShellBridge::problem() const {
+    if (!connected() || present()) {
+        return std::nullopt;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
@@ -194,40 +195,25 @@ QString GnomeShellBridge::problem() const {
     return problemFor(state, installedOnDisk(), error);
 }
 
-QString GnomeShellBridge::problemFor(std::optional<int> shellState, bool installed,
-                                     const QString& error) {
-    const QString enable =
-        QStringLiteral("run `gnome-extensions enable %1` (or switch it on in the Extensions app)")
-            .arg(extensionUuid);
+OmbrySetupProblem GnomeShellBridge::problemFor(std::optional<int> shellState, bool installed,
+                                               const QString& error) {
+    using Kind = OmbrySetupProblem::Kind;
+    auto problem = [](Kind kind, const QString& detail = QString()) {
+        return OmbrySetupProblem{kind, extensionUuid, detail};
+    };
     if (!shellState) {
-        if (installed) {
-            return QStringLiteral("The GNOME Shell extension %1 was installed after this login: "
-                                  "log out and back in once, then %2.")
-                .arg(extensionUuid, enable);
-        }
-        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
-                              "ulvenor-ombry package again, then log out and back in once.")
-            .arg(extensionUuid);
+        return problem(installed ? Kind::installedAfterLogin : Kind::notInstalled);
     }
     switch (*shellState) {
     case 1: // enabled, but not on the bus (yet)
-        return QStringLiteral("The GNOME Shell extension %1 is enabled but does not answer: log "
-                              "out and back in once.")
-            .arg(extensionUuid);
+        return problem(Kind::notAnswering);
     case 3:
-        return QStringLiteral("The GNOME Shell extension %1 failed to load (%2): log out and back "
-                              "in once; if it persists, report it.")
-            .arg(extensionUuid, error.isEmpty() ? QStringLiteral("no reason given") : error);
+        return problem(Kind::failedToLoad, error);
     case 4:
-        return QStringLiteral("The GNOME Shell extension %1 does not support this GNOME Shell "
-                              "version: install the package built for it.")
-            .arg(extensionUuid);
+        return problem(Kind::wrongShellVersion);
     case 99:
-        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
-                              "ulvenor-ombry package again, then log out and back in once.")
-            .arg(extensionUuid);
+        return problem(Kind::notInstalled);
     default: // disabled, initialized, downloading
-        return QStringLiteral("The GNOME Shell extension %1 is installed but not enabled: %2.")
-            .arg(extensionUuid, enable);
+        return problem(Kind::notEnabled);
     }
 }

@@ -13,6 +13,8 @@
 #include <QRect>
 #include <QString>
 
+#include "values/OmbrySetupProblem.h"
+
 #include <functional>
 #include <optional>
 
@@ -69,16 +71,20 @@ public:
     std::function<void()> onShortcutPressed;
     std::function<void(bool present)> onPresenceChanged;
 
-    /// What keeps the extension from answering, as one line the user can
-    /// act on (enable it, log out and in once, install it); "" when it
-    /// answers. Asks the shell itself over the bus.
-    QString problem() const;
+    /// What keeps the extension from answering (not enabled, to be loaded
+    /// at the next login, not installed, …); nothing when it answers or
+    /// the bus cannot be reached. Asks the shell itself over the bus.
+    std::optional<OmbrySetupProblem> problem() const;
 
-    /// The line for a state the shell reported for our extension
+    /// Why the session bus cannot be used, for the start-up error.
+    static QString busProblem();
+
+    /// The problem for a state the shell reported for our extension
     /// (org.gnome.Shell.Extensions: 1 enabled, 2 disabled, 3 error,
     /// 4 out of date, 6 initialized, …; nothing when the shell does not
     /// know the extension) and whether its files are installed. Pure.
-    static QString problemFor(std::optional<int> shellState, bool installed, const QString& error);
+    static OmbrySetupProblem problemFor(std::optional<int> shellState, bool installed,
+                                        const QString& error);
 
 private Q_SLOTS:
     void windowsChanged();
