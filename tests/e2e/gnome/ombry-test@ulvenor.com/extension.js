@@ -1,8 +1,9 @@
 // Test only (never installed): gives the headless seat a pointer and a
 // keyboard (clients asking for them would otherwise crash the shell), hides
-// the overview, and offers clicks, drags, the shortcut's keys and
-// screenshots over D-Bus as com.ulvenor.ombry.Test.
-const {Gio, GLib, Clutter, Shell} = imports.gi;
+// the overview, and offers clicks, drags, the shortcut's keys (and holding
+// them for another binding) and screenshots over D-Bus as
+// com.ulvenor.ombry.Test.
+const {Gio, GLib, Clutter, Meta, Shell} = imports.gi;
 const Main = imports.ui.main;
 
 const IFACE = `
@@ -13,6 +14,7 @@ const IFACE = `
     <arg type="i" direction="in"/><arg type="i" direction="in"/>
   </method>
   <method name="Shortcut"/>
+  <method name="HoldShortcut"><arg type="b" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Screenshot"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Ready"><arg type="b" direction="out"/></method>
 </interface></node>`;
@@ -22,6 +24,7 @@ let keyboard = null;
 let exported = null;
 let owner = 0;
 let devicesSince = 0;
+let held = 0;
 
 function now() {
     return GLib.get_monotonic_time();
@@ -56,6 +59,18 @@ const service = {
             step++;
             return GLib.SOURCE_CONTINUE;
         });
+    },
+    // Takes Ctrl+Alt+Super+F for another binding (true) or gives it back.
+    HoldShortcut(hold) {
+        if (held !== 0) {
+            global.display.ungrab_accelerator(held);
+            held = 0;
+        }
+        if (hold) {
+            held = global.display.grab_accelerator('<Control><Alt><Super>f',
+                Meta.KeyBindingFlags.NONE);
+        }
+        return !hold || held !== 0;
     },
     Shortcut() {
         const keys = [Clutter.KEY_Control_L, Clutter.KEY_Alt_L, Clutter.KEY_Super_L, Clutter.KEY_f];
