@@ -122,6 +122,8 @@ TEST_F(MenuContentViewTest, SetupProblemLineSaysWhatToDoInEveryLanguage) {
             EXPECT_EQ(text, OmbrySetupProblemLine::message(problem));
             EXPECT_TRUE(text.contains(uuid));
             EXPECT_FALSE(text.contains(QLatin1String("%@")));
+            // Whole at the panel's width: what to do comes at the end.
+            EXPECT_EQ(view->setupProblemLine()->textLabel()->text(), text);
             if (language != OmbryLanguage::english) {
                 EXPECT_NE(
                     OmbryLanguagePreferences::shared().localized(OmbrySetupProblem::sentence(kind)),
