@@ -104,7 +104,7 @@ TEST_F(MenuContentViewTest, SetupProblemLineSaysWhatToDoInEveryLanguage) {
     EXPECT_FALSE(view->setupProblemLine()->isVisibleTo(view));
     const QString uuid = QStringLiteral("ombry@ulvenor.com");
     const QString command =
-        QStringLiteral("`gnome-extensions enable \u2066ombry@ulvenor.com\u2069`");
+        QStringLiteral("\u2066`gnome-extensions enable \u2066ombry@ulvenor.com\u2069`\u2069");
     for (const OmbryLanguage language : allCases<OmbryLanguage>()) {
         if (language == OmbryLanguage::automatic) {
             continue;

@@ -7,6 +7,7 @@
 #include "ui/theme/OmbryTextDirection.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 OmbrySetupProblemLine::OmbrySetupProblemLine(QWidget* parent)
     : OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), parent) {
@@ -21,13 +22,17 @@ OmbrySetupProblemLine::OmbrySetupProblemLine(QWidget* parent)
 }
 
 QString OmbrySetupProblemLine::message(const OmbrySetupProblem& problem) {
-    // A command inside a right-to-left sentence stays left to right.
+    // Names and commands inside a right-to-left sentence stay left to
+    // right, and whole.
     QStringList arguments;
     for (const QString& argument : problem.arguments()) {
         arguments << QChar(0x2066) + argument + QChar(0x2069);
     }
-    return OmbryLanguagePreferences::shared().formatted(OmbrySetupProblem::sentence(problem.kind),
-                                                        arguments);
+    QString text = OmbryLanguagePreferences::shared().formatted(
+        OmbrySetupProblem::sentence(problem.kind), arguments);
+    static const QRegularExpression command(QStringLiteral("(`[^`]*`)"));
+    text.replace(command, QChar(0x2066) + QStringLiteral("\\1") + QChar(0x2069));
+    return text;
 }
 
 void OmbrySetupProblemLine::refresh() {
