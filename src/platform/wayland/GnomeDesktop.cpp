@@ -70,6 +70,7 @@ void GnomeDesktop::presenceChanged(bool present) {
     problem_ = present ? std::nullopt : bridge_->problem();
     if (present) {
         hotKey_->extensionAppeared();
+        overlays_->extensionAppeared();
     } else {
         hotKey_->extensionLeft();
     }

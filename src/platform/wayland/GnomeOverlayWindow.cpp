@@ -178,6 +178,17 @@ void GnomeOverlayWindow::ownWindowsChanged() {
     }
 }
 
+void GnomeOverlayWindow::extensionAppeared() {
+    if (closed_ || !visible_) {
+        return;
+    }
+    if (kind_ == OverlayWindowKind::stationary) {
+        sendBackdrop();
+    } else {
+        paintPicture();
+    }
+}
+
 // --- The port ---
 
 void GnomeOverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod) {

@@ -66,6 +66,9 @@ public:
     }
     /// Paints the compatibility picture again when our own windows moved.
     void ownWindowsChanged();
+    /// The extension is back on the bus (enabled again): asks again for
+    /// what it undid when it left.
+    void extensionAppeared();
 
     OverlayWindowKind kind() const { return kind_; }
 

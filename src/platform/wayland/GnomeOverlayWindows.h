@@ -33,6 +33,10 @@ public:
     /// windows as they move.
     void layoutChanged(const SwayLayout& before, const SwayLayout& after);
 
+    /// The extension appeared on the bus again: every backdrop asks again
+    /// for what it had.
+    void extensionAppeared();
+
 private:
     WaylandConnection& connection_;
     GnomeShellBridge& bridge_;
