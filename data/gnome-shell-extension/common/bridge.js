@@ -356,8 +356,9 @@ function makeBridge(gi) {
     }
 
     const service = {
+        // 2: SetOverlay blurs behind the glass rectangles it is given.
         get Version() {
-            return 1;
+            return 2;
         },
         GetWindows() {
             return facts();

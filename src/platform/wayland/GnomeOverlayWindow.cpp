@@ -154,7 +154,7 @@ void GnomeOverlayWindow::paintPicture() {
     }
     // The shell blurs behind the glass rectangles; the picture lays the
     // material's wash, the mist, the tint and the grain over that blur.
-    const double sigma = blurSigma();
+    const double sigma = bridge_.overlayBlurs() ? blurSigma() : 0.0;
     BackdropPainter::paint(image, *style_, holes, cornerRadius_ * std::min(sx, sy), clear,
                            sigma > 0 ? BackdropPainter::Glass::overCompositorBlur
                                      : BackdropPainter::Glass::flatSheet);

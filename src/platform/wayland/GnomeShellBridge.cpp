@@ -85,11 +85,13 @@ GnomeShellBridge::GnomeShellBridge() {
                                            QDBusServiceWatcher::WatchForUnregistration,
                                        this);
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this]() {
+        version_.reset();
         if (onPresenceChanged) {
             onPresenceChanged(true);
         }
     });
     connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this]() {
+        version_.reset();
         if (onPresenceChanged) {
             onPresenceChanged(false);
         }
@@ -135,8 +137,29 @@ void GnomeShellBridge::removeBackdrop(const QString& appId) {
                                        QDBus::Block, kDeadlineMs);
 }
 
+bool GnomeShellBridge::overlayBlurs() const {
+    if (!version_) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        message.setArguments({kInterface, QStringLiteral("Version")});
+        const QDBusMessage reply =
+            QDBusConnection::sessionBus().call(message, QDBus::Block, kDeadlineMs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return false; // asked again next time
+        }
+        version_ = qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toUInt();
+    }
+    return *version_ >= 2;
+}
+
 void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y,
                                   double sigma, const QList<QRect>& glass) {
+    if (!overlayBlurs()) {
+        QDBusConnection::sessionBus().asyncCall(
+            call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+        return;
+    }
     QList<GlassRect> rects;
     rects.reserve(glass.size());
     for (const QRect& r : glass) {

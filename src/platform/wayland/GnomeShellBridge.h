@@ -52,10 +52,16 @@ public:
     /// destroyed right after, and the effect must not outlive its actor.
     void removeBackdrop(const QString& appId);
 
+    /// Whether the extension answering blurs behind overlay pictures: the
+    /// one loaded may be older than the application after an upgrade,
+    /// until the next login. Asked once per appearance on the bus.
+    bool overlayBlurs() const;
+
     /// Shows the picture at path (a PNG) above every window at (x, y),
     /// clicks passing through, under key, over the shell's blur (sigma; 0:
     /// none) of what lies behind the rectangles of glass (picture
-    /// coordinates); an empty path removes it.
+    /// coordinates; left out for an extension that cannot blur there); an
+    /// empty path removes it.
     void setOverlay(const QString& key, const QString& path, int x, int y, double sigma = 0,
                     const QList<QRect>& glass = {});
 
@@ -92,4 +98,6 @@ private Q_SLOTS:
 
 private:
     QDBusServiceWatcher* watcher_ = nullptr;
+    /// The extension's Version property, read once per appearance.
+    mutable std::optional<uint> version_;
 };
