@@ -250,6 +250,8 @@ function makeBridge(gi) {
         overlays.clear();
     }
 
+    const quiet = {reactive: false, can_focus: false, track_hover: false};
+
     function setTileBlur(tile, sigma) {
         const old = tile.get_effect('ombry-blur');
         if (sigma <= 0) {
@@ -280,7 +282,6 @@ function makeBridge(gi) {
             pixbuf.get_has_alpha() ? Cogl.PixelFormat.RGBA_8888 : Cogl.PixelFormat.RGB_888,
             pixbuf.get_width(), pixbuf.get_height(), pixbuf.get_rowstride());
         if (!overlay) {
-            const quiet = {reactive: false, can_focus: false, track_hover: false};
             overlay = {group: new St.Widget(quiet), picture: new St.Widget(quiet), tiles: []};
             overlay.group.add_child(overlay.picture);
             // Beside the window groups, not in them: the shell takes every
@@ -293,7 +294,7 @@ function makeBridge(gi) {
             tiles.pop().destroy();
         }
         while (tiles.length < glass.length) {
-            const tile = new St.Widget({reactive: false, can_focus: false, track_hover: false});
+            const tile = new St.Widget(quiet);
             overlay.group.insert_child_below(tile, overlay.picture);
             tiles.push(tile);
         }
