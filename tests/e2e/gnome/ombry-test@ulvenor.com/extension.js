@@ -38,27 +38,23 @@ const service = {
     },
     // Super held, the primary button pressed at (x1, y1), the pointer moved
     // to (x2, y2) in steps, released: how a user moves a window on GNOME
-    // from anywhere inside it. Answers once the button is up.
-    DragAsync([x1, y1, x2, y2], invocation) {
+    // from anywhere inside it. The events go out at once, a millisecond
+    // apart, and the seat delivers them in order: a timer between them
+    // could be dropped (gjs refuses callbacks that fall in a garbage
+    // collection sweep), leaving the button down.
+    Drag(x1, y1, x2, y2) {
         const steps = 12;
-        let step = 0;
-        keyboard.notify_keyval(now(), Clutter.KEY_Super_L, Clutter.KeyState.PRESSED);
-        pointer.notify_absolute_motion(now(), x1, y1);
-        GLib.timeout_add(GLib.PRIORITY_DEFAULT, 60, () => {
-            if (step === 0) {
-                pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
-            } else if (step <= steps) {
-                pointer.notify_absolute_motion(now(), x1 + (x2 - x1) * step / steps,
-                    y1 + (y2 - y1) * step / steps);
-            } else {
-                pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
-                keyboard.notify_keyval(now(), Clutter.KEY_Super_L, Clutter.KeyState.RELEASED);
-                invocation.return_value(null);
-                return GLib.SOURCE_REMOVE;
-            }
-            step++;
-            return GLib.SOURCE_CONTINUE;
-        });
+        let t = now();
+        const next = () => (t += 1000);
+        keyboard.notify_keyval(next(), Clutter.KEY_Super_L, Clutter.KeyState.PRESSED);
+        pointer.notify_absolute_motion(next(), x1, y1);
+        pointer.notify_button(next(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        for (let step = 1; step <= steps; step++) {
+            pointer.notify_absolute_motion(next(), x1 + (x2 - x1) * step / steps,
+                y1 + (y2 - y1) * step / steps);
+        }
+        pointer.notify_button(next(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+        keyboard.notify_keyval(next(), Clutter.KEY_Super_L, Clutter.KeyState.RELEASED);
     },
     // Takes Ctrl+Alt+Super+F for another binding (true) or gives it back.
     HoldShortcut(hold) {
