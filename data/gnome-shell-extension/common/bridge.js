@@ -428,6 +428,10 @@ function makeBridge(gi) {
         connect(display, 'window-created', (d, win) => watchWindow(win));
         connect(display, 'notify::focus-window', changed);
         connect(display, 'restacked', changed);
+        // Once more when a move or resize ends: gjs drops a signal handler
+        // whose call falls in a garbage collection sweep, and the last
+        // position-changed of a drag may be one of them.
+        connect(display, 'grab-op-end', changed);
         connect(display, 'accelerator-activated', (d, action) => {
             if (action === shortcutAction && shortcutAction !== 0 && exported) {
                 exported.emit_signal('ShortcutPressed', null);
