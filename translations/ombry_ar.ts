@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>انقطع الاتصال بمُركِّب Wayland.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>إضافة GNOME Shell %@ مثبّتة لكنها غير مفعّلة: شغّل `gnome-extensions enable %@` (أو فعّلها في تطبيق «الإضافات»).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>ثُبّتت إضافة GNOME Shell %@ بعد تسجيل الدخول الحالي: سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة، ثم شغّل `gnome-extensions enable %@` (أو فعّلها في تطبيق «الإضافات»).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>إضافة GNOME Shell %@ مفعّلة لكنها لا تستجيب: سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>تعذّر تحميل إضافة GNOME Shell %@ (%@): سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة؛ وإن استمرت المشكلة فأبلغ عنها.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>إضافة GNOME Shell %@ لا تدعم هذا الإصدار من GNOME Shell: ثبّت الحزمة المبنية له.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>إضافة GNOME Shell %@ غير مثبّتة: أعد تثبيت حزمة ulvenor-ombry، ثم سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة.</translation>
+    </message>
 </context>
 </TS>

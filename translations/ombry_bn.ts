@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Wayland কম্পোজিটরের সঙ্গে সংযোগ বিচ্ছিন্ন হয়েছে।</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell এক্সটেনশন %@ ইনস্টল করা আছে, কিন্তু চালু নেই: `gnome-extensions enable %@` চালান (অথবা এক্সটেনশন অ্যাপে এটি চালু করুন)।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell এক্সটেনশন %@ এই লগ ইনের পরে ইনস্টল করা হয়েছে: একবার লগ আউট করে আবার লগ ইন করুন, তারপর `gnome-extensions enable %@` চালান (অথবা এক্সটেনশন অ্যাপে এটি চালু করুন)।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>GNOME Shell এক্সটেনশন %@ চালু আছে, কিন্তু সাড়া দিচ্ছে না: একবার লগ আউট করে আবার লগ ইন করুন।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>GNOME Shell এক্সটেনশন %@ লোড হতে পারেনি (%@): একবার লগ আউট করে আবার লগ ইন করুন; সমস্যা থেকে গেলে তা জানান।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>GNOME Shell এক্সটেনশন %@ GNOME Shell-এর এই সংস্করণ সমর্থন করে না: এই সংস্করণের জন্য তৈরি প্যাকেজটি ইনস্টল করুন।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>GNOME Shell এক্সটেনশন %@ ইনস্টল করা নেই: ulvenor-ombry প্যাকেজটি আবার ইনস্টল করুন, তারপর একবার লগ আউট করে আবার লগ ইন করুন।</translation>
+    </message>
 </context>
 </TS>

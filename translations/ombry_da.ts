@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Forbindelsen til Wayland-compositoren blev afbrudt.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell-udvidelsen %@ er installeret, men ikke slået til: kør `gnome-extensions enable %@` (eller slå den til i appen Udvidelser).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell-udvidelsen %@ blev installeret efter dette login: log ud og ind igen én gang, og kør derefter `gnome-extensions enable %@` (eller slå den til i appen Udvidelser).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>GNOME Shell-udvidelsen %@ er slået til, men svarer ikke: log ud og ind igen én gang.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>GNOME Shell-udvidelsen %@ kunne ikke indlæses (%@): log ud og ind igen én gang; rapportér det, hvis det fortsætter.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>GNOME Shell-udvidelsen %@ understøtter ikke denne version af GNOME Shell: installer den pakke, der er bygget til den.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>GNOME Shell-udvidelsen %@ er ikke installeret: installer pakken ulvenor-ombry igen, og log derefter ud og ind igen én gang.</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Se perdió la conexión con el compositor de Wayland.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>La extensión de GNOME Shell %@ está instalada pero no activada: ejecuta `gnome-extensions enable %@` (o actívala en la aplicación Extensiones).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>La extensión de GNOME Shell %@ se instaló después de iniciar esta sesión: cierra la sesión y vuelve a iniciarla una vez; después ejecuta `gnome-extensions enable %@` (o actívala en la aplicación Extensiones).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>La extensión de GNOME Shell %@ está activada pero no responde: cierra la sesión y vuelve a iniciarla una vez.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>La extensión de GNOME Shell %@ no se pudo cargar (%@): cierra la sesión y vuelve a iniciarla una vez; si el problema continúa, infórmalo.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>La extensión de GNOME Shell %@ no es compatible con esta versión de GNOME Shell: instala el paquete creado para ella.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>La extensión de GNOME Shell %@ no está instalada: vuelve a instalar el paquete ulvenor-ombry y después cierra la sesión y vuelve a iniciarla una vez.</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>La connexion au compositeur Wayland a été perdue.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>L’extension GNOME Shell %@ est installée mais pas activée : exécutez `gnome-extensions enable %@` (ou activez-la dans l’application Extensions).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>L’extension GNOME Shell %@ a été installée après cette connexion : fermez la session et rouvrez-la une fois, puis exécutez `gnome-extensions enable %@` (ou activez-la dans l’application Extensions).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>L’extension GNOME Shell %@ est activée mais ne répond pas : fermez la session et rouvrez-la une fois.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>L’extension GNOME Shell %@ n’a pas pu se charger (%@) : fermez la session et rouvrez-la une fois ; si le problème persiste, signalez-le.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>L’extension GNOME Shell %@ ne prend pas en charge cette version de GNOME Shell : installez le paquet conçu pour elle.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>L’extension GNOME Shell %@ n’est pas installée : réinstallez le paquet ulvenor-ombry, puis fermez la session et rouvrez-la une fois.</translation>
+    </message>
 </context>
 </TS>

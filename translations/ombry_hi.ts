@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Wayland कंपोज़िटर से कनेक्शन टूट गया।</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell एक्सटेंशन %@ इंस्टॉल है, पर चालू नहीं है: `gnome-extensions enable %@` चलाएँ (या इसे एक्सटेंशन ऐप में चालू करें)।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell एक्सटेंशन %@ इस लॉग इन के बाद इंस्टॉल हुआ था: एक बार लॉग आउट करके फिर से लॉग इन करें, फिर `gnome-extensions enable %@` चलाएँ (या इसे एक्सटेंशन ऐप में चालू करें)।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>GNOME Shell एक्सटेंशन %@ चालू है, पर जवाब नहीं दे रहा: एक बार लॉग आउट करके फिर से लॉग इन करें।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>GNOME Shell एक्सटेंशन %@ लोड नहीं हो सका (%@): एक बार लॉग आउट करके फिर से लॉग इन करें; समस्या बनी रहे तो इसकी रिपोर्ट करें।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>GNOME Shell एक्सटेंशन %@ GNOME Shell के इस संस्करण का समर्थन नहीं करता: इस संस्करण के लिए बना पैकेज इंस्टॉल करें।</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>GNOME Shell एक्सटेंशन %@ इंस्टॉल नहीं है: ulvenor-ombry पैकेज फिर से इंस्टॉल करें, फिर एक बार लॉग आउट करके फिर से लॉग इन करें।</translation>
+    </message>
 </context>
 </TS>

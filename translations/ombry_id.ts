@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Koneksi ke kompositor Wayland terputus.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>Ekstensi GNOME Shell %@ sudah terpasang tetapi belum diaktifkan: jalankan `gnome-extensions enable %@` (atau aktifkan di aplikasi Ekstensi).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>Ekstensi GNOME Shell %@ dipasang setelah login ini: keluar lalu masuk kembali satu kali, kemudian jalankan `gnome-extensions enable %@` (atau aktifkan di aplikasi Ekstensi).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>Ekstensi GNOME Shell %@ sudah diaktifkan tetapi tidak merespons: keluar lalu masuk kembali satu kali.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>Ekstensi GNOME Shell %@ gagal dimuat (%@): keluar lalu masuk kembali satu kali; jika masih terjadi, laporkan.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>Ekstensi GNOME Shell %@ tidak mendukung versi GNOME Shell ini: pasang paket yang dibuat untuk versi tersebut.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>Ekstensi GNOME Shell %@ tidak terpasang: pasang ulang paket ulvenor-ombry, lalu keluar dan masuk kembali satu kali.</translation>
+    </message>
 </context>
 </TS>

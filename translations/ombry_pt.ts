@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>A conexão com o compositor Wayland foi perdida.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>A extensão do GNOME Shell %@ está instalada, mas não está ativada: execute `gnome-extensions enable %@` (ou ative-a na aplicação Extensões).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>A extensão do GNOME Shell %@ foi instalada depois do início desta sessão: termine a sessão e volte a iniciá-la uma vez e, em seguida, execute `gnome-extensions enable %@` (ou ative-a na aplicação Extensões).</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>A extensão do GNOME Shell %@ está ativada, mas não responde: termine a sessão e volte a iniciá-la uma vez.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>Não foi possível carregar a extensão do GNOME Shell %@ (%@): termine a sessão e volte a iniciá-la uma vez; se o problema persistir, comunique-o.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>A extensão do GNOME Shell %@ não suporta esta versão do GNOME Shell: instale o pacote criado para ela.</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>A extensão do GNOME Shell %@ não está instalada: instale novamente o pacote ulvenor-ombry e depois termine a sessão e volte a iniciá-la uma vez.</translation>
+    </message>
 </context>
 </TS>

@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>Wayland کمپوزیٹر سے رابطہ منقطع ہو گیا۔</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell ایکسٹینشن %@ انسٹال ہے لیکن فعال نہیں: `gnome-extensions enable %@` چلائیں (یا اسے ایکسٹینشنز ایپ میں آن کریں)۔</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell ایکسٹینشن %@ اس لاگ اِن کے بعد انسٹال ہوئی: ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں، پھر `gnome-extensions enable %@` چلائیں (یا اسے ایکسٹینشنز ایپ میں آن کریں)۔</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>GNOME Shell ایکسٹینشن %@ فعال ہے لیکن جواب نہیں دے رہی: ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں۔</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>GNOME Shell ایکسٹینشن %@ لوڈ نہیں ہو سکی (%@): ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں؛ اگر مسئلہ برقرار رہے تو اس کی اطلاع دیں۔</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>GNOME Shell ایکسٹینشن %@ GNOME Shell کے اس ورژن کو سپورٹ نہیں کرتی: اس ورژن کے لیے بنایا گیا پیکیج انسٹال کریں۔</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>GNOME Shell ایکسٹینشن %@ انسٹال نہیں ہے: ulvenor-ombry پیکیج دوبارہ انسٹال کریں، پھر ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں۔</translation>
+    </message>
 </context>
 </TS>

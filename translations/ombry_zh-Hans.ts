@@ -839,5 +839,29 @@
         <source>Lost the connection to the Wayland compositor.</source>
         <translation>与 Wayland 合成器的连接已断开。</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ is installed but not enabled: run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell 扩展 %@ 已安装但未启用：请运行 `gnome-extensions enable %@`（或在“扩展”应用中将其打开）。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ was installed after this login: log out and back in once, then run `gnome-extensions enable %@` (or switch it on in the Extensions app).</source>
+        <translation>GNOME Shell 扩展 %@ 是在本次登录之后安装的：请注销并重新登录一次，然后运行 `gnome-extensions enable %@`（或在“扩展”应用中将其打开）。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is enabled but does not answer: log out and back in once.</source>
+        <translation>GNOME Shell 扩展 %@ 已启用但没有响应：请注销并重新登录一次。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ failed to load (%@): log out and back in once; if it persists, report it.</source>
+        <translation>GNOME Shell 扩展 %@ 加载失败（%@）：请注销并重新登录一次；如果问题仍然存在，请报告。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ does not support this GNOME Shell version: install the package built for it.</source>
+        <translation>GNOME Shell 扩展 %@ 不支持此版本的 GNOME Shell：请安装为该版本构建的软件包。</translation>
+    </message>
+    <message>
+        <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
+        <translation>GNOME Shell 扩展 %@ 未安装：请重新安装 ulvenor-ombry 软件包，然后注销并重新登录一次。</translation>
+    </message>
 </context>
 </TS>

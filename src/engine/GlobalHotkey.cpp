@@ -11,6 +11,7 @@ GlobalHotkey::GlobalHotkey(HotKeyPort& hotKey, SchedulerPort& scheduler, SystemL
     : hotKey_(hotKey), scheduler_(scheduler), log_(log), onPress_(std::move(onPress)) {}
 
 GlobalHotkey::~GlobalHotkey() {
+    hotKey_.setLateResultHandler(nullptr);
     if (registered_) {
         hotKey_.unregisterHotKey();
     }
@@ -45,5 +46,16 @@ bool GlobalHotkey::registerHotKey() {
         return false;
     }
     handlerInstalled_ = true;
+    SystemLogPort* log = &log_;
+    hotKey_.setLateResultHandler([this, scheduler, log](int lateStatus) {
+        if (lateStatus != 0) {
+            log->log(
+                QStringLiteral("[OMBRY] Shortcut could not be registered: %1").arg(lateStatus));
+        }
+        if (onAvailabilityChanged_) {
+            scheduler->post(
+                [change = onAvailabilityChanged_, lateStatus] { change(lateStatus == 0); });
+        }
+    });
     return true;
 }

@@ -33,11 +33,19 @@ public:
     /// Whether the shortcut is currently grabbed with its handler installed.
     bool isRegistered() const { return registered_ && handlerInstalled_; }
 
+    /// Called on the main thread, in a task of its own, when a desktop that
+    /// grabs only later grants (true) or refuses (false) the shortcut
+    /// registered before; a refusal is logged as a refused registration is.
+    void setOnAvailabilityChanged(std::function<void(bool available)> onChange) {
+        onAvailabilityChanged_ = std::move(onChange);
+    }
+
 private:
     HotKeyPort& hotKey_;
     SchedulerPort& scheduler_;
     SystemLogPort& log_;
     std::function<void()> onPress_;
+    std::function<void(bool)> onAvailabilityChanged_;
     bool registered_ = false;
     bool handlerInstalled_ = false;
 };

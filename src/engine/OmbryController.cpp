@@ -169,6 +169,11 @@ void OmbryController::start() {
     setHasAccessibility(reader_->hasPermission());
     setLaunchAtLogin(platform_.loginItem.status() == OmbryLoginItemStatus::enabled);
     updateRunningApps();
+    hotkey_->setOnAvailabilityChanged([self](bool available) {
+        if (self) {
+            self->setHotkeyAvailable(available);
+        }
+    });
     setHotkeyAvailable(hotkey_->registerHotKey());
 
     // Every event does its work in a task of its own on the main thread,

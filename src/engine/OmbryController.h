@@ -30,6 +30,7 @@
 #include "values/OmbryBackdropStatus.h"
 #include "values/OmbryGeometrySample.h"
 #include "values/OmbrySettingsProblem.h"
+#include "values/OmbrySetupProblem.h"
 #include "values/OmbryWindowChoice.h"
 #include "values/WindowTrackingMode.h"
 
@@ -202,6 +203,11 @@ public:
     /// said (followed from construction on); nothing when all is well.
     const std::optional<OmbrySettingsProblem>& settingsProblem() const { return settingsProblem_; }
     void setSettingsProblem(const std::optional<OmbrySettingsProblem>& value);
+    /// What keeps the backend from seeing the windows (its desktop's helper
+    /// missing or off), set by the host from the backend; nothing when all
+    /// is well.
+    const std::optional<OmbrySetupProblem>& setupProblem() const { return setupProblem_; }
+    void setSetupProblem(const std::optional<OmbrySetupProblem>& value);
 
     // --- The lock and the backdrop ---
 
@@ -398,6 +404,7 @@ private:
     bool launchAtLogin_ = false;
     std::optional<QString> loginError_;
     std::optional<OmbrySettingsProblem> settingsProblem_;
+    std::optional<OmbrySetupProblem> setupProblem_;
 
     // Private state.
     std::unique_ptr<FrontWindowLocator> locator_;

@@ -33,11 +33,12 @@ enum class OmbryControllerProperty {
     launchAtLogin,
     loginError,
     settingsProblem,
+    setupProblem,
 };
 
 template <> struct EnumTable<OmbryControllerProperty> {
     using P = OmbryControllerProperty;
-    static constexpr std::array<std::pair<P, std::string_view>, 27> entries{{
+    static constexpr std::array<std::pair<P, std::string_view>, 28> entries{{
         {P::presetCustomized, "presetCustomized"},
         {P::backdropStatus, "backdropStatus"},
         {P::applyFeedback, "applyFeedback"},
@@ -65,5 +66,6 @@ template <> struct EnumTable<OmbryControllerProperty> {
         {P::launchAtLogin, "launchAtLogin"},
         {P::loginError, "loginError"},
         {P::settingsProblem, "settingsProblem"},
+        {P::setupProblem, "setupProblem"},
     }};
 };

@@ -106,6 +106,10 @@ void OmbryController::setSettingsProblem(const std::optional<OmbrySettingsProble
     publish(OmbryControllerProperty::settingsProblem, settingsProblem_, value);
 }
 
+void OmbryController::setSetupProblem(const std::optional<OmbrySetupProblem>& value) {
+    publish(OmbryControllerProperty::setupProblem, setupProblem_, value);
+}
+
 // --- Saved settings ---
 
 void OmbryController::setPresetCustomized(bool value) {

@@ -22,4 +22,11 @@ public:
 
     /// Removes the press handler; does nothing when none is installed.
     virtual void removePressHandler() = 0;
+
+    /// Installs onResult for a desktop that makes the grab only later (its
+    /// helper grabs the keys once it answers): called on the main thread
+    /// with 0 when a registration accepted before is granted, or with the
+    /// status registerHotKey() would have returned when it is refused.
+    /// Ports that grab at once never call it.
+    virtual void setLateResultHandler(std::function<void(int status)> onResult) { (void)onResult; }
 };

@@ -14,10 +14,12 @@
 #include "platform/SystemLogPort.h"
 #include "platform/WindowListPort.h"
 #include "platform/WorkspacePort.h"
+#include "values/OmbrySetupProblem.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct OmbryPlatform {
     WindowListPort& windowList;
@@ -51,8 +53,13 @@ public:
     /// noticing, say) and the reason still has to be told.
     virtual bool displayLost() = 0;
 
-    /// What keeps this backend from seeing the windows, as one line the
-    /// user can act on (a desktop's helper not enabled, say); "" when
-    /// nothing does. Shown by `status`.
-    virtual QString setupProblem() const { return {}; }
+    /// What keeps this backend from seeing the windows, for a line the
+    /// user can act on (a desktop's helper not enabled, say); nothing when
+    /// nothing does. Shown by `status` and the panel.
+    virtual std::optional<OmbrySetupProblem> setupProblem() const { return std::nullopt; }
+
+    /// Installs onChange, called on the main thread after setupProblem()
+    /// changed (the helper was switched on, say). Backends whose answer
+    /// never changes never call it.
+    virtual void setSetupProblemHandler(std::function<void()> onChange) { (void)onChange; }
 };

@@ -74,9 +74,14 @@ TEST(TerminalTextTest, StatusEndsWithTheSetupLineOnlyWhenTheBackendHasOne) {
 
     const QStringList lines =
         OmbryEngineHost::statusText(h.controller(), OmbryGlassSource::compositorBlur,
-                                    QStringLiteral("enable it:\nrun this"))
+                                    OmbrySetupProblem{OmbrySetupProblem::Kind::failedToLoad,
+                                                      QStringLiteral("x@example.com"),
+                                                      QStringLiteral("line one\nline two")})
             .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(lines.last(), QStringLiteral("setup=enable it:\\nrun this"));
+    EXPECT_EQ(lines.last(),
+              QStringLiteral("setup=The GNOME Shell extension x@example.com failed to "
+                             "load (line one\\nline two): log out and back in once; "
+                             "if it persists, report it."));
     EXPECT_TRUE(lines.contains(QStringLiteral("glass=compositor-blur")));
 }

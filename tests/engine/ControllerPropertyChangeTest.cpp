@@ -73,6 +73,11 @@ TEST(ControllerPropertyChangeTest, EachSetterReportsItsKeyOnceAndNothingWhenUnch
                                                        QStringLiteral("/x.json"),
                                                        QStringLiteral("disk full")});
          }},
+        {Key::setupProblem,
+         [](OmbryController& c) {
+             c.setSetupProblem(OmbrySetupProblem{OmbrySetupProblem::Kind::notEnabled,
+                                                 QStringLiteral("x@example.com"), QString()});
+         }},
     };
 
     std::set<Key> covered;

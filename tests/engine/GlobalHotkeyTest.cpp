@@ -45,6 +45,41 @@ TEST(GlobalHotkeyTest, ATakenShortcutIsLoggedAndReportedUnavailable) {
     EXPECT_FALSE(h.desktop().hotKey().press());
 }
 
+// A desktop whose helper grabs the keys only once it answers accepts the
+// registration first; its later answer is what the status must show.
+TEST(GlobalHotkeyTest, ALaterRefusalIsLoggedAndReportedAndALaterGrantRestoresIt) {
+    ControllerHarness h;
+    h.start();
+    OmbryController& c = h.controller();
+    ASSERT_TRUE(c.hotkeyAvailable());
+
+    ASSERT_TRUE(h.desktop().hotKey().finishLater(1));
+    EXPECT_TRUE(c.hotkeyAvailable()); // not inside the handler
+    h.runPending();
+    EXPECT_FALSE(c.hotkeyAvailable());
+    EXPECT_EQ(h.desktop().log().lines(),
+              QStringList{QStringLiteral("[OMBRY] Shortcut could not be registered: 1")});
+
+    ASSERT_TRUE(h.desktop().hotKey().finishLater(0));
+    h.runPending();
+    EXPECT_TRUE(c.hotkeyAvailable());
+    EXPECT_EQ(h.desktop().log().lines().size(), 1);
+}
+
+TEST(GlobalHotkeyTest, NoLateAnswerReachesAHotkeyThatIsGone) {
+    SimulatedDesktop desktop;
+    bool heard = false;
+    {
+        GlobalHotkey hotkey(desktop.hotKey(), desktop.scheduler(), desktop.log(), [] {});
+        hotkey.setOnAvailabilityChanged([&heard](bool) { heard = true; });
+        ASSERT_TRUE(hotkey.registerHotKey());
+    }
+    EXPECT_FALSE(desktop.hotKey().finishLater(1));
+    desktop.runPending();
+    EXPECT_FALSE(heard);
+    EXPECT_TRUE(desktop.log().lines().isEmpty());
+}
+
 TEST(GlobalHotkeyTest, RegistersOnceAndReleasesEverythingWhenDestroyed) {
     SimulatedDesktop desktop;
     int presses = 0;

@@ -11,6 +11,7 @@
 #include "ui/menu/OmbryMenuWindow.h"
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbrySettingsProblemLine.h"
+#include "ui/menu/OmbrySetupProblemLine.h"
 #include "ui/menu/OmbryStatusLine.h"
 #include "ui/menu/OmbrySwitch.h"
 #include "ui/menu/OmbrySymbolLabel.h"
@@ -91,6 +92,57 @@ TEST_F(MenuContentViewTest, SettingsProblemLineShowsWhileTheStoreHasOne) {
     harness.store().setProblem(std::nullopt);
     settle();
     EXPECT_FALSE(view->settingsProblemLine()->isVisibleTo(view));
+}
+
+// What keeps the application from seeing the windows is said in the panel
+// in the interface's language, with the helper's name and the command as
+// typed, and the line goes once it is put right.
+TEST_F(MenuContentViewTest, SetupProblemLineSaysWhatToDoInEveryLanguage) {
+    using Kind = OmbrySetupProblem::Kind;
+    MenuContentView* view = make();
+    settle();
+    EXPECT_FALSE(view->setupProblemLine()->isVisibleTo(view));
+    const QString uuid = QStringLiteral("ombry@ulvenor.com");
+    const QString command =
+        QStringLiteral("\u2066`gnome-extensions enable \u2066ombry@ulvenor.com\u2069`\u2069");
+    for (const OmbryLanguage language : allCases<OmbryLanguage>()) {
+        if (language == OmbryLanguage::automatic) {
+            continue;
+        }
+        SCOPED_TRACE(rawValue(language).toStdString());
+        OmbryLanguagePreferences::shared().setSelection(language);
+        for (const Kind kind : {Kind::notEnabled, Kind::installedAfterLogin, Kind::notAnswering,
+                                Kind::failedToLoad, Kind::wrongShellVersion, Kind::notInstalled}) {
+            const OmbrySetupProblem problem{kind, uuid, QStringLiteral("<b>no</b> metadata")};
+            app().setSetupProblem(problem);
+            settle();
+            const QString text = view->setupProblemLine()->text();
+            SCOPED_TRACE(text.toStdString());
+            EXPECT_TRUE(view->setupProblemLine()->isVisibleTo(view));
+            EXPECT_EQ(text, OmbrySetupProblemLine::message(problem));
+            EXPECT_TRUE(text.contains(uuid));
+            EXPECT_FALSE(text.contains(QLatin1String("%@")));
+            // Whole at the panel's width: what to do comes at the end.
+            EXPECT_EQ(view->setupProblemLine()->textLabel()->text(), text);
+            if (language != OmbryLanguage::english) {
+                EXPECT_NE(
+                    OmbryLanguagePreferences::shared().localized(OmbrySetupProblem::sentence(kind)),
+                    OmbrySetupProblem::sentence(kind))
+                    << "untranslated";
+            }
+            if (kind == Kind::notEnabled || kind == Kind::installedAfterLogin) {
+                EXPECT_TRUE(text.contains(command));
+            }
+            if (kind == Kind::failedToLoad) {
+                EXPECT_TRUE(text.contains(QStringLiteral("<b>no</b> metadata")));
+                EXPECT_EQ(view->setupProblemLine()->textLabel()->textFormat(), Qt::PlainText);
+            }
+        }
+    }
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::english);
+    app().setSetupProblem(std::nullopt);
+    settle();
+    EXPECT_FALSE(view->setupProblemLine()->isVisibleTo(view));
 }
 
 TEST_F(MenuContentViewTest, LockedWindowLineNamesThePinnedWindow) {

@@ -114,6 +114,19 @@ TEST_F(PanelScreenshotTest, PanelInItsLooks) {
                }),
          "panel-more-options");
     save(shoot(455), "panel-short-screen");
+
+    // The GNOME Shell extension not enabled yet: nothing runs, the panel
+    // says what to do.
+    app().setBackdropStatus(OmbryBackdropStatus::noWindow);
+    app().setSetupProblem(OmbrySetupProblem{OmbrySetupProblem::Kind::notEnabled,
+                                            QStringLiteral("ombry@ulvenor.com"), QString()});
+    save(shoot(730), "panel-setup-problem");
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::arabic);
+    QApplication::processEvents();
+    save(shoot(730), "panel-setup-problem-arabic");
+    OmbryLanguagePreferences::shared().setSelection(OmbryLanguage::english);
+    QApplication::processEvents();
+    app().setSetupProblem(std::nullopt);
 }
 
 // Every interface language in both appearances: the top of the panel, the

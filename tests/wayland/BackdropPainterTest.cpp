@@ -46,3 +46,50 @@ TEST(BackdropPainterTest, layersFollowTheirOpacityAndHiddenLayersDrawNothing) {
 }
 
 } // namespace
+
+// The rectangles the compositor blurs behind: together exactly the image
+// outside the holes and the clear rectangles (fractional edges taken out to
+// the pixels they touch), never overlapping, none inside a hole.
+TEST(BackdropPainterTest, glassRectsTileExactlyTheAreaOutsideTheHoles) {
+    const QSize size(200, 100);
+    const struct {
+        const char* name;
+        QList<QRectF> holes;
+        QList<QRectF> clear;
+    } cases[] = {
+        {"no hole", {}, {}},
+        {"one hole inside", {QRectF(50, 20, 60, 40)}, {}},
+        {"overlapping holes", {QRectF(10, 10, 50, 50), QRectF(40, 40, 50, 50)}, {}},
+        {"a hole over the edge", {QRectF(-20, 60, 80, 80)}, {}},
+        {"fractional edges", {QRectF(10.4, 10.6, 30.2, 20.1)}, {}},
+        {"a hole and a clear rectangle", {QRectF(0, 0, 100, 50)}, {QRectF(150, 50, 30, 30)}},
+        {"all covered", {QRectF(0, 0, 200, 100)}, {}},
+    };
+    for (const auto& c : cases) {
+        const QList<QRect> glass = BackdropPainter::glassRects(size, c.holes, c.clear);
+        QImage covered(size, QImage::Format_Grayscale8);
+        covered.fill(0);
+        for (const QRect& r : glass) {
+            EXPECT_TRUE(QRect(QPoint(0, 0), size).contains(r)) << c.name;
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                for (int x = r.left(); x <= r.right(); ++x) {
+                    EXPECT_EQ(qGray(covered.pixel(x, y)), 0) << c.name << ": overlap at " << x;
+                    covered.setPixel(x, y, 255);
+                }
+            }
+        }
+        for (int y = 0; y < size.height(); ++y) {
+            for (int x = 0; x < size.width(); ++x) {
+                bool cut = false;
+                for (const QList<QRectF>* list : {&c.holes, &c.clear}) {
+                    for (const QRectF& r : *list) {
+                        cut = cut || r.intersects(QRectF(x, y, 1, 1));
+                    }
+                }
+                ASSERT_EQ(qGray(covered.pixel(x, y)) != 0, !cut)
+                    << c.name << ": pixel " << x << "," << y;
+            }
+        }
+    }
+    EXPECT_TRUE(BackdropPainter::glassRects(size, {QRectF(0, 0, 200, 100)}).isEmpty());
+}

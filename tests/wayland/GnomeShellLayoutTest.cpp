@@ -91,28 +91,36 @@ TEST(GnomeShellLayoutTest, BackdropAppIdsRoundTripAndNothingElseMatches) {
 }
 
 TEST(GnomeShellBridgeTest, SaysInOneLineWhatToDoForEachState) {
+    using Kind = OmbrySetupProblem::Kind;
     struct Case {
         const char* what;
         std::optional<int> state;
         bool installed;
+        Kind kind;
         const char* mustSay;
     };
     const std::vector<Case> cases{
-        {"installed, shell disabled it", 2, true, "gnome-extensions enable ombry@ulvenor.com"},
-        {"installed, never enabled", 6, true, "installed but not enabled"},
-        {"copied in after login", std::nullopt, true, "log out and back in once"},
-        {"not installed at all", std::nullopt, false, "not installed"},
-        {"removed", 99, false, "not installed"},
-        {"enabled, not on the bus", 1, true, "log out and back in once"},
-        {"failed to load", 3, true, "failed to load (boom)"},
-        {"wrong shell version", 4, true, "does not support this GNOME Shell version"},
+        {"installed, shell disabled it", 2, true, Kind::notEnabled,
+         "gnome-extensions enable ombry@ulvenor.com"},
+        {"installed, never enabled", 6, true, Kind::notEnabled, "installed but not enabled"},
+        {"copied in after login", std::nullopt, true, Kind::installedAfterLogin,
+         "log out and back in once"},
+        {"not installed at all", std::nullopt, false, Kind::notInstalled, "not installed"},
+        {"removed", 99, false, Kind::notInstalled, "not installed"},
+        {"enabled, not on the bus", 1, true, Kind::notAnswering, "log out and back in once"},
+        {"failed to load", 3, true, Kind::failedToLoad, "failed to load (boom)"},
+        {"wrong shell version", 4, true, Kind::wrongShellVersion,
+         "does not support this GNOME Shell version"},
     };
     for (const Case& c : cases) {
-        const QString line =
+        const OmbrySetupProblem problem =
             GnomeShellBridge::problemFor(c.state, c.installed, QStringLiteral("boom"));
+        EXPECT_EQ(problem.kind, c.kind) << c.what;
+        const QString line = problem.english();
         EXPECT_TRUE(line.contains(QString::fromUtf8(c.mustSay)))
             << c.what << ": " << line.toStdString();
         EXPECT_FALSE(line.contains(QLatin1Char('\n'))) << c.what;
+        EXPECT_FALSE(line.contains(QLatin1String("%@"))) << c.what;
     }
 }
 

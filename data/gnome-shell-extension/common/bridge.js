@@ -3,7 +3,8 @@
 // changes over D-Bus and carries out what the application asks: activating
 // a window, keeping our backdrop windows directly below a window with the
 // shell's blur behind them, showing an overlay picture the application
-// painted, grabbing one shortcut. It decides nothing itself.
+// painted over the shell's blur in the rectangles it names, grabbing one
+// shortcut. It decides nothing itself.
 //
 // makeBridge(gi) takes the modules it needs ({Gio, GLib, GdkPixbuf, Clutter,
 // Cogl, Meta, Shell, St, Main}) and returns {enable(), disable()}. Every
@@ -29,6 +30,8 @@ const OMBRY_INTERFACE = `
     <method name="SetOverlay">
       <arg type="s" direction="in" name="key"/><arg type="s" direction="in" name="image"/>
       <arg type="i" direction="in" name="x"/><arg type="i" direction="in" name="y"/>
+      <arg type="d" direction="in" name="blurSigma"/>
+      <arg type="a(iiii)" direction="in" name="glass"/>
     </method>
     <method name="GrabShortcut">
       <arg type="s" direction="in" name="accelerator"/><arg type="b" direction="out" name="done"/>
@@ -52,7 +55,7 @@ function makeBridge(gi) {
     let client = null;      // unique bus name of the application
     let clientWatch = 0;
     const backdrops = new Map(); // app id -> {below, sigma, rect, placed}
-    const overlays = new Map(); // key -> St.Widget showing a picture
+    const overlays = new Map(); // key -> {group, picture, tiles}
     let shortcutAction = 0;
     let restacking = false;
 
@@ -239,16 +242,36 @@ function makeBridge(gi) {
     }
 
     // --- The overlay: a picture the application painted, clicks pass ---
+    // Below the picture, one actor per glass rectangle blurs what lies
+    // behind it: a blur effect blurs its whole actor, so the area outside
+    // the holes comes as rectangles that leave the holes out.
     function removeOverlays() {
-        overlays.forEach(actor => actor.destroy());
+        overlays.forEach(overlay => overlay.group.destroy());
         overlays.clear();
     }
 
-    function setOverlay(key, path, x, y) {
+    const quiet = {reactive: false, can_focus: false, track_hover: false};
+
+    function setTileBlur(tile, sigma) {
+        const old = tile.get_effect('ombry-blur');
+        if (sigma <= 0) {
+            if (old) {
+                tile.remove_effect(old);
+            }
+        } else if (old) {
+            old.sigma = sigma;
+        } else {
+            tile.add_effect_with_name('ombry-blur', new Shell.BlurEffect({
+                mode: Shell.BlurMode.BACKGROUND, brightness: 1.0, sigma,
+            }));
+        }
+    }
+
+    function setOverlay(key, path, x, y, sigma, glass) {
         let overlay = overlays.get(key);
         if (!path) {
             if (overlay) {
-                overlay.destroy();
+                overlay.group.destroy();
                 overlays.delete(key);
             }
             return;
@@ -259,15 +282,31 @@ function makeBridge(gi) {
             pixbuf.get_has_alpha() ? Cogl.PixelFormat.RGBA_8888 : Cogl.PixelFormat.RGB_888,
             pixbuf.get_width(), pixbuf.get_height(), pixbuf.get_rowstride());
         if (!overlay) {
-            overlay = new St.Widget({reactive: false, can_focus: false, track_hover: false});
+            overlay = {group: new St.Widget(quiet), picture: new St.Widget(quiet), tiles: []};
+            overlay.group.add_child(overlay.picture);
             // Beside the window groups, not in them: the shell takes every
             // child of those for a window.
-            Main.layoutManager.uiGroup.insert_child_above(overlay, global.top_window_group);
+            Main.layoutManager.uiGroup.insert_child_above(overlay.group, global.top_window_group);
             overlays.set(key, overlay);
         }
-        overlay.set_content(image);
-        overlay.set_position(x, y);
-        overlay.set_size(pixbuf.get_width(), pixbuf.get_height());
+        const tiles = overlay.tiles;
+        while (tiles.length > glass.length) {
+            tiles.pop().destroy();
+        }
+        while (tiles.length < glass.length) {
+            const tile = new St.Widget(quiet);
+            overlay.group.insert_child_below(tile, overlay.picture);
+            tiles.push(tile);
+        }
+        glass.forEach(([tx, ty, tw, th], i) => {
+            tiles[i].set_position(tx, ty);
+            tiles[i].set_size(tw, th);
+            setTileBlur(tiles[i], sigma);
+        });
+        overlay.picture.set_content(image);
+        overlay.picture.set_size(pixbuf.get_width(), pixbuf.get_height());
+        overlay.group.set_position(x, y);
+        overlay.group.set_size(pixbuf.get_width(), pixbuf.get_height());
     }
 
     // --- The shortcut ---
@@ -318,8 +357,9 @@ function makeBridge(gi) {
     }
 
     const service = {
+        // 2: SetOverlay blurs behind the glass rectangles it is given.
         get Version() {
-            return 1;
+            return 2;
         },
         GetWindows() {
             return facts();
@@ -341,8 +381,8 @@ function makeBridge(gi) {
             backdropWindows(appId).forEach(win => setBlur(win, 0));
             backdrops.delete(appId);
         },
-        SetOverlay(key, path, x, y) {
-            setOverlay(key, path, x, y);
+        SetOverlay(key, path, x, y, sigma, glass) {
+            setOverlay(key, path, x, y, sigma, glass);
         },
         GrabShortcut(accelerator) {
             return grabShortcut(accelerator);
@@ -388,6 +428,10 @@ function makeBridge(gi) {
         connect(display, 'window-created', (d, win) => watchWindow(win));
         connect(display, 'notify::focus-window', changed);
         connect(display, 'restacked', changed);
+        // Once more when a move or resize ends: gjs drops a signal handler
+        // whose call falls in a garbage collection sweep, and the last
+        // position-changed of a drag may be one of them.
+        connect(display, 'grab-op-end', changed);
         connect(display, 'accelerator-activated', (d, action) => {
             if (action === shortcutAction && shortcutAction !== 0 && exported) {
                 exported.emit_signal('ShortcutPressed', null);

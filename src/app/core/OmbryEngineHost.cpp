@@ -130,6 +130,12 @@ std::optional<int> OmbryEngineHost::start() {
     controller_ =
         std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
     OmbryController::setShared(controller_.get());
+    controller_->setSetupProblem(backend_->setupProblem());
+    backend_->setSetupProblemHandler([this]() {
+        if (controller_ && backend_) {
+            controller_->setSetupProblem(backend_->setupProblem());
+        }
+    });
     // After the launch has finished: on the next turn of the event loop,
     // unless the caller starts it before.
     QTimer::singleShot(0, QCoreApplication::instance(), [this]() { startEngine(); });
@@ -216,7 +222,7 @@ void OmbryEngineHost::shutdown() {
 
 QString OmbryEngineHost::statusText(const OmbryController& controller,
                                     std::optional<OmbryGlassSource> glass,
-                                    const QString& setupProblem) {
+                                    const std::optional<OmbrySetupProblem>& setupProblem) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
         // One line whatever the title holds, and nothing the terminal obeys.
@@ -232,8 +238,9 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
     if (glass) {
         text += QStringLiteral("glass=%1\n").arg(rawValue(*glass));
     }
-    if (!setupProblem.isEmpty()) {
-        text += QStringLiteral("setup=%1\n").arg(OmbryTerminalText::printable(setupProblem));
+    if (setupProblem) {
+        text +=
+            QStringLiteral("setup=%1\n").arg(OmbryTerminalText::printable(setupProblem->english()));
     }
     return text;
 }
@@ -245,7 +252,7 @@ QString OmbryEngineHost::answer(const QString& command) {
     if (command == QLatin1String("status")) {
         return statusText(*controller_,
                           backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
-                          backend_ ? backend_->setupProblem() : QString());
+                          backend_ ? backend_->setupProblem() : std::nullopt);
     }
     if (command == QLatin1String("toggle")) {
         controller_->toggleEnabled();

@@ -89,7 +89,7 @@ public:
     /// on one line.
     static QString statusText(const OmbryController& controller,
                               std::optional<OmbryGlassSource> glass = std::nullopt,
-                              const QString& setupProblem = QString());
+                              const std::optional<OmbrySetupProblem>& setupProblem = std::nullopt);
 
     /// Client side of the commands: status, toggle, quit, show-menu. Prints
     /// the answer; returns the exit status (1 when no instance runs).

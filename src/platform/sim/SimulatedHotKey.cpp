@@ -25,6 +25,14 @@ void SimulatedHotKey::removePressHandler() {
     handler_ = nullptr;
 }
 
+bool SimulatedHotKey::finishLater(int status) {
+    if (!lateResult_) {
+        return false;
+    }
+    lateResult_(status);
+    return true;
+}
+
 bool SimulatedHotKey::press() {
     if (!registered_ || !handler_) {
         return false;

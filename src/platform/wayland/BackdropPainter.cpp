@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 
 using LayerPainter::clamp01;
 using LayerPainter::shows;
@@ -55,6 +56,16 @@ void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& hol
             painter.fillRect(rect, Qt::transparent);
         }
     }
+}
+
+QList<QRect> glassRects(const QSize& size, const QList<QRectF>& holes, const QList<QRectF>& clear) {
+    QRegion glass(QRect(QPoint(0, 0), size));
+    for (const QList<QRectF>* cut : {&holes, &clear}) {
+        for (const QRectF& r : *cut) {
+            glass -= QRegion(r.toAlignedRect());
+        }
+    }
+    return QList<QRect>(glass.begin(), glass.end());
 }
 
 } // namespace BackdropPainter

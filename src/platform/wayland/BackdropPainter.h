@@ -27,4 +27,11 @@ enum class Glass { flatSheet, overCompositorBlur };
 void paint(QImage& image, const OmbryLayerStyle& style, const QList<QRectF>& holes,
            double cornerRadius, const QList<QRectF>& clear = {}, Glass glass = Glass::flatSheet);
 
+/// The part of an image of size left for the compositor's blur: everything
+/// outside the holes and the clear rectangles (each taken whole, rounded
+/// corners included, and out to the pixels it touches), as rectangles that
+/// do not overlap. Nothing when the holes cover it all.
+QList<QRect> glassRects(const QSize& size, const QList<QRectF>& holes,
+                        const QList<QRectF>& clear = {});
+
 } // namespace BackdropPainter

@@ -66,14 +66,24 @@ void GnomeDesktop::startEvents(std::function<void()> onLost) {
 }
 
 void GnomeDesktop::presenceChanged(bool present) {
-    problem_ = present ? QString() : bridge_->problem();
+    const std::optional<OmbrySetupProblem> before = problem_;
+    problem_ = present ? std::nullopt : bridge_->problem();
     if (present) {
         hotKey_->extensionAppeared();
+        overlays_->extensionAppeared();
+    } else {
+        hotKey_->extensionLeft();
     }
     log_->log(present ? QStringLiteral("[OMBRY] GNOME Shell extension %1 is answering.")
                             .arg(GnomeShellBridge::extensionUuid)
-                      : QStringLiteral("[OMBRY] %1").arg(problem_));
+                      : QStringLiteral("[OMBRY] %1")
+                            .arg(problem_ ? problem_->english()
+                                          : QStringLiteral("GNOME Shell extension %1 left the bus.")
+                                                .arg(GnomeShellBridge::extensionUuid)));
     layout_->refresh();
+    if (problem_ != before && onProblemChanged_) {
+        onProblemChanged_();
+    }
 }
 
 void GnomeDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
@@ -88,7 +98,7 @@ std::unique_ptr<GnomeDesktop> makeGnomePlatform(QString* error) {
     desktop->bridge_ = std::make_unique<GnomeShellBridge>();
     if (!desktop->bridge_->connected()) {
         if (error != nullptr) {
-            *error = desktop->bridge_->problem();
+            *error = GnomeShellBridge::busProblem();
         }
         return nullptr;
     }
@@ -97,8 +107,8 @@ std::unique_ptr<GnomeDesktop> makeGnomePlatform(QString* error) {
         return nullptr;
     }
     desktop->problem_ = desktop->bridge_->problem();
-    if (!desktop->problem_.isEmpty()) {
-        desktop->log_->log(QStringLiteral("[OMBRY] %1").arg(desktop->problem_));
+    if (desktop->problem_) {
+        desktop->log_->log(QStringLiteral("[OMBRY] %1").arg(desktop->problem_->english()));
     }
     desktop->commands_ = std::make_unique<GnomeShellCommands>(*desktop->bridge_);
     GnomeShellBridge* bridge = desktop->bridge_.get();

@@ -42,7 +42,10 @@ public:
     OmbryPlatform platform() override;
     void startEvents(std::function<void()> onLost) override;
     bool displayLost() override;
-    QString setupProblem() const override { return problem_; }
+    std::optional<OmbrySetupProblem> setupProblem() const override { return problem_; }
+    void setSetupProblemHandler(std::function<void()> onChange) override {
+        onProblemChanged_ = std::move(onChange);
+    }
 
     /// Whether this looks like a GNOME session on Wayland: WAYLAND_DISPLAY
     /// is set and XDG_CURRENT_DESKTOP names GNOME.
@@ -69,7 +72,8 @@ private:
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
     std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;
-    QString problem_;
+    std::optional<OmbrySetupProblem> problem_;
+    std::function<void()> onProblemChanged_;
     bool lost_ = false;
 };
 

@@ -80,7 +80,14 @@ void GnomeOverlayWindow::paintPicture() {
             clear.append(QRectF(own.translated(-layoutRect_.topLeft())));
         }
     }
-    BackdropPainter::paint(image, *style_, holes, cornerRadius_ * std::min(sx, sy), clear);
+    // The shell blurs behind the glass rectangles; the picture lays the
+    // material's wash, the mist, the tint and the grain over that blur.
+    const double sigma = bridge_.overlayBlurs() ? blurSigma() : 0.0;
+    BackdropPainter::paint(image, *style_, holes, cornerRadius_ * std::min(sx, sy), clear,
+                           sigma > 0 ? BackdropPainter::Glass::overCompositorBlur
+                                     : BackdropPainter::Glass::flatSheet);
+    const QList<QRect> glass =
+        sigma > 0 ? BackdropPainter::glassRects(image.size(), holes, clear) : QList<QRect>();
     // Three files in turn: the shell may still be reading the one before.
     pictureIndex_ = (pictureIndex_ + 1) % 3;
     const QString path =
@@ -89,12 +96,23 @@ void GnomeOverlayWindow::paintPicture() {
     if (!image.convertToFormat(QImage::Format_RGBA8888).save(path, "PNG", 100)) {
         return;
     }
-    bridge_.setOverlay(appId_, path, layoutRect_.x(), layoutRect_.y());
+    bridge_.setOverlay(appId_, path, layoutRect_.x(), layoutRect_.y(), sigma, glass);
 }
 
 void GnomeOverlayWindow::ownWindowsChanged() {
     if (kind_ == OverlayWindowKind::compatibility && visible_ && ownWindows_ &&
         ownWindows_() != lastOwn_) {
+        paintPicture();
+    }
+}
+
+void GnomeOverlayWindow::extensionAppeared() {
+    if (closed_ || !visible_) {
+        return;
+    }
+    if (kind_ == OverlayWindowKind::stationary) {
+        sendBackdrop();
+    } else {
         paintPicture();
     }
 }

@@ -12,8 +12,10 @@
 //
 // Compatibility: a picture of the four layers with the holes cut out,
 // painted here and shown by the extension above every window with clicks
-// passing through; the glass is a flat sheet (the shell cannot blur only
-// around the holes).
+// passing through. A blur effect blurs its whole actor, holes included, so
+// the glass is sent as the rectangles outside the holes: the extension
+// blurs behind each of them and shows the picture (the material's wash,
+// the mist, the tint, the grain) on top.
 //
 // Main thread only.
 
@@ -61,6 +63,9 @@ public:
     }
     /// Paints the compatibility picture again when our own windows moved.
     void ownWindowsChanged();
+    /// The extension is back on the bus (enabled again): asks again for
+    /// what it undid when it left.
+    void extensionAppeared();
 
     OverlayWindowKind kind() const { return kind_; }
 

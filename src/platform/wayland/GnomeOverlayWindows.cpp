@@ -111,3 +111,10 @@ void GnomeOverlayWindows::layoutChanged(const SwayLayout& before, const SwayLayo
         }
     }
 }
+
+void GnomeOverlayWindows::extensionAppeared() {
+    const QList<GnomeOverlayWindow*> live = *live_;
+    for (GnomeOverlayWindow* window : live) {
+        window->extensionAppeared();
+    }
+}

@@ -3,8 +3,8 @@
 // Makes the backdrops on GNOME Shell (see GnomeOverlayWindow): stationary
 // ones are toplevels the shell keeps below the locked window and blurs
 // behind (glass=compositor-blur); compatibility ones are pictures the shell
-// shows above every window. The stacking order is the shell's, read from the
-// window facts. Main thread.
+// shows above every window, over its blur outside the holes. The stacking order is the shell's,
+// read from the window facts. Main thread.
 
 #include "platform/OverlayWindowPort.h"
 
@@ -32,6 +32,10 @@ public:
     /// focus was clicked; compatibility pictures keep clear of our own
     /// windows as they move.
     void layoutChanged(const SwayLayout& before, const SwayLayout& after);
+
+    /// The extension appeared on the bus again: every backdrop asks again
+    /// for what it had.
+    void extensionAppeared();
 
 private:
     WaylandConnection& connection_;

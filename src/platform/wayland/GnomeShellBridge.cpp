@@ -1,8 +1,10 @@
 #include "platform/wayland/GnomeShellBridge.h"
 
+#include <QDBusArgument>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
+#include <QDBusMetaType>
 #include <QDBusServiceWatcher>
 #include <QDBusVariant>
 #include <QDir>
@@ -10,6 +12,34 @@
 #include <QStandardPaths>
 
 namespace {
+
+/// A glass rectangle as D-Bus carries it: (iiii).
+struct GlassRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(GlassRect)
+
+namespace {
+
+QDBusArgument& operator<<(QDBusArgument& argument, const GlassRect& rect) {
+    argument.beginStructure();
+    argument << rect.x << rect.y << rect.width << rect.height;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, GlassRect& rect) {
+    argument.beginStructure();
+    argument >> rect.x >> rect.y >> rect.width >> rect.height;
+    argument.endStructure();
+    return argument;
+}
 
 const QString kService = QStringLiteral("com.ulvenor.ombry.Shell");
 const QString kPath = QStringLiteral("/com/ulvenor/ombry/Shell");
@@ -40,6 +70,8 @@ bool installedOnDisk() {
 const QString GnomeShellBridge::extensionUuid = QStringLiteral("ombry@ulvenor.com");
 
 GnomeShellBridge::GnomeShellBridge() {
+    qDBusRegisterMetaType<GlassRect>();
+    qDBusRegisterMetaType<QList<GlassRect>>();
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
@@ -53,11 +85,13 @@ GnomeShellBridge::GnomeShellBridge() {
                                            QDBusServiceWatcher::WatchForUnregistration,
                                        this);
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this]() {
+        version_.reset();
         if (onPresenceChanged) {
             onPresenceChanged(true);
         }
     });
     connect(watcher_, &QDBusServiceWatcher::serviceUnregistered, this, [this]() {
+        version_.reset();
         if (onPresenceChanged) {
             onPresenceChanged(false);
         }
@@ -103,8 +137,36 @@ void GnomeShellBridge::removeBackdrop(const QString& appId) {
                                        QDBus::Block, kDeadlineMs);
 }
 
-void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y) {
-    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+bool GnomeShellBridge::overlayBlurs() const {
+    if (!version_) {
+        QDBusMessage message = QDBusMessage::createMethodCall(
+            kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
+            QStringLiteral("Get"));
+        message.setArguments({kInterface, QStringLiteral("Version")});
+        const QDBusMessage reply =
+            QDBusConnection::sessionBus().call(message, QDBus::Block, kDeadlineMs);
+        if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+            return false; // asked again next time
+        }
+        version_ = qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toUInt();
+    }
+    return *version_ >= 2;
+}
+
+void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y,
+                                  double sigma, const QList<QRect>& glass) {
+    if (!overlayBlurs()) {
+        QDBusConnection::sessionBus().asyncCall(
+            call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+        return;
+    }
+    QList<GlassRect> rects;
+    rects.reserve(glass.size());
+    for (const QRect& r : glass) {
+        rects.append({r.x(), r.y(), r.width(), r.height()});
+    }
+    QDBusConnection::sessionBus().asyncCall(
+        call(QStringLiteral("SetOverlay"), {key, path, x, y, sigma, QVariant::fromValue(rects)}));
 }
 
 bool GnomeShellBridge::grabShortcut(const QString& accelerator) {
@@ -130,13 +192,14 @@ void GnomeShellBridge::shortcutPressed() {
     }
 }
 
-QString GnomeShellBridge::problem() const {
-    if (!connected()) {
-        return QStringLiteral("The session bus cannot be reached, so GNOME Shell cannot be asked "
-                              "about the windows.");
-    }
-    if (present()) {
-        return {};
+QString GnomeShellBridge::busProblem() {
+    return QStringLiteral("The session bus cannot be reached, so GNOME Shell cannot be asked about "
+                          "the windows.");
+}
+
+std::optional<OmbrySetupProblem> GnomeShellBridge::problem() const {
+    if (!connected() || present()) {
+        return std::nullopt;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
@@ -155,40 +218,25 @@ QString GnomeShellBridge::problem() const {
     return problemFor(state, installedOnDisk(), error);
 }
 
-QString GnomeShellBridge::problemFor(std::optional<int> shellState, bool installed,
-                                     const QString& error) {
-    const QString enable =
-        QStringLiteral("run `gnome-extensions enable %1` (or switch it on in the Extensions app)")
-            .arg(extensionUuid);
+OmbrySetupProblem GnomeShellBridge::problemFor(std::optional<int> shellState, bool installed,
+                                               const QString& error) {
+    using Kind = OmbrySetupProblem::Kind;
+    auto problem = [](Kind kind, const QString& detail = QString()) {
+        return OmbrySetupProblem{kind, extensionUuid, detail};
+    };
     if (!shellState) {
-        if (installed) {
-            return QStringLiteral("The GNOME Shell extension %1 was installed after this login: "
-                                  "log out and back in once, then %2.")
-                .arg(extensionUuid, enable);
-        }
-        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
-                              "ulvenor-ombry package again, then log out and back in once.")
-            .arg(extensionUuid);
+        return problem(installed ? Kind::installedAfterLogin : Kind::notInstalled);
     }
     switch (*shellState) {
     case 1: // enabled, but not on the bus (yet)
-        return QStringLiteral("The GNOME Shell extension %1 is enabled but does not answer: log "
-                              "out and back in once.")
-            .arg(extensionUuid);
+        return problem(Kind::notAnswering);
     case 3:
-        return QStringLiteral("The GNOME Shell extension %1 failed to load (%2): log out and back "
-                              "in once; if it persists, report it.")
-            .arg(extensionUuid, error.isEmpty() ? QStringLiteral("no reason given") : error);
+        return problem(Kind::failedToLoad, error);
     case 4:
-        return QStringLiteral("The GNOME Shell extension %1 does not support this GNOME Shell "
-                              "version: install the package built for it.")
-            .arg(extensionUuid);
+        return problem(Kind::wrongShellVersion);
     case 99:
-        return QStringLiteral("The GNOME Shell extension %1 is not installed: install the "
-                              "ulvenor-ombry package again, then log out and back in once.")
-            .arg(extensionUuid);
+        return problem(Kind::notInstalled);
     default: // disabled, initialized, downloading
-        return QStringLiteral("The GNOME Shell extension %1 is installed but not enabled: %2.")
-            .arg(extensionUuid, enable);
+        return problem(Kind::notEnabled);
     }
 }

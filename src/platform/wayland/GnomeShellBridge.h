@@ -8,9 +8,12 @@
 // on the main thread.
 
 #include <QByteArray>
+#include <QList>
 #include <QObject>
 #include <QRect>
 #include <QString>
+
+#include "values/OmbrySetupProblem.h"
 
 #include <functional>
 #include <optional>
@@ -49,9 +52,18 @@ public:
     /// destroyed right after, and the effect must not outlive its actor.
     void removeBackdrop(const QString& appId);
 
+    /// Whether the extension answering blurs behind overlay pictures: the
+    /// one loaded may be older than the application after an upgrade,
+    /// until the next login. Asked once per appearance on the bus.
+    bool overlayBlurs() const;
+
     /// Shows the picture at path (a PNG) above every window at (x, y),
-    /// clicks passing through, under key; an empty path removes it.
-    void setOverlay(const QString& key, const QString& path, int x, int y);
+    /// clicks passing through, under key, over the shell's blur (sigma; 0:
+    /// none) of what lies behind the rectangles of glass (picture
+    /// coordinates; left out for an extension that cannot blur there); an
+    /// empty path removes it.
+    void setOverlay(const QString& key, const QString& path, int x, int y, double sigma = 0,
+                    const QList<QRect>& glass = {});
 
     /// Grabs the accelerator ("<Control><Alt><Super>f"); false when the
     /// shell refused it (another binding has it) or did not answer.
@@ -65,16 +77,20 @@ public:
     std::function<void()> onShortcutPressed;
     std::function<void(bool present)> onPresenceChanged;
 
-    /// What keeps the extension from answering, as one line the user can
-    /// act on (enable it, log out and in once, install it); "" when it
-    /// answers. Asks the shell itself over the bus.
-    QString problem() const;
+    /// What keeps the extension from answering (not enabled, to be loaded
+    /// at the next login, not installed, …); nothing when it answers or
+    /// the bus cannot be reached. Asks the shell itself over the bus.
+    std::optional<OmbrySetupProblem> problem() const;
 
-    /// The line for a state the shell reported for our extension
+    /// Why the session bus cannot be used, for the start-up error.
+    static QString busProblem();
+
+    /// The problem for a state the shell reported for our extension
     /// (org.gnome.Shell.Extensions: 1 enabled, 2 disabled, 3 error,
     /// 4 out of date, 6 initialized, …; nothing when the shell does not
     /// know the extension) and whether its files are installed. Pure.
-    static QString problemFor(std::optional<int> shellState, bool installed, const QString& error);
+    static OmbrySetupProblem problemFor(std::optional<int> shellState, bool installed,
+                                        const QString& error);
 
 private Q_SLOTS:
     void windowsChanged();
@@ -82,4 +98,6 @@ private Q_SLOTS:
 
 private:
     QDBusServiceWatcher* watcher_ = nullptr;
+    /// The extension's Version property, read once per appearance.
+    mutable std::optional<uint> version_;
 };

@@ -56,9 +56,20 @@ void GnomeShellHotKey::extensionAppeared() {
         return;
     }
     waiting_ = false;
-    if (!bridge_.grabShortcut(kAccelerator)) {
+    const bool granted = bridge_.grabShortcut(kAccelerator);
+    if (!granted) {
         log_.log(QStringLiteral("[OMBRY] GNOME Shell did not grant Ctrl+Alt+Super+F: another "
                                 "shortcut uses it."));
+        registered_ = false;
+    }
+    if (lateResult_) {
+        lateResult_(granted ? 0 : grabRefused);
+    }
+}
+
+void GnomeShellHotKey::extensionLeft() {
+    if (registered_) {
+        waiting_ = true;
     }
 }
 

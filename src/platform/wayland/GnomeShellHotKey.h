@@ -4,7 +4,9 @@
 // the shell and signals each press. A refused grab (another binding owns
 // the keys) is reported as unavailable. While the extension does not answer
 // (the backend then runs nothing and says why), registering succeeds and
-// the grab is made when the extension appears. Main thread.
+// the grab is made when the extension appears, its result reported through
+// the late result handler; when the extension leaves (disabled), the grab
+// goes with it and is made again when it is back. Main thread.
 
 #include "platform/HotKeyPort.h"
 
@@ -23,14 +25,20 @@ public:
     int installPressHandler(std::function<void()> onPress) override;
     void unregisterHotKey() override;
     void removePressHandler() override;
+    void setLateResultHandler(std::function<void(int status)> onResult) override {
+        lateResult_ = std::move(onResult);
+    }
 
     /// The extension appeared on the bus: makes a grab registered before.
     void extensionAppeared();
+    /// The extension left the bus, and the grab it held with it.
+    void extensionLeft();
 
 private:
     GnomeShellBridge& bridge_;
     SystemLogPort& log_;
     std::function<void()> onPress_;
+    std::function<void(int)> lateResult_;
     bool registered_ = false;
     bool waiting_ = false;
 };

@@ -14,6 +14,7 @@
 #include "ui/menu/OmbryPermissionCallout.h"
 #include "ui/menu/OmbryPresetTiles.h"
 #include "ui/menu/OmbrySettingsProblemLine.h"
+#include "ui/menu/OmbrySetupProblemLine.h"
 #include "ui/menu/OmbryStatusLine.h"
 #include "ui/menu/OmbrySymbolLabel.h"
 #include "ui/theme/OmbryChampagneControls.h"
@@ -44,6 +45,7 @@ MenuContentView::MenuContentView(QWidget* parent)
       header_(new OmbryMenuHeader(sections_)), preview_(new OmbryDesktopPreview(sections_)),
       status_(new OmbryStatusLine(sections_)),
       settingsProblem_(new OmbrySettingsProblemLine(sections_)),
+      setupProblem_(new OmbrySetupProblemLine(sections_)),
       presets_(new OmbryPresetTiles(sections_)),
       backdropCard_(new OmbryBackdropSettingsCard(sections_)),
       lockedCard_(new OmbryLockedWindowCard(sections_)),
@@ -66,9 +68,10 @@ MenuContentView::MenuContentView(QWidget* parent)
     for (QWidget* section :
          {static_cast<QWidget*>(header_), static_cast<QWidget*>(noTrayHint_),
           static_cast<QWidget*>(preview_), static_cast<QWidget*>(status_),
-          static_cast<QWidget*>(settingsProblem_), static_cast<QWidget*>(presets_),
-          static_cast<QWidget*>(backdropCard_), static_cast<QWidget*>(lockedCard_),
-          static_cast<QWidget*>(callout_), static_cast<QWidget*>(moreOptions_)}) {
+          static_cast<QWidget*>(setupProblem_), static_cast<QWidget*>(settingsProblem_),
+          static_cast<QWidget*>(presets_), static_cast<QWidget*>(backdropCard_),
+          static_cast<QWidget*>(lockedCard_), static_cast<QWidget*>(callout_),
+          static_cast<QWidget*>(moreOptions_)}) {
         sections->addWidget(section);
     }
     sections->addStretch(1);
@@ -142,6 +145,7 @@ void MenuContentView::refresh() {
     header_->refresh();
     status_->refresh();
     settingsProblem_->refresh();
+    setupProblem_->refresh();
     backdropCard_->refresh();
     lockedCard_->refresh();
     const OmbryController* app = OmbryController::sharedIfInstalled();

@@ -26,6 +26,7 @@ class OmbryMenuScrollArea;
 class OmbryPermissionCallout;
 class OmbryPresetTiles;
 class OmbrySettingsProblemLine;
+class OmbrySetupProblemLine;
 class OmbryStatusLine;
 class OmbrySymbolLabel;
 
@@ -59,6 +60,7 @@ public:
     OmbryDesktopPreview* preview() const { return preview_; }
     OmbryStatusLine* statusLine() const { return status_; }
     OmbrySettingsProblemLine* settingsProblemLine() const { return settingsProblem_; }
+    OmbrySetupProblemLine* setupProblemLine() const { return setupProblem_; }
     OmbryPresetTiles* presets() const { return presets_; }
     OmbryBackdropSettingsCard* backdropCard() const { return backdropCard_; }
     OmbryLockedWindowCard* lockedWindowCard() const { return lockedCard_; }
@@ -89,6 +91,7 @@ private:
     OmbryDesktopPreview* preview_;
     OmbryStatusLine* status_;
     OmbrySettingsProblemLine* settingsProblem_;
+    OmbrySetupProblemLine* setupProblem_;
     OmbryPresetTiles* presets_;
     OmbryBackdropSettingsCard* backdropCard_;
     OmbryLockedWindowCard* lockedCard_;

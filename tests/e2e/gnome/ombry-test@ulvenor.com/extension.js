@@ -1,14 +1,20 @@
 // Test only (never installed): gives the headless seat a pointer and a
 // keyboard (clients asking for them would otherwise crash the shell), hides
-// the overview, and offers clicks, the shortcut's keys and screenshots over
-// D-Bus as com.ulvenor.ombry.Test.
-const {Gio, GLib, Clutter, Shell} = imports.gi;
+// the overview, and offers clicks, drags, the shortcut's keys (and holding
+// them for another binding) and screenshots over D-Bus as
+// com.ulvenor.ombry.Test.
+const {Gio, GLib, Clutter, Meta, Shell} = imports.gi;
 const Main = imports.ui.main;
 
 const IFACE = `
 <node><interface name="com.ulvenor.ombry.Test1">
   <method name="Click"><arg type="i" direction="in"/><arg type="i" direction="in"/></method>
+  <method name="Drag">
+    <arg type="i" direction="in"/><arg type="i" direction="in"/>
+    <arg type="i" direction="in"/><arg type="i" direction="in"/>
+  </method>
   <method name="Shortcut"/>
+  <method name="HoldShortcut"><arg type="b" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Screenshot"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Ready"><arg type="b" direction="out"/></method>
 </interface></node>`;
@@ -18,6 +24,7 @@ let keyboard = null;
 let exported = null;
 let owner = 0;
 let devicesSince = 0;
+let held = 0;
 
 function now() {
     return GLib.get_monotonic_time();
@@ -28,6 +35,38 @@ const service = {
         pointer.notify_absolute_motion(now(), x, y);
         pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
         pointer.notify_button(now(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+    },
+    // Super held, the primary button pressed at (x1, y1), the pointer moved
+    // to (x2, y2) in steps, released: how a user moves a window on GNOME
+    // from anywhere inside it. The events go out at once, a millisecond
+    // apart, and the seat delivers them in order: a timer between them
+    // could be dropped (gjs refuses callbacks that fall in a garbage
+    // collection sweep), leaving the button down.
+    Drag(x1, y1, x2, y2) {
+        const steps = 12;
+        let t = now();
+        const next = () => (t += 1000);
+        keyboard.notify_keyval(next(), Clutter.KEY_Super_L, Clutter.KeyState.PRESSED);
+        pointer.notify_absolute_motion(next(), x1, y1);
+        pointer.notify_button(next(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.PRESSED);
+        for (let step = 1; step <= steps; step++) {
+            pointer.notify_absolute_motion(next(), x1 + (x2 - x1) * step / steps,
+                y1 + (y2 - y1) * step / steps);
+        }
+        pointer.notify_button(next(), Clutter.BUTTON_PRIMARY, Clutter.ButtonState.RELEASED);
+        keyboard.notify_keyval(next(), Clutter.KEY_Super_L, Clutter.KeyState.RELEASED);
+    },
+    // Takes Ctrl+Alt+Super+F for another binding (true) or gives it back.
+    HoldShortcut(hold) {
+        if (held !== 0) {
+            global.display.ungrab_accelerator(held);
+            held = 0;
+        }
+        if (hold) {
+            held = global.display.grab_accelerator('<Control><Alt><Super>f',
+                Meta.KeyBindingFlags.NONE);
+        }
+        return !hold || held !== 0;
     },
     Shortcut() {
         const keys = [Clutter.KEY_Control_L, Clutter.KEY_Alt_L, Clutter.KEY_Super_L, Clutter.KEY_f];
