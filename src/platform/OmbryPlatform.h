@@ -19,6 +19,8 @@
 
 #include <functional>
 
+class ToolkitWindowPort;
+
 struct OmbryPlatform {
     WindowListPort& windowList;
     ScreenPort& screens;
@@ -55,4 +57,10 @@ public:
     /// user can act on (a desktop's helper not enabled, say); "" when
     /// nothing does. Shown by `status`.
     virtual QString setupProblem() const { return {}; }
+
+    /// Where the toolkit's own windows (the panel) can only be placed
+    /// through this backend's connection to the window system, the port
+    /// that does it; null where the interface picks its own. Lives as long
+    /// as the backend.
+    virtual ToolkitWindowPort* toolkitWindows() { return nullptr; }
 };

@@ -78,6 +78,13 @@ public:
     /// Stops the controller and releases the backend and the socket.
     void shutdown();
 
+    /// The backend's placement of the toolkit's windows, where it has one
+    /// (OmbryPlatformBackend::toolkitWindows); null otherwise. Valid until
+    /// shutdown().
+    ToolkitWindowPort* backendToolkitWindows() const {
+        return backend_ ? backend_->toolkitWindows() : nullptr;
+    }
+
     /// The answer to one instance-channel command.
     QString answer(const QString& command);
 

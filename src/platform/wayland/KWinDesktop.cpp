@@ -7,6 +7,7 @@
 #include "platform/wayland/KWinBackdropWindow.h"
 #include "platform/wayland/KWinScript.h"
 #include "platform/wayland/KWinScriptBridge.h"
+#include "platform/wayland/KWinToolkitWindows.h"
 #include "platform/wayland/KWinWindowRule.h"
 #include "platform/wayland/SwayAccessibility.h"
 #include "platform/wayland/SwayDesktop.h"
@@ -54,7 +55,12 @@ KWinDesktop::~KWinDesktop() {
     workspace_.reset();
     layout_.reset();
     bridge_.reset();
+    toolkitWindows_.reset();
     wayland_.reset();
+}
+
+ToolkitWindowPort* KWinDesktop::toolkitWindows() {
+    return toolkitWindows_.get();
 }
 
 OmbryPlatform KWinDesktop::platform() {
@@ -200,6 +206,8 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     });
     desktop->setUpBlur();
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
+    desktop->toolkitWindows_ =
+        std::make_unique<KWinToolkitWindows>(*desktop->bridge_, *desktop->layout_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<WaylandBell>();
     return desktop;

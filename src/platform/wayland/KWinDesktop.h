@@ -17,6 +17,7 @@
 class KGlobalAccelHotKey;
 class KWinScript;
 class KWinScriptBridge;
+class KWinToolkitWindows;
 class KWinWindowRule;
 class QtScheduler;
 class SystemBellPort;
@@ -48,6 +49,9 @@ public:
     /// object).
     static bool kwinOnSessionBus();
 
+    /// The panel is placed through our script.
+    ToolkitWindowPort* toolkitWindows() override;
+
 private:
     friend std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error);
     KWinDesktop() = default;
@@ -70,6 +74,7 @@ private:
     std::unique_ptr<SwayAccessibility> accessibility_;
     std::unique_ptr<WaylandOverlayWindows> overlays_;
     std::unique_ptr<KGlobalAccelHotKey> hotKey_;
+    std::unique_ptr<KWinToolkitWindows> toolkitWindows_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
     std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;
