@@ -102,6 +102,11 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     if (!desktop->wayland_) {
         return nullptr;
     }
+    // sway's IPC announces no outputs coming and going on the subscription
+    // this backend keeps (asking for output events there made sway refuse
+    // the whole subscription), but the compositor's own globals do.
+    desktop->wayland_->setOutputsChanged(
+        [layout = desktop->layout_.get()]() { layout->refresh(); });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
     desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
     desktop->workspace_ =

@@ -4,6 +4,9 @@
 // globals the backdrop needs (compositor, shared memory, layer shell, the
 // outputs by name), read on the Qt event loop without blocking. Main thread.
 
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -47,9 +50,14 @@ public:
     /// that appeared meanwhile are read). Start-up only.
     bool roundtrip();
 
-    /// The output with this name, else the only output, else null (the
+    /// The output the layout calls name, at rect (layout coordinates),
+    /// matched as WaylandOutputMatch::find does; null when none matches (the
     /// compositor then chooses).
-    wl_output* output(const QString& name) const;
+    wl_output* output(const QString& name, const QRect& rect) const;
+
+    /// Runs after an output appeared, changed or went away, once the
+    /// events started (a hot-plugged monitor, say).
+    void setOutputsChanged(std::function<void()> handler) { outputsChanged_ = std::move(handler); }
 
     /// Dispatches events as they arrive; onLost runs once when the
     /// connection breaks (the compositor went away).
@@ -62,10 +70,22 @@ public:
     bool hasError() const;
 
     struct Output {
+        WaylandConnection* connection = nullptr;
         wl_output* output = nullptr;
         quint32 globalName = 0;
         QString name;
+        QPoint position;
+        QSize mode;
+        qint32 scale = 1;
+        /// Turned a quarter (the mode's width and height swap).
+        bool sideways = false;
+
+        /// The logical rectangle; empty until geometry and mode arrived.
+        QRect rect() const;
     };
+
+    /// From an output's listener: its facts are complete, or it went away.
+    void outputChanged();
 
 private:
     WaylandConnection() = default;
@@ -86,5 +106,6 @@ private:
     std::vector<std::unique_ptr<Output>> outputs_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;
+    std::function<void()> outputsChanged_;
     bool lost_ = false;
 };
