@@ -136,5 +136,7 @@ private:
     std::function<void()> settled_;
     bool engineStarted_ = false;
     bool hasSettled_ = false;
+    /// The first placement was logged with the time since the start.
+    bool placementLogged_ = false;
     bool shutDown_ = false;
 };

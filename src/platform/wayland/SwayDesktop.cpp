@@ -9,6 +9,7 @@
 #include "platform/wayland/SwayIpcClient.h"
 #include "platform/wayland/SwayLayoutCache.h"
 #include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayToolkitWindows.h"
 #include "platform/wayland/SwayWindowList.h"
 #include "platform/wayland/SwayWorkspace.h"
 #include "platform/wayland/WaylandBell.h"
@@ -16,8 +17,9 @@
 #include "platform/wayland/WaylandOverlayWindows.h"
 
 SwayDesktop::~SwayDesktop() {
-    // Surfaces before the connection they live on; the event stream before
-    // the cache it refreshes.
+    // Surfaces before the connection they live on; the event stream and
+    // the placement worker before the cache they refresh.
+    toolkitWindows_.reset();
     overlays_.reset();
     events_.reset();
     workspace_.reset();
@@ -60,6 +62,10 @@ void SwayDesktop::startEvents(std::function<void()> onLost) {
     wayland_->startEvents([lose]() { lose(QStringLiteral("the Wayland connection broke")); });
     // Whatever changed between the first read and the subscription.
     layout_->refresh();
+}
+
+ToolkitWindowPort* SwayDesktop::toolkitWindows() {
+    return toolkitWindows_.get();
 }
 
 void SwayDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
@@ -122,5 +128,10 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     desktop->hotKey_ = std::make_unique<CompositorHotKey>(*desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<WaylandBell>();
+    desktop->toolkitWindows_ = std::make_unique<SwayToolkitWindows>(
+        qEnvironmentVariable("SWAYSOCK"),
+        [scheduler = desktop->scheduler_.get(), layout = desktop->layout_.get()]() {
+            scheduler->post([layout]() { layout->refresh(); });
+        });
     return desktop;
 }
