@@ -5,6 +5,7 @@
 #include "app/core/OmbryTerminalText.h"
 #include "engine/OmbryController.h"
 #include "engine/OmbryUpdateManager.h"
+#include "platform/ProcessClock.h"
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 
@@ -17,50 +18,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <ctime>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
 int signalPipe[2] = {-1, -1};
-
-/// Milliseconds since the kernel started this process (its start time in
-/// /proc, in clock ticks since boot: 10 ms steps), so that loading the
-/// libraries counts too; -1 when unknown.
-qint64 msSinceProcessStart() {
-    std::FILE* file = std::fopen("/proc/self/stat", "r");
-    if (file == nullptr) {
-        return -1;
-    }
-    char buffer[1024] = {};
-    const size_t length = std::fread(buffer, 1, sizeof buffer - 1, file);
-    std::fclose(file);
-    // The name in parentheses may hold spaces: count fields after its end.
-    const char* field = std::strrchr(buffer, ')');
-    if (length == 0 || field == nullptr) {
-        return -1;
-    }
-    unsigned long long startTicks = 0;
-    // After ")": state is field 3; the start time is field 22.
-    if (std::sscanf(field + 1,
-                    " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %*u %*u %*d %*d %*d %*d %*d "
-                    "%*d %llu",
-                    &startTicks) != 1) {
-        return -1;
-    }
-    timespec now{};
-    if (::clock_gettime(CLOCK_BOOTTIME, &now) != 0) {
-        return -1;
-    }
-    const long ticksPerSecond = ::sysconf(_SC_CLK_TCK);
-    if (ticksPerSecond <= 0) {
-        return -1;
-    }
-    const qint64 nowMs = qint64(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
-    return nowMs - qint64(startTicks) * 1000 / ticksPerSecond;
-}
 
 // The running host, for the exit handler.
 OmbryEngineHost* runningHost = nullptr;
@@ -188,8 +151,10 @@ void OmbryEngineHost::startEngine() {
                                   status == OmbryBackdropStatus::compatibility)) {
             placementLogged_ = true;
             std::fprintf(stderr, "[OMBRY] Backdrop placed %lld ms after the process started (%s)\n",
-                         static_cast<long long>(msSinceProcessStart()),
-                         status == OmbryBackdropStatus::active ? "standard" : "compatibility");
+                         static_cast<long long>(ProcessClock::msSinceStart()),
+                         status == OmbryBackdropStatus::active
+                             ? "standard: below the locked window, verified"
+                             : "compatibility: shown");
         }
     };
     QObject::connect(controller_.get(), &OmbryController::propertyChanged, controller_.get(),

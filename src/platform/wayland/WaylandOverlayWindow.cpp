@@ -1,6 +1,7 @@
 #include "platform/wayland/WaylandOverlayWindow.h"
 
 #include "kde-blur-client-protocol.h"
+#include "platform/ProcessClock.h"
 #include "platform/desktop/LayerPainter.h"
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
@@ -129,6 +130,15 @@ void WaylandOverlayWindow::paint() {
     wl_surface_commit(surface_);
     free->setBusy();
     connection_.flush();
+    static bool firstLogged = false;
+    if (!firstLogged) {
+        // The compositor shows the backdrop from this commit on: what the
+        // start-up figure of the floating backdrop measures.
+        firstLogged = true;
+        std::fprintf(stderr,
+                     "[OMBRY] Backdrop's first frame committed %lld ms after the process started\n",
+                     static_cast<long long>(ProcessClock::msSinceStart()));
+    }
     traceCommit(holes);
 }
 
