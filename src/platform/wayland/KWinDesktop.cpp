@@ -124,6 +124,7 @@ void KWinDesktop::setUpBlur() {
 
 void KWinDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
     workspace_->layoutChanged(before, after);
+    windowList_->layoutChanged();
     if (overlays_) {
         overlays_->layoutChanged();
     }
@@ -167,6 +168,8 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->bridge_->setReportHandler([layout = desktop->layout_.get()]() { layout->refresh(); });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
     desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
+    // The script reports every change: nothing needs to be asked for.
+    desktop->windowList_->announceChanges(*desktop->scheduler_);
     desktop->workspace_ =
         std::make_unique<SwayWorkspace>(*desktop->layout_, *bridge, *desktop->scheduler_);
     desktop->layout_->setChangeHandler(
