@@ -1,12 +1,14 @@
 // Reading our KWin script's reports: window facts, front-to-back order from
 // KWin's stacking order, minimised and other-desktop windows, window numbers
 // that stay with a window, refusal of what is not a report; and the shipped
-// script filled in with the bridge's name and token; every output a screen.
+// script filled in with the bridge's name and token; every output a screen;
+// changes announced because the script reports each one.
 #include "platform/wayland/KWinReport.h"
 #include "platform/sim/SimulatedScheduler.h"
 #include "platform/wayland/KWinScript.h"
 #include "platform/wayland/SwayLayoutCache.h"
 #include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayWindowList.h"
 
 #include <QHash>
 
@@ -126,4 +128,30 @@ TEST(KWinReportTest, everyReportedOutputIsAScreenThoughNoneHasAName) {
     EXPECT_EQ(screens.at(1).frame, QRectF(1280, 0, 1280, 800));
     EXPECT_EQ(screens.at(1).visibleFrame, QRectF(1280, 40, 1280, 760));
     EXPECT_EQ(screens.at(2).frame, QRectF(0, -768, 1024, 768));
+}
+
+TEST(KWinReportTest, theWindowListAnnouncesChangesOnlyWhereTheyAreReported) {
+    SimulatedScheduler scheduler;
+    SwayLayoutCache cache([]() { return std::optional<SwayLayout>(SwayLayout{}); }, scheduler);
+    SwayWindowList sway(cache);
+    EXPECT_FALSE(sway.setChangeHandler([] {})) << "sway's IPC does not announce floating moves";
+
+    SwayWindowList kwin(cache);
+    kwin.announceChanges(scheduler);
+    int calls = 0;
+    ASSERT_TRUE(kwin.setChangeHandler([&calls] { ++calls; }));
+    // Reports close together share one call, made on a later turn.
+    kwin.layoutChanged();
+    kwin.layoutChanged();
+    EXPECT_EQ(calls, 0);
+    scheduler.runPending();
+    EXPECT_EQ(calls, 1);
+    kwin.layoutChanged();
+    scheduler.runPending();
+    EXPECT_EQ(calls, 2);
+    // An empty handler ends the calls.
+    ASSERT_TRUE(kwin.setChangeHandler({}));
+    kwin.layoutChanged();
+    scheduler.runPending();
+    EXPECT_EQ(calls, 2);
 }
