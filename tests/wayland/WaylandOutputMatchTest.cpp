@@ -1,4 +1,5 @@
 #include "platform/wayland/WaylandOutputMatch.h"
+#include "platform/wayland/WaylandConnection.h"
 
 #include <gtest/gtest.h>
 
@@ -55,3 +56,33 @@ TEST(WaylandOutputMatchTest, FindsTheOutputByNameThenByWhereItIs) {
 }
 
 } // namespace
+
+TEST(WaylandOutputMatchTest, AnOutputsLogicalRectangleComesFromItsPositionModeScaleAndTurn) {
+    struct Case {
+        const char* what;
+        QPoint position;
+        QSize mode;
+        qint32 scale;
+        bool sideways;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {"scale 1", {1280, 0}, {1280, 800}, 1, false, {1280, 0, 1280, 800}},
+        {"scale 2 halves the mode", {0, 0}, {2560, 1600}, 2, false, {0, 0, 1280, 800}},
+        {"turned a quarter: width and height swap",
+         {-800, 0},
+         {1280, 800},
+         1,
+         true,
+         {-800, 0, 800, 1280}},
+        {"no mode yet: nothing to match", {0, 0}, {}, 1, false, {}},
+    };
+    for (const Case& c : cases) {
+        WaylandConnection::Output output;
+        output.position = c.position;
+        output.mode = c.mode;
+        output.scale = c.scale;
+        output.sideways = c.sideways;
+        EXPECT_EQ(output.rect(), c.expected) << c.what;
+    }
+}
