@@ -108,9 +108,10 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     if (!desktop->wayland_) {
         return nullptr;
     }
-    // sway's IPC announces no outputs coming and going on the subscription
-    // this backend keeps (asking for output events there made sway refuse
-    // the whole subscription), but the compositor's own globals do.
+    // A plugged-in output brings a workspace event, but an output given a
+    // new mode or position brings none on the subscription this backend
+    // keeps (asking for output events there made sway refuse the whole
+    // subscription); its wl_output events tell.
     desktop->wayland_->setOutputsChanged(
         [layout = desktop->layout_.get()]() { layout->refresh(); });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
