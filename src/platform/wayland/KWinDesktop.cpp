@@ -179,6 +179,9 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *bridge);
     desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(*desktop->wayland_,
                                                                  *desktop->layout_, *desktop->log_);
+    // The script reports every move as it happens: the hole can follow at
+    // the compositor's frame rate instead of every other frame.
+    desktop->overlays_->setFollowInterval(1.0 / 60.0);
     desktop->rule_ = std::make_unique<KWinWindowRule>(bus);
     desktop->overlays_->setStationaryFactory(
         [raw = desktop.get()](const QRectF& frame, const QString& title, qint64 number) {
