@@ -109,6 +109,15 @@ function run(command) {
         keepPair();
     } else if (request.op === "release") {
         pair = null;
+    } else if (request.op === "pointer") {
+        var p = workspace.cursorPos;
+        callDBus(service, path, iface, "pointer", token, p.x, p.y, workspace.activeScreen);
+    } else if (request.op === "place") {
+        // Where the window goes is the application's choice.
+        var w = find(request.id);
+        if (w !== null) {
+            w.frameGeometry = {x: request.x, y: request.y, width: request.w, height: request.h};
+        }
     }
 }
 

@@ -22,14 +22,17 @@
 
 #include <cstdio>
 
-OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit, QObject* parent)
-    : QObject(parent), quit_(std::move(quit)), toolkitWindows_(ombryMakeToolkitWindows()),
+OmbryTrayApplication::OmbryTrayApplication(std::function<void()> quit,
+                                           ToolkitWindowPort* backendWindows, QObject* parent)
+    : QObject(parent), quit_(std::move(quit)),
+      ownedWindows_(backendWindows != nullptr ? nullptr : ombryMakeToolkitWindows()),
+      toolkitWindows_(backendWindows != nullptr ? backendWindows : ownedWindows_.get()),
       scheme_(std::make_unique<OmbrySystemColorScheme>()),
-      window_(std::make_unique<OmbryMenuWindow>(toolkitWindows_.get())),
+      window_(std::make_unique<OmbryMenuWindow>(toolkitWindows_)),
       tray_(std::make_unique<QSystemTrayIcon>()) {
     // The settings window is brought to the user's desktop through the same
     // port; it is taken back in the destructor, before the port goes.
-    SettingsWindowManager::shared().setToolkitWindows(toolkitWindows_.get());
+    SettingsWindowManager::shared().setToolkitWindows(toolkitWindows_);
     QApplication::setQuitOnLastWindowClosed(false);
     ombryInstallDesktopEntryIcons();
     QApplication::setLayoutDirection(OmbryLanguagePreferences::shared().direction());

@@ -30,8 +30,12 @@ class OmbryTrayApplication : public QObject {
     Q_OBJECT
 public:
     /// Sets the application up as a tray utility. quit ends the application
-    /// (called for the power button).
-    explicit OmbryTrayApplication(std::function<void()> quit, QObject* parent = nullptr);
+    /// (called for the power button). backendWindows, when given, places
+    /// the panel and the settings window (a backend that must do it, KWin's);
+    /// it outlives this object. Otherwise the toolkit's platform is asked.
+    explicit OmbryTrayApplication(std::function<void()> quit,
+                                  ToolkitWindowPort* backendWindows = nullptr,
+                                  QObject* parent = nullptr);
     ~OmbryTrayApplication() override;
 
     /// Opens the panel (from "show-menu" or a second start): under the tray
@@ -66,8 +70,9 @@ private:
 
     std::function<void()> quit_;
     /// Outlives the panel and is handed to the settings window while this
-    /// object lives.
-    std::unique_ptr<ToolkitWindowPort> toolkitWindows_;
+    /// object lives: the backend's, or ownedWindows_.
+    std::unique_ptr<ToolkitWindowPort> ownedWindows_;
+    ToolkitWindowPort* toolkitWindows_;
     std::unique_ptr<OmbrySystemColorScheme> scheme_;
     std::unique_ptr<OmbryMenuWindow> window_;
     std::unique_ptr<QSystemTrayIcon> tray_;

@@ -224,7 +224,8 @@ int main(int argc, char* argv[]) {
         }
         QApplication::setWindowIcon(QIcon::fromTheme(
             QStringLiteral("com.ulvenor.ombry"), QIcon(QStringLiteral(":/images/OmbryBrand.svg"))));
-        tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); });
+        tray = std::make_unique<OmbryTrayApplication>([&host] { host.quit(0); },
+                                                      host.backendToolkitWindows());
     };
     host.setSettledHandler(buildTray);
     // Asked for before the engine settled: built at once.

@@ -231,12 +231,14 @@ void OmbryController::startMonitor() {
     // The tick runs on the main thread already (and may cancel its own
     // timer): a post would only cost one more turn of the event loop.
     QPointer<OmbryController> self(this);
-    monitorTimer_ =
-        platform_.scheduler.scheduleRepeating(monitorInterval, monitorTolerance, [self] {
-            if (self) {
-                self->timerTick();
-            }
-        });
+    const double interval = compatibilityMode_
+                                ? platform_.overlays.followInterval().value_or(monitorInterval)
+                                : monitorInterval;
+    monitorTimer_ = platform_.scheduler.scheduleRepeating(interval, monitorTolerance, [self] {
+        if (self) {
+            self->timerTick();
+        }
+    });
 }
 
 void OmbryController::noteWindowSystemChange() {

@@ -21,6 +21,8 @@
 #include <functional>
 #include <optional>
 
+class ToolkitWindowPort;
+
 struct OmbryPlatform {
     WindowListPort& windowList;
     ScreenPort& screens;
@@ -62,4 +64,10 @@ public:
     /// changed (the helper was switched on, say). Backends whose answer
     /// never changes never call it.
     virtual void setSetupProblemHandler(std::function<void()> onChange) { (void)onChange; }
+
+    /// Where the toolkit's own windows (the panel) can only be placed
+    /// through this backend's connection to the window system, the port
+    /// that does it; null where the interface picks its own. Lives as long
+    /// as the backend.
+    virtual ToolkitWindowPort* toolkitWindows() { return nullptr; }
 };

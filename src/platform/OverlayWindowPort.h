@@ -50,4 +50,10 @@ public:
         Q_UNUSED(windows);
         return false;
     }
+
+    /// How often the floating backdrop should follow a moving window, in
+    /// seconds, where the backend hears of every move as it happens and the
+    /// compositor shows each frame (KWin's script); nothing for the
+    /// engine's own pace. Main thread.
+    virtual std::optional<double> followInterval() const { return std::nullopt; }
 };

@@ -155,6 +155,55 @@ TEST_F(ControllerMonitorTest, CompatibilityModeSleepsAtRestAndTheHoleFollowsTheN
     EXPECT_EQ(panels.first()->clearRegions(), QList<QRectF>{moved});
 }
 
+TEST_F(ControllerMonitorTest, AtTheBackendsFollowPaceTheHoleMovesWithinOneFrame) {
+    // A backend that hears of every move at once asks for 1/60 s; the
+    // engine's own pace is 1/30 s, at which the hole is still where it was
+    // one frame (and a little) after the move.
+    struct Case {
+        const char* what;
+        std::optional<double> follow;
+        bool movedAfterOneFrame;
+    };
+    const Case cases[] = {
+        {"the engine's pace", std::nullopt, false},
+        {"the backend's 1/60 s", 1.0 / 60.0, true},
+    };
+    for (const Case& test : cases) {
+        ControllerHarness harness;
+        const qint32 app =
+            harness.launch(QStringLiteral("org.example.Editor"), QStringLiteral("E"));
+        const qint64 window =
+            harness.openWindow(app, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
+        harness.desktop().overlayFactory().setFollowInterval(test.follow);
+        harness.store().setBool(QStringLiteral("compatibilityMode"), true);
+        harness.start();
+        for (int i = 0; i < 40 && (i < 10 || harness.controller().monitorIsRunning()); ++i) {
+            ASSERT_TRUE(harness.settleWorkers());
+            harness.advance(0.1);
+        }
+        ASSERT_EQ(harness.controller().backdropStatus(), Status::compatibility) << test.what;
+        const QRectF moved(400, 300, 800, 600);
+        harness.world().setWindowFrame(window, moved);
+        harness.runPending();
+        harness.advance(1.0 / 60.0 + 0.004);
+        if (test.movedAfterOneFrame) {
+            ASSERT_TRUE(harness.waitForSample()) << test.what;
+        } else {
+            ASSERT_TRUE(harness.settleWorkers());
+            harness.runPending();
+        }
+        const auto panels = harness.overlays(OverlayWindowKind::compatibility);
+        ASSERT_FALSE(panels.isEmpty()) << test.what;
+        EXPECT_EQ(panels.first()->clearRegions() == QList<QRectF>{moved}, test.movedAfterOneFrame)
+            << test.what;
+        // Either way the hole gets there.
+        harness.advance(1.0 / 30.0);
+        ASSERT_TRUE(harness.settleWorkers());
+        harness.runPending();
+        EXPECT_EQ(panels.first()->clearRegions(), QList<QRectF>{moved}) << test.what;
+    }
+}
+
 TEST_F(ControllerMonitorTest, OneRefreshReadsTheWindowListOnce) {
     struct Case {
         const char* situation;

@@ -1,9 +1,14 @@
 // Reading our KWin script's reports: window facts, front-to-back order from
 // KWin's stacking order, minimised and other-desktop windows, window numbers
 // that stay with a window, refusal of what is not a report; and the shipped
-// script filled in with the bridge's name and token.
+// script filled in with the bridge's name and token; every output a screen;
+// changes announced because the script reports each one.
 #include "platform/wayland/KWinReport.h"
+#include "platform/sim/SimulatedScheduler.h"
 #include "platform/wayland/KWinScript.h"
+#include "platform/wayland/SwayLayoutCache.h"
+#include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayWindowList.h"
 
 #include <QHash>
 
@@ -102,3 +107,51 @@ TEST(KWinReportTest, theShippedScriptIsFilledWithTheBridgeAndItsToken) {
 }
 
 } // namespace
+
+TEST(KWinReportTest, everyReportedOutputIsAScreenThoughNoneHasAName) {
+    // KWin's script cannot tell output names: two outputs side by side and
+    // a third below the first, all unnamed.
+    const QByteArray report = R"({"outputs": [
+        {"name": "", "x": 0, "y": 0, "w": 1280, "h": 800},
+        {"name": "", "x": 1280, "y": 0, "w": 1280, "h": 800, "wx": 1280, "wy": 0, "ww": 1280, "wh": 760},
+        {"name": "", "x": 0, "y": 800, "w": 1024, "h": 768}], "windows": []})";
+    Numbers numbers;
+    const std::optional<SwayLayout> layout = KWinReport::parse(report, numbers.function());
+    ASSERT_TRUE(layout);
+    SimulatedScheduler scheduler;
+    SwayLayoutCache cache([layout]() { return layout; }, scheduler);
+    ASSERT_TRUE(cache.loadNow());
+    const QList<OmbryScreen> screens = SwayScreens(cache).screens();
+    ASSERT_EQ(screens.size(), 3);
+    // Screen coordinates: y up from the bottom of the first output.
+    EXPECT_EQ(screens.at(0).frame, QRectF(0, 0, 1280, 800));
+    EXPECT_EQ(screens.at(1).frame, QRectF(1280, 0, 1280, 800));
+    EXPECT_EQ(screens.at(1).visibleFrame, QRectF(1280, 40, 1280, 760));
+    EXPECT_EQ(screens.at(2).frame, QRectF(0, -768, 1024, 768));
+}
+
+TEST(KWinReportTest, theWindowListAnnouncesChangesOnlyWhereTheyAreReported) {
+    SimulatedScheduler scheduler;
+    SwayLayoutCache cache([]() { return std::optional<SwayLayout>(SwayLayout{}); }, scheduler);
+    SwayWindowList sway(cache);
+    EXPECT_FALSE(sway.setChangeHandler([] {})) << "sway's IPC does not announce floating moves";
+
+    SwayWindowList kwin(cache);
+    kwin.announceChanges(scheduler);
+    int calls = 0;
+    ASSERT_TRUE(kwin.setChangeHandler([&calls] { ++calls; }));
+    // Reports close together share one call, made on a later turn.
+    kwin.layoutChanged();
+    kwin.layoutChanged();
+    EXPECT_EQ(calls, 0);
+    scheduler.runPending();
+    EXPECT_EQ(calls, 1);
+    kwin.layoutChanged();
+    scheduler.runPending();
+    EXPECT_EQ(calls, 2);
+    // An empty handler ends the calls.
+    ASSERT_TRUE(kwin.setChangeHandler({}));
+    kwin.layoutChanged();
+    scheduler.runPending();
+    EXPECT_EQ(calls, 2);
+}

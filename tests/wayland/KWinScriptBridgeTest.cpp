@@ -225,4 +225,55 @@ TEST_F(KWinScriptBridgeTest, hearsEachActivationReportByReport) {
     EXPECT_EQ(heard, (QList<qint64>{numberOf("A"), numberOf("B"), numberOf("A"), numberOf("A")}));
 }
 
+TEST_F(KWinScriptBridgeTest, thePanelIsPlacedWhereTheBackendSaysOnceKWinReportsIt) {
+    const QString token = bridge_->renewToken();
+    QDBusPendingCall first = call("report", {token, QString(kReport)});
+    ASSERT_TRUE(answered(first));
+
+    // The pointer first: the script is asked, and its answer reaches the
+    // one who asked.
+    std::optional<QPair<QPoint, int>> pointer;
+    bridge_->askPointer([&pointer](QPoint at, int active) { pointer = qMakePair(at, active); });
+    QDBusPendingCall ask = call("nextCommand", {token});
+    ASSERT_TRUE(answered(ask));
+    EXPECT_TRUE(ask.reply().arguments().value(0).toString().contains("\"pointer\""));
+    QDBusPendingCall answer = call("pointer", {token, 1500, 40, 1});
+    ASSERT_TRUE(answered(answer));
+    EXPECT_FALSE(answer.isError());
+    ASSERT_TRUE(pointer);
+    EXPECT_EQ(*pointer, qMakePair(QPoint(1500, 40), 1));
+
+    // A frame for a window KWin has not reported yet waits for it; a window
+    // of another process with the same title is not ours.
+    bridge_->placeOwnWindow(QStringLiteral("ULVENOR OMBRY"), QRect(1998, 6, 300, 500));
+    QDBusPendingCall next = call("nextCommand", {token});
+    EXPECT_FALSE(answered(next, 300)) << "placed before KWin knew the window";
+    const QString impostor = QStringLiteral(R"({"outputs": [], "windows": [
+        {"id": "{x}", "pid": %1, "title": "ULVENOR OMBRY", "stack": 3}]})")
+                                 .arg(::getpid() + 1);
+    QDBusPendingCall other = call("report", {token, impostor});
+    ASSERT_TRUE(answered(other));
+    EXPECT_FALSE(answered(next, 200)) << "placed another process's window";
+
+    const QString withPanel = QStringLiteral(R"({"outputs": [], "windows": [
+        {"id": "{p}", "pid": %1, "title": "ULVENOR OMBRY", "stack": 3, "active": true}]})")
+                                  .arg(::getpid());
+    QDBusPendingCall mapped = call("report", {token, withPanel});
+    ASSERT_TRUE(answered(mapped));
+    ASSERT_TRUE(answered(next));
+    const QJsonObject command =
+        QJsonDocument::fromJson(next.reply().arguments().value(0).toString().toUtf8()).object();
+    EXPECT_EQ(command.value("op").toString(), "place");
+    EXPECT_EQ(command.value("id").toString(), "{p}");
+    EXPECT_EQ(QRect(command.value("x").toInt(), command.value("y").toInt(),
+                    command.value("w").toInt(), command.value("h").toInt()),
+              QRect(1998, 6, 300, 500));
+
+    // Carried out once: the next report of the same window asks nothing.
+    QDBusPendingCall again = call("report", {token, withPanel});
+    ASSERT_TRUE(answered(again));
+    QDBusPendingCall quiet = call("nextCommand", {token});
+    EXPECT_FALSE(answered(quiet, 200));
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "app/core/OmbryTerminalText.h"
 #include "engine/OmbryController.h"
 #include "engine/OmbryUpdateManager.h"
+#include "platform/ProcessClock.h"
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 
@@ -147,7 +148,29 @@ void OmbryEngineHost::startEngine() {
         return;
     }
     engineStarted_ = true;
+    // The first time the backdrop stands where it should (its placement
+    // verified in standard mode, shown in compatibility mode), the log says
+    // how long the start took; scripts/measure-start-latency reads it.
+    const auto logFirstPlacement = [this]() {
+        const OmbryBackdropStatus status = controller_->backdropStatus();
+        if (!placementLogged_ && (status == OmbryBackdropStatus::active ||
+                                  status == OmbryBackdropStatus::compatibility)) {
+            placementLogged_ = true;
+            std::fprintf(stderr, "[OMBRY] Backdrop placed %lld ms after the process started (%s)\n",
+                         static_cast<long long>(ProcessClock::msSinceStart()),
+                         status == OmbryBackdropStatus::active
+                             ? "standard: below the locked window, verified"
+                             : "compatibility: shown");
+        }
+    };
+    QObject::connect(controller_.get(), &OmbryController::propertyChanged, controller_.get(),
+                     [logFirstPlacement](OmbryControllerProperty key) {
+                         if (key == OmbryControllerProperty::backdropStatus) {
+                             logFirstPlacement();
+                         }
+                     });
     controller_->start();
+    logFirstPlacement();
     std::fflush(stdout);
     if (controller_->backdropStatus() != OmbryBackdropStatus::applying) {
         settle();

@@ -78,6 +78,13 @@ public:
     /// Stops the controller and releases the backend and the socket.
     void shutdown();
 
+    /// The backend's placement of the toolkit's windows, where it has one
+    /// (OmbryPlatformBackend::toolkitWindows); null otherwise. Valid until
+    /// shutdown().
+    ToolkitWindowPort* backendToolkitWindows() const {
+        return backend_ ? backend_->toolkitWindows() : nullptr;
+    }
+
     /// The answer to one instance-channel command.
     QString answer(const QString& command);
 
@@ -129,5 +136,7 @@ private:
     std::function<void()> settled_;
     bool engineStarted_ = false;
     bool hasSettled_ = false;
+    /// The first placement was logged with the time since the start.
+    bool placementLogged_ = false;
     bool shutDown_ = false;
 };

@@ -32,12 +32,16 @@ public:
     /// A window manager that keeps another window above the compatibility
     /// windows.
     void setFloatingWindowsCovered(bool covered) { floatingCovered_ = covered; }
+    std::optional<double> followInterval() const override { return followInterval_; }
+    /// A backend that hears of every move as it happens (KWin's script).
+    void setFollowInterval(std::optional<double> seconds) { followInterval_ = seconds; }
 
 private:
     std::shared_ptr<SimulatedWorld> world_;
     int created_ = 0;
     bool serverStackingKnown_ = true;
     bool floatingCovered_ = false;
+    std::optional<double> followInterval_;
     bool placementPending_ = false;
     /// The numbers of the windows made here.
     QList<qint64> made_;

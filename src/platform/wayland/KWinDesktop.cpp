@@ -7,6 +7,7 @@
 #include "platform/wayland/KWinBackdropWindow.h"
 #include "platform/wayland/KWinScript.h"
 #include "platform/wayland/KWinScriptBridge.h"
+#include "platform/wayland/KWinToolkitWindows.h"
 #include "platform/wayland/KWinWindowRule.h"
 #include "platform/wayland/SwayAccessibility.h"
 #include "platform/wayland/SwayDesktop.h"
@@ -74,7 +75,12 @@ KWinDesktop::~KWinDesktop() {
     workspace_.reset();
     layout_.reset();
     bridge_.reset();
+    toolkitWindows_.reset();
     wayland_.reset();
+}
+
+ToolkitWindowPort* KWinDesktop::toolkitWindows() {
+    return toolkitWindows_.get();
 }
 
 OmbryPlatform KWinDesktop::platform() {
@@ -170,6 +176,7 @@ void KWinDesktop::backdropActivated(qint64 number) {
 
 void KWinDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
     workspace_->layoutChanged(before, after);
+    windowList_->layoutChanged();
     if (overlays_) {
         overlays_->layoutChanged();
     }
@@ -213,6 +220,8 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->bridge_->setReportHandler([layout = desktop->layout_.get()]() { layout->refresh(); });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
     desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
+    // The script reports every change: nothing needs to be asked for.
+    desktop->windowList_->announceChanges(*desktop->scheduler_);
     desktop->workspace_ =
         std::make_unique<SwayWorkspace>(*desktop->layout_, *bridge, *desktop->scheduler_);
     desktop->layout_->setChangeHandler(
@@ -222,6 +231,9 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->accessibility_ = std::make_unique<SwayAccessibility>(*desktop->layout_, *bridge);
     desktop->overlays_ = std::make_unique<WaylandOverlayWindows>(*desktop->wayland_,
                                                                  *desktop->layout_, *desktop->log_);
+    // The script reports every move as it happens: the hole can follow at
+    // the compositor's frame rate instead of every other frame.
+    desktop->overlays_->setFollowInterval(1.0 / 60.0);
     desktop->rule_ = std::make_unique<KWinWindowRule>(bus);
     desktop->overlays_->setStationaryFactory(
         [raw = desktop.get()](const QRectF& frame, const QString& title, qint64 number) {
@@ -257,6 +269,8 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
     desktop->setUpBlur();
     desktop->wayland_->setBlurChangedHandler([raw = desktop.get()]() { raw->blurChanged(); });
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);
+    desktop->toolkitWindows_ =
+        std::make_unique<KWinToolkitWindows>(*desktop->bridge_, *desktop->layout_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<WaylandBell>();
     return desktop;

@@ -21,6 +21,7 @@ class KGlobalAccelHotKey;
 class KWinBackdropWindow;
 class KWinScript;
 class KWinScriptBridge;
+class KWinToolkitWindows;
 class KWinWindowRule;
 class QtScheduler;
 class SystemBellPort;
@@ -52,6 +53,9 @@ public:
     /// object).
     static bool kwinOnSessionBus();
 
+    /// The panel is placed through our script.
+    ToolkitWindowPort* toolkitWindows() override;
+
 private:
     friend std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error);
     KWinDesktop() = default;
@@ -81,6 +85,7 @@ private:
     std::shared_ptr<QList<KWinBackdropWindow*>> backdrops_ =
         std::make_shared<QList<KWinBackdropWindow*>>();
     std::unique_ptr<KGlobalAccelHotKey> hotKey_;
+    std::unique_ptr<KWinToolkitWindows> toolkitWindows_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
     std::unique_ptr<SystemBellPort> bell_;
     std::function<void()> onLost_;

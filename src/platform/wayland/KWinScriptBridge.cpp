@@ -135,6 +135,45 @@ void KWinScriptBridge::release() {
     send(QStringLiteral("{\"op\":\"release\"}"));
 }
 
+void KWinScriptBridge::askPointer(PointerAnswer answer) {
+    pointerAnswers_.append(std::move(answer));
+    send(QStringLiteral("{\"op\":\"pointer\"}"));
+}
+
+void KWinScriptBridge::placeOwnWindow(const QString& title, const QRect& frame) {
+    placements_.insert(title, frame);
+    sendPlacements();
+}
+
+void KWinScriptBridge::sendPlacements() {
+    if (placements_.isEmpty()) {
+        return;
+    }
+    const std::optional<SwayLayout> layout = latest();
+    if (!layout) {
+        return;
+    }
+    const qint32 self = static_cast<qint32>(::getpid());
+    for (const SwayWindow& w : layout->windows) {
+        if (w.pid != self || !placements_.contains(w.title)) {
+            continue;
+        }
+        const QRect frame = placements_.take(w.title);
+        const std::optional<QString> kwinId = kwinIdOf(w.id);
+        if (!kwinId) {
+            continue;
+        }
+        send(QString::fromUtf8(
+            QJsonDocument(QJsonObject{{QStringLiteral("op"), QStringLiteral("place")},
+                                      {QStringLiteral("id"), *kwinId},
+                                      {QStringLiteral("x"), frame.x()},
+                                      {QStringLiteral("y"), frame.y()},
+                                      {QStringLiteral("w"), frame.width()},
+                                      {QStringLiteral("h"), frame.height()}})
+                .toJson(QJsonDocument::Compact)));
+    }
+}
+
 void KWinScriptBridge::send(const QString& command) {
     if (waiting_) {
         answerWaiting(command);
@@ -158,7 +197,12 @@ QString KWinScriptBridge::introspect(const QString&) const {
                "<arg name=\"json\" type=\"s\" direction=\"in\"/></method>"
                "<method name=\"nextCommand\"><arg name=\"token\" type=\"s\" "
                "direction=\"in\"/><arg name=\"command\" type=\"s\" "
-               "direction=\"out\"/></method></interface>")
+               "direction=\"out\"/></method>"
+               "<method name=\"pointer\"><arg name=\"token\" type=\"s\" direction=\"in\"/>"
+               "<arg name=\"x\" type=\"i\" direction=\"in\"/>"
+               "<arg name=\"y\" type=\"i\" direction=\"in\"/>"
+               "<arg name=\"activeOutput\" type=\"i\" direction=\"in\"/></method>"
+               "</interface>")
         .arg(QLatin1String(interface));
 }
 
@@ -220,11 +264,22 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
         if (layout) {
             reported_ = true;
             sendPair();
+            sendPlacements();
             if (activated && onActivation_) {
                 onActivation_(*activated);
             }
             if (changed && onReport_) {
                 onReport_();
+            }
+        }
+        return;
+    }
+    if (message.member() == QLatin1String("pointer") && args.size() == 4) {
+        bus_.send(message.createReply());
+        if (!pointerAnswers_.isEmpty()) {
+            const PointerAnswer answer = pointerAnswers_.takeFirst();
+            if (answer) {
+                answer(QPoint(args.at(1).toInt(), args.at(2).toInt()), args.at(3).toInt());
             }
         }
         return;

@@ -16,6 +16,9 @@
 #include <QDBusMessage>
 #include <QDBusVirtualObject>
 #include <QHash>
+#include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QStringList>
 #include <QTimer>
 
@@ -72,6 +75,18 @@ public:
     void keepBelow(qint64 lower, qint64 upper);
     void release();
 
+    /// Asks the script where KWin's pointer is and which output is KWin's
+    /// active one; answer runs once, on the main thread, with both (layout
+    /// coordinates, the output's index in the report).
+    using PointerAnswer = std::function<void(QPoint pointer, int activeOutput)>;
+    void askPointer(PointerAnswer answer);
+
+    /// Has KWin set the frame of our window titled exactly title to frame
+    /// (layout coordinates), as soon as a report lists it: a toolkit window
+    /// is mapped some time after it is shown. A later request for the same
+    /// title replaces one not yet carried out.
+    void placeOwnWindow(const QString& title, const QRect& frame);
+
     QString introspect(const QString& path) const override;
     bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override;
 
@@ -82,6 +97,7 @@ private:
     qint64 numberFor(const QString& kwinId, const QString& title, qint32 pid);
     void sendPair();
     std::optional<QString> kwinIdOf(qint64 number) const;
+    void sendPlacements();
 
     QDBusConnection bus_;
     QString token_;
@@ -95,6 +111,10 @@ private:
     /// The pair asked for (numbers), and the one sent (KWin ids).
     std::optional<QPair<qint64, qint64>> pair_;
     QPair<QString, QString> sentPair_;
+    /// Pointer questions not answered yet, oldest first.
+    QList<PointerAnswer> pointerAnswers_;
+    /// Frames waiting for our window of that title to be reported.
+    QHash<QString, QRect> placements_;
 
     mutable std::mutex mutex_;
     std::optional<SwayLayout> latest_;

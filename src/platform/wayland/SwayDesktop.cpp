@@ -9,6 +9,7 @@
 #include "platform/wayland/SwayIpcClient.h"
 #include "platform/wayland/SwayLayoutCache.h"
 #include "platform/wayland/SwayScreens.h"
+#include "platform/wayland/SwayToolkitWindows.h"
 #include "platform/wayland/SwayWindowList.h"
 #include "platform/wayland/SwayWorkspace.h"
 #include "platform/wayland/WaylandBell.h"
@@ -16,8 +17,9 @@
 #include "platform/wayland/WaylandOverlayWindows.h"
 
 SwayDesktop::~SwayDesktop() {
-    // Surfaces before the connection they live on; the event stream before
-    // the cache it refreshes.
+    // Surfaces before the connection they live on; the event stream and
+    // the placement worker before the cache they refresh.
+    toolkitWindows_.reset();
     overlays_.reset();
     events_.reset();
     workspace_.reset();
@@ -62,6 +64,10 @@ void SwayDesktop::startEvents(std::function<void()> onLost) {
     layout_->refresh();
 }
 
+ToolkitWindowPort* SwayDesktop::toolkitWindows() {
+    return toolkitWindows_.get();
+}
+
 void SwayDesktop::layoutChanged(const SwayLayout& before, const SwayLayout& after) {
     workspace_->layoutChanged(before, after);
     // Our panel and settings window float: tiled, the compositor would
@@ -102,6 +108,12 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     if (!desktop->wayland_) {
         return nullptr;
     }
+    // A plugged-in output brings a workspace event, but an output given a
+    // new mode or position brings none on the subscription this backend
+    // keeps (asking for output events there made sway refuse the whole
+    // subscription); its wl_output events tell.
+    desktop->wayland_->setOutputsChanged(
+        [layout = desktop->layout_.get()]() { layout->refresh(); });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
     desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
     desktop->workspace_ =
@@ -117,5 +129,10 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     desktop->hotKey_ = std::make_unique<CompositorHotKey>(*desktop->log_);
     desktop->loginItem_ = std::make_unique<XdgAutostartLoginItem>();
     desktop->bell_ = std::make_unique<WaylandBell>();
+    desktop->toolkitWindows_ = std::make_unique<SwayToolkitWindows>(
+        qEnvironmentVariable("SWAYSOCK"),
+        [scheduler = desktop->scheduler_.get(), layout = desktop->layout_.get()]() {
+            scheduler->post([layout]() { layout->refresh(); });
+        });
     return desktop;
 }

@@ -21,6 +21,7 @@ class SwayIpcClient;
 class SwayLayoutCache;
 struct SwayLayout;
 class SwayScreens;
+class SwayToolkitWindows;
 class SwayWindowList;
 class SwayWorkspace;
 class SyslogLog;
@@ -49,6 +50,9 @@ public:
     /// WAYLAND_DISPLAY and SWAYSOCK are set.
     static bool environmentOffersSway();
 
+    /// The panel is moved over the IPC, and the layout read again after.
+    ToolkitWindowPort* toolkitWindows() override;
+
 private:
     friend std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error);
     SwayDesktop() = default;
@@ -68,6 +72,7 @@ private:
     std::unique_ptr<CompositorHotKey> hotKey_;
     std::unique_ptr<XdgAutostartLoginItem> loginItem_;
     std::unique_ptr<SystemBellPort> bell_;
+    std::unique_ptr<SwayToolkitWindows> toolkitWindows_;
     std::function<void()> onLost_;
     bool lost_ = false;
 };

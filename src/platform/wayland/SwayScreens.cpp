@@ -17,7 +17,7 @@ QList<OmbryScreen> SwayScreens::screens() const {
         add(*primary);
     }
     for (const SwayOutput& o : layout->outputs) {
-        if (!primary || o.name != primary->name) {
+        if (!primary || o != *primary) {
             add(o);
         }
     }

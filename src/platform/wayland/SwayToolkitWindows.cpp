@@ -15,15 +15,15 @@ constexpr std::chrono::milliseconds kRetry(25);
 
 } // namespace
 
-SwayToolkitWindows::SwayToolkitWindows(const QString& socketPath)
-    : ipc_(std::make_shared<SwayIpcClient>(socketPath)),
+SwayToolkitWindows::SwayToolkitWindows(const QString& socketPath, std::function<void()> placed)
+    : ipc_(std::make_shared<SwayIpcClient>(socketPath)), placed_(std::move(placed)),
       queue_(QStringLiteral("com.ulvenor.ombry.window-placement")) {}
 
 SwayToolkitWindows::~SwayToolkitWindows() = default;
 
 bool SwayToolkitWindows::anchorTopRight(const QString& title, QSize size, int margin) {
     const qint64 pid = QCoreApplication::applicationPid();
-    queue_.async([ipc = ipc_, title, size, margin, pid] {
+    queue_.async([ipc = ipc_, placed = placed_, title, size, margin, pid] {
         for (int attempt = 0; attempt < kAttempts; ++attempt) {
             const std::optional<QByteArray> outputs =
                 ipc->request(SwayIpc::MessageType::getOutputs);
@@ -36,6 +36,9 @@ bool SwayToolkitWindows::anchorTopRight(const QString& title, QSize size, int ma
                 return;
             }
             if (ipc->runCommand(SwayPanelPlacement::placeCommand(pid, title, *topLeft))) {
+                if (placed) {
+                    placed();
+                }
                 return;
             }
             std::this_thread::sleep_for(kRetry);

@@ -8,14 +8,18 @@
 #include "platform/OmbrySerialQueue.h"
 #include "platform/ToolkitWindowPort.h"
 
+#include <functional>
 #include <memory>
 
 class SwayIpcClient;
 
 class SwayToolkitWindows final : public ToolkitWindowPort {
 public:
-    /// Talks to sway at socketPath (SWAYSOCK).
-    explicit SwayToolkitWindows(const QString& socketPath);
+    /// Talks to sway at socketPath (SWAYSOCK). placed, when given, runs on
+    /// the worker after sway moved a window: sway announces no event for a
+    /// floating window's new position, so whoever keeps the layout has to
+    /// read it again.
+    explicit SwayToolkitWindows(const QString& socketPath, std::function<void()> placed = {});
     ~SwayToolkitWindows() override;
 
     bool compositorRunning() const override { return true; }
@@ -29,5 +33,6 @@ public:
 
 private:
     std::shared_ptr<SwayIpcClient> ipc_;
+    std::function<void()> placed_;
     OmbrySerialQueue queue_;
 };

@@ -1,5 +1,6 @@
 #include "platform/wayland/SwayWindowList.h"
 
+#include "platform/SchedulerPort.h"
 #include "platform/wayland/SwayLayoutCache.h"
 
 std::optional<QList<OmbryWindowListRow>> SwayWindowList::copyWindowList(Options options) const {
@@ -27,4 +28,25 @@ std::optional<QList<OmbryWindowListRow>> SwayWindowList::copyWindowList(Options 
         rows.append(row);
     }
     return rows;
+}
+
+bool SwayWindowList::setChangeHandler(std::function<void()> handler) {
+    if (scheduler_ == nullptr) {
+        return false;
+    }
+    handler_ = std::move(handler);
+    return true;
+}
+
+void SwayWindowList::layoutChanged() {
+    if (scheduler_ == nullptr || !handler_ || posted_) {
+        return;
+    }
+    posted_ = true;
+    scheduler_->post([this]() {
+        posted_ = false;
+        if (handler_) {
+            handler_();
+        }
+    });
 }

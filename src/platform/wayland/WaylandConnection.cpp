@@ -1,5 +1,7 @@
 #include "platform/wayland/WaylandConnection.h"
 
+#include "platform/wayland/WaylandOutputMatch.h"
+
 #include "kde-blur-client-protocol.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 #include "xdg-shell-client-protocol.h"
@@ -15,11 +17,23 @@
 
 namespace {
 
-void outputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*,
-                    const char*, int32_t) {}
-void outputMode(void*, wl_output*, uint32_t, int32_t, int32_t, int32_t) {}
-void outputDone(void*, wl_output*) {}
-void outputScale(void*, wl_output*, int32_t) {}
+void outputGeometry(void* data, wl_output*, int32_t x, int32_t y, int32_t, int32_t, int32_t,
+                    const char*, const char*, int32_t transform) {
+    auto* o = static_cast<WaylandConnection::Output*>(data);
+    o->position = QPoint(x, y);
+    o->sideways = (transform & 1) != 0; // 90 and 270, flipped or not
+}
+void outputMode(void* data, wl_output*, uint32_t flags, int32_t width, int32_t height, int32_t) {
+    if ((flags & WL_OUTPUT_MODE_CURRENT) != 0) {
+        static_cast<WaylandConnection::Output*>(data)->mode = QSize(width, height);
+    }
+}
+void outputDone(void* data, wl_output*) {
+    static_cast<WaylandConnection::Output*>(data)->connection->outputChanged();
+}
+void outputScale(void* data, wl_output*, int32_t factor) {
+    static_cast<WaylandConnection::Output*>(data)->scale = std::max(1, factor);
+}
 void outputName(void* data, wl_output*, const char* name) {
     static_cast<WaylandConnection::Output*>(data)->name = QString::fromUtf8(name);
 }
@@ -142,6 +156,7 @@ void WaylandConnection::registryGlobal(void* data, wl_registry* registry, uint32
         wl_seat_add_listener(self->seat_, &seatListener, self);
     } else if (std::strcmp(interface, wl_output_interface.name) == 0) {
         auto output = std::make_unique<Output>();
+        output->connection = self;
         output->globalName = name;
         output->output = static_cast<wl_output*>(bind(&wl_output_interface, 4));
         wl_output_add_listener(output->output, &kOutputListener, output.get());
@@ -173,6 +188,7 @@ void WaylandConnection::registryGlobalRemove(void* data, wl_registry*, uint32_t 
         if ((*it)->globalName == name) {
             wl_output_destroy((*it)->output);
             outputs.erase(it);
+            self->outputChanged();
             return;
         }
     }
@@ -210,14 +226,29 @@ std::unique_ptr<WaylandConnection> WaylandConnection::open(QString* error, bool 
     return c;
 }
 
-wl_output* WaylandConnection::output(const QString& name) const {
-    for (const auto& o : outputs_) {
-        if (!name.isEmpty() && o->name == name) {
-            return o->output;
-        }
+QRect WaylandConnection::Output::rect() const {
+    if (mode.isEmpty()) {
+        return {};
     }
-    // One output: that one (KWin maps no layer surface left to its choice).
-    return outputs_.size() == 1 ? outputs_.front()->output : nullptr;
+    const QSize size = sideways ? mode.transposed() : mode;
+    return QRect(position, size / scale);
+}
+
+wl_output* WaylandConnection::output(const QString& name, const QRect& rect) const {
+    QList<WaylandOutputFacts> facts;
+    for (const auto& o : outputs_) {
+        facts.append({o->name, o->rect()});
+    }
+    // With one output that one (KWin maps no layer surface left to its
+    // choice); with several, the matching one.
+    const std::optional<qsizetype> index = WaylandOutputMatch::find(facts, name, rect);
+    return index ? outputs_.at(static_cast<size_t>(*index))->output : nullptr;
+}
+
+void WaylandConnection::outputChanged() {
+    if (notifier_ && outputsChanged_) {
+        outputsChanged_();
+    }
 }
 
 void WaylandConnection::seatCapabilities(void* data, wl_seat*, uint32_t capabilities) {

@@ -6,6 +6,9 @@
 // the pointer's clicks on our own surfaces. Main thread.
 
 #include <QHash>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -67,9 +70,14 @@ public:
     /// that appeared meanwhile are read). Start-up only.
     bool roundtrip();
 
-    /// The output with this name, else the only output, else null (the
+    /// The output the layout calls name, at rect (layout coordinates),
+    /// matched as WaylandOutputMatch::find does; null when none matches (the
     /// compositor then chooses).
-    wl_output* output(const QString& name) const;
+    wl_output* output(const QString& name, const QRect& rect) const;
+
+    /// Runs after an output appeared, changed or went away, once the
+    /// events started (a hot-plugged monitor, say).
+    void setOutputsChanged(std::function<void()> handler) { outputsChanged_ = std::move(handler); }
 
     /// Dispatches events as they arrive; onLost runs once when the
     /// connection breaks (the compositor went away).
@@ -82,10 +90,22 @@ public:
     bool hasError() const;
 
     struct Output {
+        WaylandConnection* connection = nullptr;
         wl_output* output = nullptr;
         quint32 globalName = 0;
         QString name;
+        QPoint position;
+        QSize mode;
+        qint32 scale = 1;
+        /// Turned a quarter (the mode's width and height swap).
+        bool sideways = false;
+
+        /// The logical rectangle; empty until geometry and mode arrived.
+        QRect rect() const;
     };
+
+    /// From an output's listener: its facts are complete, or it went away.
+    void outputChanged();
 
 private:
     WaylandConnection() = default;
@@ -120,5 +140,6 @@ private:
     std::unique_ptr<QSocketNotifier> notifier_;
     std::function<void()> onLost_;
     std::function<void()> onBlurChanged_;
+    std::function<void()> outputsChanged_;
     bool lost_ = false;
 };

@@ -1,11 +1,14 @@
 #include "platform/wayland/WaylandOverlayWindow.h"
 
+#include "platform/ProcessClock.h"
 #include "platform/desktop/LayerPainter.h"
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandShmBuffer.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
+#include <cstdio>
+#include <ctime>
 #include <wayland-client.h>
 
 WaylandOverlayWindow::WaylandOverlayWindow(WaylandConnection& connection, wl_output* output,
@@ -126,6 +129,39 @@ void WaylandOverlayWindow::paint() {
     wl_surface_commit(surface_);
     free->setBusy();
     connection_.flush();
+    static bool firstLogged = false;
+    if (!firstLogged) {
+        // The compositor shows the backdrop from this commit on: what the
+        // start-up figure of the floating backdrop measures.
+        firstLogged = true;
+        std::fprintf(stderr,
+                     "[OMBRY] Backdrop's first frame committed %lld ms after the process started\n",
+                     static_cast<long long>(ProcessClock::msSinceStart()));
+    }
+    traceCommit(holes);
+}
+
+void WaylandOverlayWindow::traceCommit(const QList<QRectF>& holes) {
+    // For the latency measurements (scripts/measure-kwin-budgets): when and
+    // where each hole was committed, on the wall clock a KWin script reads
+    // too.
+    static const bool tracing = !qEnvironmentVariableIsEmpty("OMBRY_TRACE_COMMITS");
+    if (!tracing) {
+        return;
+    }
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    QString rects;
+    for (const QRectF& h : holes) {
+        rects += QStringLiteral(" %1,%2,%3,%4")
+                     .arg(qRound(h.x()))
+                     .arg(qRound(h.y()))
+                     .arg(qRound(h.width()))
+                     .arg(qRound(h.height()));
+    }
+    std::fprintf(stderr, "[OMBRY] trace commit %lld.%03ld%s\n",
+                 static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000,
+                 (now.tv_nsec / 1000) % 1000, qUtf8Printable(rects));
 }
 
 void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear) {

@@ -70,6 +70,8 @@ private:
     void show();
     void destroySurface();
     void paint();
+    /// Logs the commit just made (time and holes) when OMBRY_TRACE_COMMITS is set.
+    static void traceCommit(const QList<QRectF>& holes);
     void updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear);
 
     WaylandConnection& connection_;

@@ -47,17 +47,19 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
         }
     }
     QString outputName;
+    QRect outputRect;
     if (const std::optional<SwayLayout> layout = layout_.snapshot()) {
         for (const SwayOutput& o : layout->outputs) {
             if (SwayLayoutCache::toScreen(*layout, o.rect) == screenFrame) {
                 outputName = o.name;
+                outputRect = o.rect;
                 break;
             }
         }
     }
     // Our own windows on this output, in the surface's coordinates.
     const qint32 self = static_cast<qint32>(::getpid());
-    auto ownWindows = [this, outputName, self]() {
+    auto ownWindows = [this, outputName, outputRect, self]() {
         QList<QRect> rects;
         const std::optional<SwayLayout> layout = layout_.snapshot();
         if (!layout) {
@@ -65,7 +67,7 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
         }
         QRect output;
         for (const SwayOutput& o : layout->outputs) {
-            if (o.name == outputName || (outputName.isEmpty() && output.isNull())) {
+            if (outputName.isEmpty() ? o.rect == outputRect : o.name == outputName) {
                 output = o.rect;
             }
         }
@@ -91,8 +93,9 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
     private:
         std::shared_ptr<QList<WaylandOverlayWindow*>> live_;
     };
-    auto window = std::make_unique<Tracked>(live_, connection_, connection_.output(outputName),
-                                            kind, screenFrame, title, nextNumber_++, ownWindows);
+    auto window =
+        std::make_unique<Tracked>(live_, connection_, connection_.output(outputName, outputRect),
+                                  kind, screenFrame, title, nextNumber_++, ownWindows);
     window->setBlurBehind(true);
     return window;
 }

@@ -44,6 +44,11 @@ public:
     using StackingSource = std::function<std::optional<QList<qint64>>()>;
     void setStackingSource(StackingSource source) { stacking_ = std::move(source); }
 
+    /// The pace the floating backdrop follows a moving window at, where the
+    /// backend hears of every move (setFollowInterval); else the engine's.
+    std::optional<double> followInterval() const override { return followInterval_; }
+    void setFollowInterval(double seconds) { followInterval_ = seconds; }
+
     /// Why the glass is flat when the compositor does not blur, for the log.
     void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
 
@@ -64,6 +69,7 @@ private:
     bool stationaryGlassLogged_ = false;
     StationaryFactory stationary_;
     StackingSource stacking_;
+    std::optional<double> followInterval_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
     std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
