@@ -8,6 +8,7 @@
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -18,7 +19,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
+
+struct OmbryEngineHost::StatusCopy {
+    std::optional<QString> read() const {
+        // Copied under the lock: the main thread may replace it meanwhile.
+        const std::lock_guard<std::mutex> lock(mutex);
+        return text;
+    }
+    void write(const QString& value) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        text = value;
+    }
+    mutable std::mutex mutex;
+    /// Nothing until the engine exists: the main thread answers until then.
+    std::optional<QString> text;
+};
 
 namespace {
 
@@ -102,8 +119,13 @@ std::optional<int> OmbryEngineHost::start() {
         backend_.reset();
         return 1;
     }
+    statusCopy_ = std::make_shared<StatusCopy>();
     channel_ = std::make_unique<OmbryInstanceChannel>();
-    if (!channel_->listen([this](const QString& command) { return answer(command); }, &error)) {
+    const auto quickAnswer = [copy = statusCopy_](const QString& command) {
+        return command == QLatin1String("status") ? copy->read() : std::optional<QString>();
+    };
+    if (!channel_->listen([this](const QString& command) { return answer(command); }, &error,
+                          quickAnswer)) {
         // Lost a race with another start: hand over to it.
         if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000)) {
             shutdown();
@@ -130,6 +152,15 @@ std::optional<int> OmbryEngineHost::start() {
     controller_ =
         std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
     OmbryController::setShared(controller_.get());
+    // Every published change, and whatever else the status names (the glass
+    // source, a setup problem) by the time the event loop next waits.
+    updateStatusCopy();
+    QObject::connect(controller_.get(), &OmbryController::objectDidChange, controller_.get(),
+                     [this] { updateStatusCopy(); });
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, controller_.get(),
+                         [this] { updateStatusCopy(); });
+    }
     // After the launch has finished: on the next turn of the event loop,
     // unless the caller starts it before.
     QTimer::singleShot(0, QCoreApplication::instance(), [this]() { startEngine(); });
@@ -208,6 +239,9 @@ void OmbryEngineHost::shutdown() {
     if (controller_ && OmbryController::sharedIfInstalled() == controller_.get()) {
         OmbryController::setShared(nullptr);
     }
+    if (statusCopy_) {
+        statusCopy_->write(QStringLiteral("error: not running\n"));
+    }
     controller_.reset();
     channel_.reset();
     signalNotifier_.reset();
@@ -236,6 +270,15 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
         text += QStringLiteral("setup=%1\n").arg(OmbryTerminalText::printable(setupProblem));
     }
     return text;
+}
+
+void OmbryEngineHost::updateStatusCopy() {
+    if (!controller_ || !statusCopy_) {
+        return;
+    }
+    statusCopy_->write(statusText(
+        *controller_, backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
+        backend_ ? backend_->setupProblem() : QString()));
 }
 
 QString OmbryEngineHost::answer(const QString& command) {
