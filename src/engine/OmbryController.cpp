@@ -280,6 +280,9 @@ void OmbryController::timerTick() {
         if (changesAnnounced_) {
             changePending_ = false;
         }
+        // What was announced so far, as for compatibility ticks: a change
+        // made meanwhile is announced in turn and read by a later tick.
+        const QScopedValueRollback<bool> fromTick(refreshFromTick_, true);
         refresh();
     }
 }

@@ -883,7 +883,9 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
         change.check(read());
         EXPECT_EQ(list.windowReadCount() - before, static_cast<quint64>(change.windowReads));
         EXPECT_EQ(list.fullQueryCount(), fullReads);
-        // The change was announced on this thread, once.
+        // The change was announced on this thread, once, after the worker
+        // took it into its copy.
+        ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
         EXPECT_EQ(announced, 1);
     }
@@ -923,6 +925,7 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
         make();
         sync();
         read();
+        ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
         EXPECT_EQ(announced, 0);
         EXPECT_EQ(list.windowReadCount(), before);
