@@ -37,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +46,7 @@
 #include <memory>
 #include <string>
 #include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -1060,6 +1062,93 @@ TEST_F(X11ServerTest, AnnouncedChangesOnlyAnswersFromTheEventsUntilTheListsChang
     const quint64 before = list.listReadCount();
     ASSERT_TRUE(list.copyWindowList({}).has_value());
     EXPECT_EQ(list.listReadCount(), before + 1);
+}
+
+// A window manager grabs the server for every window another client maps, so
+// a flood of windows holds every reply back. What the main thread asks of
+// the window list (a tick's announced changes) and of the workspace comes
+// from the copies the workers keep, while the workers wait for the server;
+// once the grab ends they catch up and announce what changed.
+TEST_F(X11ServerTest, AServerGrabHeldElsewhereHoldsNoAnswerOnTheMainThread) {
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(window(QRect(40 * i, 30 * i, 400, 300)));
+        cardinals(clients.back(), X11Atom::_NET_WM_PID, {static_cast<uint32_t>(700 + i)});
+    }
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {clients[0], clients[1]});
+    publish(X11Atom::_NET_CLIENT_LIST, {clients[0], clients[1]});
+    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
+    sync();
+
+    QtScheduler scheduler;
+    X11WindowList list(*query, state, &scheduler);
+    int announced = 0;
+    ASSERT_TRUE(list.setChangeHandler([&announced] { ++announced; }));
+    ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
+    X11Workspace workspace(*client, *query, state, scheduler);
+    ASSERT_EQ(workspace.runningApplications().size(), 2);
+    const auto options = WindowListPort::Options(WindowListPort::Option::announcedChangesOnly);
+    ASSERT_EQ(list.copyWindowList(options).value_or(QList<OmbryWindowListRow>()).size(), 2);
+
+    // Another client grabs the server and, holding it, lists a third window.
+    QString error;
+    std::unique_ptr<X11Connection> holder = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(holder, nullptr) << qPrintable(error);
+    xcb_connection_t* h = holder->get();
+    xcb_grab_server(h);
+    const std::vector<uint32_t> three(clients.begin(), clients.end());
+    for (const X11Atom property : {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CLIENT_LIST}) {
+        xcb_change_property(h, XCB_PROP_MODE_REPLACE, root, atom(property), XCB_ATOM_WINDOW, 32, 3,
+                            three.data());
+    }
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+
+    // The grab ends only when this thread has had its answers, or after a
+    // while should one of them wait for it (the test then fails, not hangs).
+    std::atomic<bool> answered = false;
+    std::atomic<bool> released = false;
+    std::thread releaser([&] {
+        for (int i = 0; i < 200 && !answered; ++i) {
+            QThread::msleep(50);
+        }
+        released = true;
+        xcb_ungrab_server(h);
+        xcb_flush(h);
+    });
+
+    // The events of the change arrive; the worker that takes them, and the
+    // workspace's reader, are held by the grab.
+    list.absorbEvents({});
+    workspace.requestRead(true, true);
+    EXPECT_FALSE(list.waitForWorker(std::chrono::milliseconds(300)))
+        << "the grab held nobody: the test shows nothing";
+    EXPECT_FALSE(workspace.waitForReads(std::chrono::milliseconds(100)));
+    const std::optional<QList<OmbryWindowListRow>> during = list.copyWindowList(options);
+    const QList<OmbryRunningApplication> appsDuring = workspace.runningApplications();
+    workspace.requestRead(true, false);
+    const bool answeredDuringGrab = !released;
+    answered = true;
+    releaser.join();
+    EXPECT_TRUE(answeredDuringGrab) << "an answer waited for the grab";
+    ASSERT_TRUE(during.has_value());
+    EXPECT_EQ(during->size(), 2);
+    EXPECT_EQ(appsDuring.size(), 2);
+
+    // Released: the copies catch up, and the change is announced.
+    QElapsedTimer waited;
+    waited.start();
+    const auto caughtUp = [&] {
+        const auto rows = list.copyWindowList(options);
+        return announced > 0 && rows && rows->size() == 3 &&
+               workspace.runningApplications().size() == 3;
+    };
+    while (!caughtUp() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(caughtUp());
+    EXPECT_EQ(list.copyWindowList(options)->first().number, static_cast<qint64>(clients[2]));
 }
 
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <thread>
 
 struct X11WindowList::Announcer {
     SchedulerPort* scheduler = nullptr;
@@ -65,6 +66,11 @@ struct X11WindowList::Announcer {
                 return;
             }
             announcer->catchUpQueued = false;
+            // Whoever waits for the connection (the main thread asking for
+            // every change) goes first.
+            for (int i = 0; i < 2000 && announcer->connection->waitingCallers() > 0; ++i) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
             {
                 auto x = announcer->connection->lease();
                 if (const X11WindowSnapshot* snapshot = x.caughtUpSnapshot()) {
