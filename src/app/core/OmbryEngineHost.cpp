@@ -152,11 +152,11 @@ std::optional<int> OmbryEngineHost::start() {
     controller_ =
         std::make_unique<OmbryController>(platform, SettingsStore::standard(), predecessor.get());
     OmbryController::setShared(controller_.get());
-    // Every published change, and whatever else the status names (the glass
-    // source, a setup problem) by the time the event loop next waits.
+    // Brought up to date whenever the event loop is about to sleep, so that
+    // the copy says what the engine shows once it has finished the turn
+    // (a caller that sees `paused` may act on what pausing did), and after
+    // every command carried out here (see answer()).
     updateStatusCopy();
-    QObject::connect(controller_.get(), &OmbryController::objectDidChange, controller_.get(),
-                     [this] { updateStatusCopy(); });
     if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
         QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, controller_.get(),
                          [this] { updateStatusCopy(); });
@@ -282,6 +282,13 @@ void OmbryEngineHost::updateStatusCopy() {
 }
 
 QString OmbryEngineHost::answer(const QString& command) {
+    const QString text = carryOut(command);
+    // A status asked right after this answer says what the command did.
+    updateStatusCopy();
+    return text;
+}
+
+QString OmbryEngineHost::carryOut(const QString& command) {
     if (!controller_) {
         return QStringLiteral("error: not running\n");
     }

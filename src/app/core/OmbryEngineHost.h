@@ -119,6 +119,9 @@ private:
     void settle();
     /// Brings the status copy up to what the engine shows now (main thread).
     void updateStatusCopy();
+    /// Carries out one command of the instance channel; answer() returns
+    /// what this does, with the status copy brought up to date after it.
+    QString carryOut(const QString& command);
 
     /// The status answer as the main thread last saw it: read by the
     /// channel's own thread, so that `status` is answered however long the
