@@ -270,8 +270,25 @@ bool X11BehindWindows::tryResolve(Entry& entry) {
 }
 
 void X11BehindWindows::finishPendingMaps() {
+    // Replies come in the order of their requests: once one has not come,
+    // no later one has, and asking would only read the socket again.
+    std::optional<unsigned int> unanswered;
+    const auto later = [](unsigned int a, unsigned int b) { return static_cast<int>(a - b) >= 0; };
     for (Entry& entry : stack_) {
-        if (!entry.mapPending || !tryResolve(entry)) {
+        if (!entry.mapPending) {
+            continue;
+        }
+        const std::optional<unsigned int> first =
+            entry.attributes ? std::optional<unsigned int>(entry.attributes->sequence)
+            : entry.geometry ? std::optional<unsigned int>(entry.geometry->sequence)
+                             : std::nullopt;
+        if (first && unanswered && later(*first, *unanswered)) {
+            continue;
+        }
+        if (!tryResolve(entry)) {
+            if (first && (!unanswered || !later(*first, *unanswered))) {
+                unanswered = first;
+            }
             continue;
         }
         entry.mapPending = false;

@@ -72,8 +72,15 @@ struct X11WindowList::Announcer {
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
             {
+                // Events that only moved windows (a drag) leave nothing to
+                // read: the snapshot they keep is taken as it is, without a
+                // round trip per batch.
                 auto x = announcer->connection->lease();
-                if (const X11WindowSnapshot* snapshot = x.caughtUpSnapshot()) {
+                X11WindowSnapshot& received = x.snapshot();
+                const X11WindowSnapshot* snapshot = !x->hasError() && received.answersAsAnnounced()
+                                                        ? &received
+                                                        : x.caughtUpSnapshot();
+                if (snapshot != nullptr) {
                     announcer->keep(*snapshot);
                 }
             }
