@@ -5,6 +5,7 @@
 #include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11BehindWindows.h"
 #include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Desktop.h"
@@ -12,6 +13,7 @@
 #include "platform/x11/X11HotKey.h"
 #include "platform/x11/X11OverlayWindows.h"
 #include "platform/x11/X11QueryConnection.h"
+#include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11Screens.h"
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
@@ -1149,6 +1151,97 @@ TEST_F(X11ServerTest, AServerGrabHeldElsewhereHoldsNoAnswerOnTheMainThread) {
     }
     EXPECT_TRUE(caughtUp());
     EXPECT_EQ(list.copyWindowList(options)->first().number, static_cast<qint64>(clients[2]));
+}
+
+// The glass's window stack hears of every window mapped below a backdrop; a
+// window manager grabbing the server holds back the replies that say what
+// the window is. Handing out the events never waits for them: the window is
+// announced to the backdrop once its replies have come.
+TEST_F(X11ServerTest, AWindowMappedDuringAGrabIsShownOnceItsRepliesCome) {
+    X11RenderFormats formats(c);
+    X11BehindWindows behind(*client, formats);
+    ASSERT_TRUE(behind.extensionsPresent());
+    struct Backdrop : X11BehindWindows::Watcher {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        QRect area;
+        QList<QRect> changes;
+        xcb_window_t watchedWindow() const override { return window; }
+        QRect watchedArea() const override { return area; }
+        void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
+    } backdrop;
+    backdrop.area = QRect(0, 0, 800, 600);
+    backdrop.window = window(backdrop.area);
+    sync();
+    behind.addWatcher(&backdrop);
+
+    // Made by another client below the backdrop and mapped.
+    QString error;
+    std::unique_ptr<X11Connection> other = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(other, nullptr) << qPrintable(error);
+    xcb_connection_t* o = other->get();
+    const auto mapBelow = [&](const QRect& rect) {
+        const xcb_window_t w = xcb_generate_id(o);
+        xcb_create_window(o, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(rect.x()),
+                          static_cast<int16_t>(rect.y()), static_cast<uint16_t>(rect.width()),
+                          static_cast<uint16_t>(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(o, w, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        xcb_map_window(o, w);
+        std::free(xcb_get_input_focus_reply(o, xcb_get_input_focus(o), nullptr));
+        return w;
+    };
+    const auto dispatchUntil = [&](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QThread::msleep(5);
+        }
+        return done();
+    };
+    const auto shown = [&](const QRect& rect) {
+        return [&backdrop, rect] {
+            return std::any_of(backdrop.changes.cbegin(), backdrop.changes.cend(),
+                               [&rect](const QRect& area) { return area.intersects(rect); });
+        };
+    };
+    // Without a grab: announced as it maps.
+    const QRect first(100, 100, 200, 150);
+    mapBelow(first);
+    EXPECT_TRUE(dispatchUntil(shown(first)));
+
+    // During a grab: the events are handed out, the replies wait.
+    backdrop.changes.clear();
+    xcb_grab_server(o);
+    const QRect second(300, 200, 200, 150);
+    mapBelow(second);
+    std::atomic<bool> dispatched = false;
+    std::atomic<bool> released = false;
+    std::thread releaser([&] {
+        for (int i = 0; i < 200 && !dispatched; ++i) {
+            QThread::msleep(50);
+        }
+        released = true;
+        xcb_ungrab_server(o);
+        xcb_flush(o);
+    });
+    // The map's events reach this connection while the grab holds.
+    QThread::msleep(200);
+    for (int i = 0; i < 5; ++i) {
+        client->dispatchPendingEvents();
+        QThread::msleep(20);
+    }
+    const bool dispatchedDuringGrab = !released;
+    const bool shownDuringGrab = shown(second)();
+    dispatched = true;
+    releaser.join();
+    EXPECT_TRUE(dispatchedDuringGrab) << "handing out the events waited for the grab";
+    EXPECT_FALSE(shownDuringGrab);
+
+    // Released: the replies come, and the window is announced.
+    EXPECT_TRUE(dispatchUntil(shown(second)));
+    behind.removeWatcher(&backdrop);
 }
 
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {

@@ -429,7 +429,10 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
             entry->viewableFromEvents = true;
             entry->stale = true; // a new pixmap with every map
             if (!tryResolve(*entry)) {
+                // Its requests must reach the server for the replies to come
+                // (nothing here waits for them).
                 entry->mapPending = true;
+                connection_.flush();
                 return;
             }
             entry->mapPending = false;
