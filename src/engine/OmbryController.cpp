@@ -275,9 +275,6 @@ void OmbryController::timerTick() {
         if (!geometryInFlight_ && changesAnnounced_) {
             changePending_ = false;
         }
-        // The next tick follows within a frame: what the window system
-        // announced so far is enough, without a round trip every tick.
-        const QScopedValueRollback<bool> fromTick(refreshFromTick_, true);
         refresh();
         return;
     }
@@ -331,9 +328,12 @@ void OmbryController::refreshSteps() {
 
     const std::optional<OmbryRunningApplication> front = platform_.workspace.frontmostApplication();
     const bool ownInFront = front && isOwnApplication(*front);
-    ListedWindows listed(*locator_, refreshFromTick_ && changesAnnounced_
-                                        ? WindowListPort::Option::announcedChangesOnly
-                                        : WindowListPort::Options());
+    // Where the window list announces its changes, what it announced so far
+    // is enough for any refresh: a change still on its way is announced in
+    // turn, and refreshed then. The main thread never waits for the window
+    // server here (another client's flood of windows would hold it).
+    ListedWindows listed(*locator_, changesAnnounced_ ? WindowListPort::Option::announcedChangesOnly
+                                                      : WindowListPort::Options());
 
     lockFrontWindow(front, ownInFront, listed);
     if (!pinnedWindow_) {

@@ -337,9 +337,6 @@ private:
     /// The window list as one refresh sees it: read on first use, then the
     /// same rows for every decision of that refresh.
     class ListedWindows;
-    /// Set while a compatibility tick refreshes: its window list may answer
-    /// from the changes announced so far.
-    bool refreshFromTick_ = false;
 
     void timerTick();
     /// Starts the monitor timer unless it runs.

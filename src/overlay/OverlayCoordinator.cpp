@@ -273,8 +273,13 @@ void OverlayCoordinator::verify(qint64 windowID) {
         return;
     }
 
+    // The windows as announced so far (the server's own stacking order,
+    // read below, says where they stand): a window still on its way is
+    // announced in turn, and the refresh that follows places and verifies
+    // again.
     const QList<OmbryWindowInfo> rows =
-        FrontWindowLocator(windowList_, workspace_).visibleWindowInfo();
+        FrontWindowLocator(windowList_, workspace_)
+            .visibleWindowInfo(WindowListPort::Option::announcedChangesOnly);
     qsizetype anchorIndex = -1;
     for (qsizetype i = 0; i < rows.size(); ++i) {
         if (rows[i].number == windowID) {

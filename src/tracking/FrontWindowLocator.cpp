@@ -41,8 +41,8 @@ QList<qint64> FrontWindowLocator::visibleWindowNumbers(const QList<OmbryWindowLi
     return numbers;
 }
 
-QList<OmbryWindowInfo> FrontWindowLocator::visibleWindowInfo() const {
-    return windowInfo(queryRows());
+QList<OmbryWindowInfo> FrontWindowLocator::visibleWindowInfo(WindowListPort::Options extra) const {
+    return windowInfo(queryRows(extra));
 }
 
 QList<OmbryWindowInfo> FrontWindowLocator::windowInfo(const QList<OmbryWindowListRow>& rows) {

@@ -30,7 +30,7 @@ public:
     static QList<qint64> visibleWindowNumbers(const QList<OmbryWindowListRow>& rows);
 
     /// Every row with a number and an owner, unfiltered, front to back.
-    QList<OmbryWindowInfo> visibleWindowInfo() const;
+    QList<OmbryWindowInfo> visibleWindowInfo(WindowListPort::Options extra = {}) const;
     static QList<OmbryWindowInfo> windowInfo(const QList<OmbryWindowListRow>& rows);
 
     /// The windows the user may pick, front to back: ordinary windows of at

@@ -77,27 +77,26 @@ TEST_F(ControllerCompatibilityTest, QueriesThatWaitOnNoApplicationRunInTheRefres
     EXPECT_EQ(c().geometrySampler().queue().submittedCount(), 0u);
 }
 
-// A tick follows the one before within a frame, so it takes the changes the
-// window system announced so far (no round trip to the server each tick); a
-// refresh for any other reason asks for every change made before it.
-TEST_F(ControllerCompatibilityTest, TicksTakeTheAnnouncedChangesOtherRefreshesAskForAll) {
+// The window list announces its changes, so every refresh, a tick's or any
+// other, takes the changes announced so far: nothing on the main thread asks
+// the server for every change (a round trip another client's flood of
+// windows would hold up), and the hole still follows the window.
+TEST_F(ControllerCompatibilityTest, RefreshesTakeTheAnnouncedChanges) {
     h.world().setAccessibilityMayWait(false);
     launchWithWindow(QStringLiteral("org.example.Editor"), QRectF(100, 100, 800, 600));
     c().start();
     EXPECT_GT(h.world().windowListQueryCount(), 0);
-    EXPECT_EQ(h.world().announcedOnlyQueryCount(), 0);
+    EXPECT_EQ(h.world().announcedOnlyQueryCount(), h.world().windowListQueryCount());
 
     const QRectF moved(400, 300, 800, 600);
     h.world().setWindowFrame(c().pinnedWindow()->id, moved);
     h.advance(0.04);
     EXPECT_EQ(holes(), QList<QRectF>{moved});
-    const int announcedOnly = h.world().announcedOnlyQueryCount();
-    EXPECT_GT(announcedOnly, 0);
 
     const int queries = h.world().windowListQueryCount();
     c().refresh();
     EXPECT_GT(h.world().windowListQueryCount(), queries);
-    EXPECT_EQ(h.world().announcedOnlyQueryCount(), announcedOnly);
+    EXPECT_EQ(h.world().announcedOnlyQueryCount(), h.world().windowListQueryCount());
 }
 
 TEST_F(ControllerCompatibilityTest, OneReadInFlightAndASampleFromBeforeASwitchIsDropped) {

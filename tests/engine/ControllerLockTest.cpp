@@ -110,6 +110,27 @@ TEST_F(ControllerLockTest, MonitorTimerRefreshesAtMostEveryFifthTickInStationary
     EXPECT_EQ(c().refreshCount() - before, 18u);
 }
 
+// In stationary mode too, every refresh takes the changes the window system
+// announced so far, without asking the server on the main thread (where
+// another client flooding the server would hold it up), and the lock follows
+// them.
+TEST_F(ControllerLockTest, StationaryRefreshesTakeTheAnnouncedChanges) {
+    h.start();
+    h.advance(0.2);
+    ASSERT_EQ(c().backdropStatus(), Status::active);
+    h.world().setWindowFrame(notes, QRectF(400, 300, 800, 600));
+    const int queries = h.world().windowListQueryCount();
+    const int announcedOnly = h.world().announcedOnlyQueryCount();
+    h.advance(0.3);
+    c().refresh();
+    EXPECT_GT(h.world().windowListQueryCount(), queries);
+    EXPECT_EQ(h.world().announcedOnlyQueryCount() - announcedOnly,
+              h.world().windowListQueryCount() - queries);
+    EXPECT_EQ(c().backdropStatus(), Status::active);
+    ASSERT_TRUE(c().pinnedWindow().has_value());
+    EXPECT_EQ(c().pinnedWindow()->id, notes);
+}
+
 TEST_F(ControllerLockTest, SwitchingAwayBringsTheLockedWindowBackAtMostEvery055Seconds) {
     h.start();
     h.advance(0.1);

@@ -347,3 +347,73 @@ TEST_F(InstanceChannelTest, APlantedSharedFolderFallsBackToTheCache) {
               QString());
     EXPECT_FALSE(error.isEmpty());
 }
+
+TEST_F(InstanceChannelTest, QuickAnswersDoNotWaitForABusyMainThread) {
+    OmbryInstanceChannel channel;
+    std::atomic<int> handled = 0;
+    ASSERT_TRUE(channel.listen(
+        [&](const QString& command) {
+            ++handled;
+            return command == "toggle" ? QStringLiteral("ok\n") : QStringLiteral("main\n");
+        },
+        nullptr,
+        [](const QString& command) {
+            return command == "status" ? std::optional<QString>(QStringLiteral("copy\n"))
+                                       : std::nullopt;
+        }));
+
+    // This thread never runs its event loop while the clients ask: it stands
+    // for a main thread waiting on the window server.
+    std::optional<QString> toggled;
+    std::atomic<bool> toggleDone = false;
+    std::thread toggler([&] {
+        toggled = OmbryInstanceChannel::send("toggle", nullptr, 20000);
+        toggleDone = true;
+    });
+    std::vector<std::optional<QString>> statuses(5);
+    std::thread asker([&] {
+        for (auto& status : statuses) {
+            status = OmbryInstanceChannel::send("status", nullptr, 5000);
+        }
+    });
+    asker.join();
+    for (const auto& status : statuses) {
+        EXPECT_EQ(status, QStringLiteral("copy\n"));
+    }
+    EXPECT_FALSE(toggleDone);
+    EXPECT_EQ(handled, 0);
+
+    // Once the main thread turns again, the waiting command is answered there.
+    serveUntil(toggleDone);
+    toggler.join();
+    EXPECT_EQ(toggled, QStringLiteral("ok\n"));
+    EXPECT_EQ(handled, 1);
+    // A command without a quick answer still goes to the main thread.
+    EXPECT_EQ(ask("show-menu"), QStringLiteral("main\n"));
+}
+
+TEST_F(InstanceChannelTest, ACommandWhoseClientGaveUpIsNotCarriedOut) {
+    OmbryInstanceChannel channel;
+    std::atomic<int> handled = 0;
+    ASSERT_TRUE(channel.listen([&](const QString&) {
+        ++handled;
+        return QStringLiteral("ok\n");
+    }));
+    // The client gives up while the main thread is busy; when the main
+    // thread turns, the command is dropped rather than run behind its back.
+    QString error;
+    OmbryInstanceChannel::SendFailure failure{};
+    std::thread client([&] {
+        EXPECT_EQ(OmbryInstanceChannel::send("toggle", &error, 300, &failure), std::nullopt);
+    });
+    client.join();
+    EXPECT_EQ(failure, OmbryInstanceChannel::SendFailure::noAnswer);
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 300) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_EQ(handled, 0);
+    EXPECT_EQ(ask("toggle"), QStringLiteral("ok\n"));
+    EXPECT_EQ(handled, 1);
+}

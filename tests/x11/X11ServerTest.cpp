@@ -5,6 +5,7 @@
 #include "overlay/OmbryLayerRules.h"
 #include "platform/QtScheduler.h"
 #include "platform/x11/X11Accessibility.h"
+#include "platform/x11/X11BehindWindows.h"
 #include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11Desktop.h"
@@ -12,6 +13,7 @@
 #include "platform/x11/X11HotKey.h"
 #include "platform/x11/X11OverlayWindows.h"
 #include "platform/x11/X11QueryConnection.h"
+#include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11Screens.h"
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowList.h"
@@ -37,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -45,6 +48,7 @@
 #include <memory>
 #include <string>
 #include <sys/prctl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -883,7 +887,9 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
         change.check(read());
         EXPECT_EQ(list.windowReadCount() - before, static_cast<quint64>(change.windowReads));
         EXPECT_EQ(list.fullQueryCount(), fullReads);
-        // The change was announced on this thread, once.
+        // The change was announced on this thread, once, after the worker
+        // took it into its copy.
+        ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
         EXPECT_EQ(announced, 1);
     }
@@ -923,6 +929,7 @@ TEST_F(X11ServerTest, AChangedWindowIsReadAloneAndChangesAreAnnounced) {
         make();
         sync();
         read();
+        ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
         QCoreApplication::processEvents();
         EXPECT_EQ(announced, 0);
         EXPECT_EQ(list.windowReadCount(), before);
@@ -1057,6 +1064,184 @@ TEST_F(X11ServerTest, AnnouncedChangesOnlyAnswersFromTheEventsUntilTheListsChang
     const quint64 before = list.listReadCount();
     ASSERT_TRUE(list.copyWindowList({}).has_value());
     EXPECT_EQ(list.listReadCount(), before + 1);
+}
+
+// A window manager grabs the server for every window another client maps, so
+// a flood of windows holds every reply back. What the main thread asks of
+// the window list (a tick's announced changes) and of the workspace comes
+// from the copies the workers keep, while the workers wait for the server;
+// once the grab ends they catch up and announce what changed.
+TEST_F(X11ServerTest, AServerGrabHeldElsewhereHoldsNoAnswerOnTheMainThread) {
+    std::vector<xcb_window_t> clients;
+    for (int i = 0; i < 3; ++i) {
+        clients.push_back(window(QRect(40 * i, 30 * i, 400, 300)));
+        cardinals(clients.back(), X11Atom::_NET_WM_PID, {static_cast<uint32_t>(700 + i)});
+    }
+    cardinals(root, X11Atom::_NET_CURRENT_DESKTOP, {0});
+    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {clients[0], clients[1]});
+    publish(X11Atom::_NET_CLIENT_LIST, {clients[0], clients[1]});
+    const uint32_t rootMask = XCB_EVENT_MASK_PROPERTY_CHANGE;
+    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &rootMask);
+    sync();
+
+    QtScheduler scheduler;
+    X11WindowList list(*query, state, &scheduler);
+    int announced = 0;
+    ASSERT_TRUE(list.setChangeHandler([&announced] { ++announced; }));
+    ASSERT_TRUE(list.waitForWorker(std::chrono::seconds(10)));
+    X11Workspace workspace(*client, *query, state, scheduler);
+    ASSERT_EQ(workspace.runningApplications().size(), 2);
+    const auto options = WindowListPort::Options(WindowListPort::Option::announcedChangesOnly);
+    ASSERT_EQ(list.copyWindowList(options).value_or(QList<OmbryWindowListRow>()).size(), 2);
+
+    // Another client grabs the server and, holding it, lists a third window.
+    QString error;
+    std::unique_ptr<X11Connection> holder = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(holder, nullptr) << qPrintable(error);
+    xcb_connection_t* h = holder->get();
+    xcb_grab_server(h);
+    const std::vector<uint32_t> three(clients.begin(), clients.end());
+    for (const X11Atom property : {X11Atom::_NET_CLIENT_LIST_STACKING, X11Atom::_NET_CLIENT_LIST}) {
+        xcb_change_property(h, XCB_PROP_MODE_REPLACE, root, atom(property), XCB_ATOM_WINDOW, 32, 3,
+                            three.data());
+    }
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+
+    // The grab ends only when this thread has had its answers, or after a
+    // while should one of them wait for it (the test then fails, not hangs).
+    std::atomic<bool> answered = false;
+    std::atomic<bool> released = false;
+    std::thread releaser([&] {
+        for (int i = 0; i < 200 && !answered; ++i) {
+            QThread::msleep(50);
+        }
+        released = true;
+        xcb_ungrab_server(h);
+        xcb_flush(h);
+    });
+
+    // The events of the change arrive; the worker that takes them, and the
+    // workspace's reader, are held by the grab.
+    list.absorbEvents({});
+    workspace.requestRead(true, true);
+    EXPECT_FALSE(list.waitForWorker(std::chrono::milliseconds(300)))
+        << "the grab held nobody: the test shows nothing";
+    EXPECT_FALSE(workspace.waitForReads(std::chrono::milliseconds(100)));
+    const std::optional<QList<OmbryWindowListRow>> during = list.copyWindowList(options);
+    const QList<OmbryRunningApplication> appsDuring = workspace.runningApplications();
+    workspace.requestRead(true, false);
+    const bool answeredDuringGrab = !released;
+    answered = true;
+    releaser.join();
+    EXPECT_TRUE(answeredDuringGrab) << "an answer waited for the grab";
+    ASSERT_TRUE(during.has_value());
+    EXPECT_EQ(during->size(), 2);
+    EXPECT_EQ(appsDuring.size(), 2);
+
+    // Released: the copies catch up, and the change is announced.
+    QElapsedTimer waited;
+    waited.start();
+    const auto caughtUp = [&] {
+        const auto rows = list.copyWindowList(options);
+        return announced > 0 && rows && rows->size() == 3 &&
+               workspace.runningApplications().size() == 3;
+    };
+    while (!caughtUp() && waited.elapsed() < 10000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_TRUE(caughtUp());
+    EXPECT_EQ(list.copyWindowList(options)->first().number, static_cast<qint64>(clients[2]));
+}
+
+// The glass's window stack hears of every window mapped below a backdrop; a
+// window manager grabbing the server holds back the replies that say what
+// the window is. Handing out the events never waits for them: the window is
+// announced to the backdrop once its replies have come.
+TEST_F(X11ServerTest, AWindowMappedDuringAGrabIsShownOnceItsRepliesCome) {
+    X11RenderFormats formats(c);
+    X11BehindWindows behind(*client, formats);
+    ASSERT_TRUE(behind.extensionsPresent());
+    struct Backdrop : X11BehindWindows::Watcher {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        QRect area;
+        QList<QRect> changes;
+        xcb_window_t watchedWindow() const override { return window; }
+        QRect watchedArea() const override { return area; }
+        void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
+    } backdrop;
+    backdrop.area = QRect(0, 0, 800, 600);
+    backdrop.window = window(backdrop.area);
+    sync();
+    behind.addWatcher(&backdrop);
+
+    // Made by another client below the backdrop and mapped.
+    QString error;
+    std::unique_ptr<X11Connection> other = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(other, nullptr) << qPrintable(error);
+    xcb_connection_t* o = other->get();
+    const auto mapBelow = [&](const QRect& rect) {
+        const xcb_window_t w = xcb_generate_id(o);
+        xcb_create_window(o, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(rect.x()),
+                          static_cast<int16_t>(rect.y()), static_cast<uint16_t>(rect.width()),
+                          static_cast<uint16_t>(rect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        const uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(o, w, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        xcb_map_window(o, w);
+        std::free(xcb_get_input_focus_reply(o, xcb_get_input_focus(o), nullptr));
+        return w;
+    };
+    const auto dispatchUntil = [&](const std::function<bool()>& done) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QThread::msleep(5);
+        }
+        return done();
+    };
+    const auto shown = [&](const QRect& rect) {
+        return [&backdrop, rect] {
+            return std::any_of(backdrop.changes.cbegin(), backdrop.changes.cend(),
+                               [&rect](const QRect& area) { return area.intersects(rect); });
+        };
+    };
+    // Without a grab: announced as it maps.
+    const QRect first(100, 100, 200, 150);
+    mapBelow(first);
+    EXPECT_TRUE(dispatchUntil(shown(first)));
+
+    // During a grab: the events are handed out, the replies wait.
+    backdrop.changes.clear();
+    xcb_grab_server(o);
+    const QRect second(300, 200, 200, 150);
+    mapBelow(second);
+    std::atomic<bool> dispatched = false;
+    std::atomic<bool> released = false;
+    std::thread releaser([&] {
+        for (int i = 0; i < 200 && !dispatched; ++i) {
+            QThread::msleep(50);
+        }
+        released = true;
+        xcb_ungrab_server(o);
+        xcb_flush(o);
+    });
+    // The map's events reach this connection while the grab holds.
+    QThread::msleep(200);
+    for (int i = 0; i < 5; ++i) {
+        client->dispatchPendingEvents();
+        QThread::msleep(20);
+    }
+    const bool dispatchedDuringGrab = !released;
+    const bool shownDuringGrab = shown(second)();
+    dispatched = true;
+    releaser.join();
+    EXPECT_TRUE(dispatchedDuringGrab) << "handing out the events waited for the grab";
+    EXPECT_FALSE(shownDuringGrab);
+
+    // Released: the replies come, and the window is announced.
+    EXPECT_TRUE(dispatchUntil(shown(second)));
+    behind.removeWatcher(&backdrop);
 }
 
 TEST_F(X11ServerTest, HotKeyTakenByAnotherClientFailsWithBadAccess) {

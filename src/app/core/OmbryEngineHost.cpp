@@ -9,6 +9,7 @@
 #include "platform/SettingsStore.h"
 #include "tracking/FrontWindowLocator.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -19,7 +20,23 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <unistd.h>
+
+struct OmbryEngineHost::StatusCopy {
+    std::optional<QString> read() const {
+        // Copied under the lock: the main thread may replace it meanwhile.
+        const std::lock_guard<std::mutex> lock(mutex);
+        return text;
+    }
+    void write(const QString& value) {
+        const std::lock_guard<std::mutex> lock(mutex);
+        text = value;
+    }
+    mutable std::mutex mutex;
+    /// Nothing until the engine exists: the main thread answers until then.
+    std::optional<QString> text;
+};
 
 namespace {
 
@@ -103,8 +120,13 @@ std::optional<int> OmbryEngineHost::start() {
         backend_.reset();
         return 1;
     }
+    statusCopy_ = std::make_shared<StatusCopy>();
     channel_ = std::make_unique<OmbryInstanceChannel>();
-    if (!channel_->listen([this](const QString& command) { return answer(command); }, &error)) {
+    const auto quickAnswer = [copy = statusCopy_](const QString& command) {
+        return command == QLatin1String("status") ? copy->read() : std::optional<QString>();
+    };
+    if (!channel_->listen([this](const QString& command) { return answer(command); }, &error,
+                          quickAnswer)) {
         // Lost a race with another start: hand over to it.
         if (OmbryInstanceChannel::send(QStringLiteral("activate"), nullptr, 3000)) {
             shutdown();
@@ -137,6 +159,15 @@ std::optional<int> OmbryEngineHost::start() {
             controller_->setSetupProblem(backend_->setupProblem());
         }
     });
+    // Brought up to date whenever the event loop is about to sleep, so that
+    // the copy says what the engine shows once it has finished the turn
+    // (a caller that sees `paused` may act on what pausing did), and after
+    // every command carried out here (see answer()).
+    updateStatusCopy();
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, controller_.get(),
+                         [this] { updateStatusCopy(); });
+    }
     // After the launch has finished: on the next turn of the event loop,
     // unless the caller starts it before.
     QTimer::singleShot(0, QCoreApplication::instance(), [this]() { startEngine(); });
@@ -237,6 +268,9 @@ void OmbryEngineHost::shutdown() {
     if (controller_ && OmbryController::sharedIfInstalled() == controller_.get()) {
         OmbryController::setShared(nullptr);
     }
+    if (statusCopy_) {
+        statusCopy_->write(QStringLiteral("error: not running\n"));
+    }
     controller_.reset();
     channel_.reset();
     signalNotifier_.reset();
@@ -268,7 +302,23 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
     return text;
 }
 
+void OmbryEngineHost::updateStatusCopy() {
+    if (!controller_ || !statusCopy_) {
+        return;
+    }
+    statusCopy_->write(statusText(
+        *controller_, backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
+        backend_ ? backend_->setupProblem() : std::nullopt));
+}
+
 QString OmbryEngineHost::answer(const QString& command) {
+    const QString text = carryOut(command);
+    // A status asked right after this answer says what the command did.
+    updateStatusCopy();
+    return text;
+}
+
+QString OmbryEngineHost::carryOut(const QString& command) {
     if (!controller_) {
         return QStringLiteral("error: not running\n");
     }

@@ -124,11 +124,22 @@ private:
     static void atExit();
     /// Runs the settled handler unless it ran already.
     void settle();
+    /// Brings the status copy up to what the engine shows now (main thread).
+    void updateStatusCopy();
+    /// Carries out one command of the instance channel; answer() returns
+    /// what this does, with the status copy brought up to date after it.
+    QString carryOut(const QString& command);
+
+    /// The status answer as the main thread last saw it: read by the
+    /// channel's own thread, so that `status` is answered however long the
+    /// main thread waits (on the window server, say).
+    struct StatusCopy;
 
     BackendFactory factory_;
     std::unique_ptr<OmbryPlatformBackend> backend_;
     std::shared_ptr<SettingsStore> store_;
     std::unique_ptr<OmbryController> controller_;
+    std::shared_ptr<StatusCopy> statusCopy_;
     std::unique_ptr<OmbryInstanceChannel> channel_;
     std::unique_ptr<QSocketNotifier> signalNotifier_;
     std::function<void()> showMenu_;

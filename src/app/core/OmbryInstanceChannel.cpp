@@ -4,29 +4,27 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMetaObject>
+#include <QObject>
 #include <QRegularExpression>
-#include <QSocketNotifier>
 #include <QSysInfo>
-#include <QTimer>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <poll.h>
+#include <sys/eventfd.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 #include <vector>
-
-struct OmbryInstanceChannel::Client {
-    int fd = -1;
-    QByteArray buffer;
-    std::chrono::steady_clock::time_point deadline;
-    std::unique_ptr<QSocketNotifier> notifier;
-};
 
 namespace {
 
@@ -172,8 +170,235 @@ std::optional<QByteArray> readAnswer(int fd, int timeoutMs, QString* error) {
 
 } // namespace
 
-OmbryInstanceChannel::OmbryInstanceChannel()
-    : clients_(std::make_unique<std::map<int, std::unique_ptr<Client>>>()) {}
+// The serving side, on its own thread: accepts, reads command lines, keeps
+// the deadlines, and writes the answers, whichever thread made them.
+struct OmbryInstanceChannel::Server {
+    struct Client {
+        QByteArray buffer;
+        std::chrono::steady_clock::time_point deadline;
+        /// Handed to the main thread; its answer comes back through answers.
+        bool waiting = false;
+    };
+
+    ~Server() {
+        if (wakeFd >= 0) {
+            ::close(wakeFd);
+        }
+    }
+
+    void run();
+    void accept();
+    void read(int fd);
+    void drop(int fd);
+    void dropExpired();
+    /// Any thread: the answer for fd (nothing: close without one).
+    void deliver(int fd, std::optional<QByteArray> answer);
+    void stop();
+
+    int listenFd = -1;
+    int wakeFd = -1;
+    QuickHandler quick;
+    std::function<void(int fd, const QString& command)> forward;
+    std::map<int, Client> clients;
+    std::atomic<std::size_t> count{0};
+    std::mutex mutex;
+    std::vector<std::pair<int, std::optional<QByteArray>>> answers;
+    bool stopping = false;
+    std::thread thread;
+};
+
+namespace {
+
+// A client that gave up waiting (it closed, not only its sending side) was
+// told its command got no answer: it is not carried out behind its back.
+bool hungUp(int fd) {
+    pollfd hangup{fd, 0, 0};
+    return ::poll(&hangup, 1, 0) > 0 && (hangup.revents & (POLLHUP | POLLERR)) != 0;
+}
+
+void writeAnswer(int fd, const QByteArray& answer) {
+    // Answers are short; a blocking write with a bound keeps this simple.
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    timeval timeout{2, 0};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    qsizetype written = 0;
+    while (written < answer.size()) {
+        const ssize_t w = ::send(fd, answer.constData() + written,
+                                 static_cast<size_t>(answer.size() - written), MSG_NOSIGNAL);
+        if (w <= 0) {
+            break;
+        }
+        written += w;
+    }
+}
+
+} // namespace
+
+void OmbryInstanceChannel::Server::deliver(int fd, std::optional<QByteArray> answer) {
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        answers.emplace_back(fd, std::move(answer));
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd, &one, sizeof one);
+}
+
+void OmbryInstanceChannel::Server::stop() {
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        stopping = true;
+    }
+    const std::uint64_t one = 1;
+    [[maybe_unused]] const ssize_t n = ::write(wakeFd, &one, sizeof one);
+    if (thread.joinable()) {
+        thread.join();
+    }
+    while (!clients.empty()) {
+        drop(clients.begin()->first);
+    }
+}
+
+void OmbryInstanceChannel::Server::run() {
+    std::vector<pollfd> fds;
+    for (;;) {
+        std::vector<std::pair<int, std::optional<QByteArray>>> ready;
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            if (stopping) {
+                return;
+            }
+            ready.swap(answers);
+        }
+        for (const auto& [fd, answer] : ready) {
+            if (answer) {
+                writeAnswer(fd, *answer);
+            }
+            drop(fd);
+        }
+        dropExpired();
+
+        fds.clear();
+        fds.push_back({wakeFd, POLLIN, 0});
+        // Full: the rest wait in the socket's queue until a slot frees.
+        const bool accepting = clients.size() < kMaxClients;
+        if (accepting) {
+            fds.push_back({listenFd, POLLIN, 0});
+        }
+        const auto now = std::chrono::steady_clock::now();
+        std::optional<std::chrono::steady_clock::time_point> next;
+        for (const auto& [fd, client] : clients) {
+            if (client.waiting) {
+                continue;
+            }
+            fds.push_back({fd, POLLIN, 0});
+            if (!next || client.deadline < *next) {
+                next = client.deadline;
+            }
+        }
+        int timeout = -1;
+        if (next) {
+            timeout = static_cast<int>(std::max<long long>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(*next - now).count() + 1));
+        }
+        if (::poll(fds.data(), fds.size(), timeout) <= 0) {
+            continue;
+        }
+        std::size_t i = 0;
+        if ((fds[i++].revents & POLLIN) != 0) {
+            std::uint64_t wakes = 0;
+            [[maybe_unused]] const ssize_t n = ::read(wakeFd, &wakes, sizeof wakes);
+        }
+        if (accepting && (fds[i++].revents & POLLIN) != 0) {
+            accept();
+        }
+        for (; i < fds.size(); ++i) {
+            if (fds[i].revents != 0) {
+                read(fds[i].fd);
+            }
+        }
+    }
+}
+
+void OmbryInstanceChannel::Server::accept() {
+    while (clients.size() < kMaxClients) {
+        const int fd = ::accept4(listenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            return;
+        }
+        if (!peerIsSameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        Client& client = clients[fd];
+        client.deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(kClientDeadlineMs);
+        count = clients.size();
+    }
+}
+
+void OmbryInstanceChannel::Server::dropExpired() {
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<int> expired;
+    for (const auto& [fd, client] : clients) {
+        // A command being answered is no longer the client's silence.
+        if (!client.waiting && client.deadline <= now) {
+            expired.push_back(fd);
+        }
+    }
+    for (int fd : expired) {
+        drop(fd);
+    }
+}
+
+void OmbryInstanceChannel::Server::drop(int fd) {
+    if (clients.erase(fd) > 0) {
+        ::close(fd);
+        count = clients.size();
+    }
+}
+
+void OmbryInstanceChannel::Server::read(int fd) {
+    auto it = clients.find(fd);
+    if (it == clients.end()) {
+        return;
+    }
+    Client& client = it->second;
+    char buffer[512];
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
+        return;
+    }
+    if (n > 0) {
+        client.buffer.append(buffer, n);
+    }
+    const qsizetype newline = client.buffer.indexOf('\n');
+    const bool complete = newline >= 0 || n <= 0;
+    if (client.buffer.size() > kMaxCommandLength && newline < 0) {
+        drop(fd);
+        return;
+    }
+    if (!complete) {
+        return;
+    }
+    if (n < 0 || hungUp(fd)) {
+        drop(fd);
+        return;
+    }
+    const QString command =
+        QString::fromUtf8(newline >= 0 ? client.buffer.left(newline) : client.buffer).trimmed();
+    if (quick) {
+        if (const std::optional<QString> answer = quick(command)) {
+            writeAnswer(fd, answer->toUtf8());
+            drop(fd);
+            return;
+        }
+    }
+    client.waiting = true;
+    forward(fd, command);
+}
+
+OmbryInstanceChannel::OmbryInstanceChannel() = default;
 
 OmbryInstanceChannel::~OmbryInstanceChannel() {
     close();
@@ -262,7 +487,7 @@ std::optional<QString> OmbryInstanceChannel::send(const QString& command, QStrin
     return QString::fromUtf8(*answer);
 }
 
-bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
+bool OmbryInstanceChannel::listen(Handler handler, QString* error, QuickHandler quick) {
     close();
     const QString path = socketPath(QString(), error);
     sockaddr_un address{};
@@ -312,23 +537,58 @@ bool OmbryInstanceChannel::listen(Handler handler, QString* error) {
         ::close(fd);
         return false;
     }
+    const int wake = ::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK);
+    if (wake < 0) {
+        if (error != nullptr) {
+            *error = errnoText();
+        }
+        ::close(fd);
+        ::unlink(address.sun_path);
+        return false;
+    }
     listenFd_ = fd;
     path_ = path;
-    handler_ = std::move(handler);
-    notifier_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    QObject::connect(notifier_.get(), &QSocketNotifier::activated, [this]() { accept(); });
-    deadlineTimer_ = std::make_unique<QTimer>();
-    deadlineTimer_->setInterval(kClientDeadlineMs / 4);
-    QObject::connect(deadlineTimer_.get(), &QTimer::timeout, [this]() { dropExpiredClients(); });
+    context_ = std::make_unique<QObject>();
+    server_ = std::make_shared<Server>();
+    server_->listenFd = fd;
+    server_->wakeFd = wake;
+    server_->quick = std::move(quick);
+    // Commands without a quick answer run on this thread, in its event loop;
+    // a channel closed meanwhile takes its context with it, and the tasks
+    // still queued with it.
+    QObject* context = context_.get();
+    std::weak_ptr<Server> weak = server_;
+    server_->forward = [context, weak, handler = std::move(handler)](int client,
+                                                                     const QString& command) {
+        QMetaObject::invokeMethod(
+            context,
+            [weak, handler, client, command]() {
+                const std::shared_ptr<Server> server = weak.lock();
+                if (!server) {
+                    return;
+                }
+                std::optional<QByteArray> answer;
+                if (!hungUp(client)) {
+                    answer = handler ? handler(command).toUtf8() : QByteArray();
+                }
+                server->deliver(client, std::move(answer));
+            },
+            Qt::QueuedConnection);
+    };
+    server_->thread = std::thread([server = server_.get()]() { server->run(); });
     return true;
 }
 
+std::size_t OmbryInstanceChannel::clientCount() const {
+    return server_ ? server_->count.load() : 0;
+}
+
 void OmbryInstanceChannel::close() {
-    while (!clients_->empty()) {
-        dropClient(clients_->begin()->first);
+    if (server_) {
+        server_->stop();
     }
-    deadlineTimer_.reset();
-    notifier_.reset();
+    context_.reset();
+    server_.reset();
     if (listenFd_ >= 0) {
         ::close(listenFd_);
         listenFd_ = -1;
@@ -340,121 +600,4 @@ void OmbryInstanceChannel::removeSocketFile() {
     if (listenFd_ >= 0) {
         ::unlink(QFile::encodeName(path_).constData());
     }
-}
-
-void OmbryInstanceChannel::accept() {
-    dropExpiredClients();
-    for (;;) {
-        if (clients_->size() >= kMaxClients) {
-            // Full: the rest wait in the socket's queue until a slot frees.
-            notifier_->setEnabled(false);
-            return;
-        }
-        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
-        if (fd < 0) {
-            return;
-        }
-        if (!peerIsSameUser(fd)) {
-            ::close(fd);
-            continue;
-        }
-        auto client = std::make_unique<Client>();
-        client->fd = fd;
-        client->deadline =
-            std::chrono::steady_clock::now() + std::chrono::milliseconds(kClientDeadlineMs);
-        client->notifier = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        QObject::connect(client->notifier.get(), &QSocketNotifier::activated,
-                         [this, fd]() { readClient(fd); });
-        (*clients_)[fd] = std::move(client);
-        if (deadlineTimer_ && !deadlineTimer_->isActive()) {
-            deadlineTimer_->start();
-        }
-    }
-}
-
-void OmbryInstanceChannel::dropExpiredClients() {
-    const auto now = std::chrono::steady_clock::now();
-    std::vector<int> expired;
-    for (const auto& [fd, client] : *clients_) {
-        if (client->deadline <= now) {
-            expired.push_back(fd);
-        }
-    }
-    for (int fd : expired) {
-        dropClient(fd);
-    }
-    if (clients_->empty() && deadlineTimer_) {
-        deadlineTimer_->stop();
-    }
-}
-
-void OmbryInstanceChannel::resumeAccepting() {
-    if (notifier_ && !notifier_->isEnabled() && clients_->size() < kMaxClients) {
-        // Level-triggered: a queued connection makes it fire at once.
-        notifier_->setEnabled(true);
-    }
-}
-
-void OmbryInstanceChannel::dropClient(int fd) {
-    auto it = clients_->find(fd);
-    if (it == clients_->end()) {
-        return;
-    }
-    it->second->notifier->setEnabled(false);
-    // The notifier may be the one calling us: delete it later.
-    it->second->notifier.release()->deleteLater();
-    ::close(fd);
-    clients_->erase(it);
-    resumeAccepting();
-}
-
-void OmbryInstanceChannel::readClient(int fd) {
-    auto it = clients_->find(fd);
-    if (it == clients_->end()) {
-        return;
-    }
-    Client& client = *it->second;
-    char buffer[512];
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
-    if (n < 0 && (errno == EAGAIN || errno == EINTR)) {
-        return;
-    }
-    if (n > 0) {
-        client.buffer.append(buffer, n);
-    }
-    const qsizetype newline = client.buffer.indexOf('\n');
-    const bool complete = newline >= 0 || n == 0;
-    if (client.buffer.size() > kMaxCommandLength && newline < 0) {
-        dropClient(fd);
-        return;
-    }
-    if (!complete) {
-        return;
-    }
-    // A client that gave up waiting (it closed, not only its sending side)
-    // was told its command got no answer: it is not carried out behind its
-    // back.
-    pollfd hangup{fd, 0, 0};
-    if (::poll(&hangup, 1, 0) > 0 && (hangup.revents & (POLLHUP | POLLERR)) != 0) {
-        dropClient(fd);
-        return;
-    }
-    const QString command =
-        QString::fromUtf8(newline >= 0 ? client.buffer.left(newline) : client.buffer).trimmed();
-    const QByteArray answer = handler_ ? handler_(command).toUtf8() : QByteArray();
-    // Answers are short; a blocking write with a bound keeps this simple.
-    const int flags = ::fcntl(fd, F_GETFL);
-    ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    timeval timeout{2, 0};
-    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    qsizetype written = 0;
-    while (written < answer.size()) {
-        const ssize_t w = ::send(fd, answer.constData() + written,
-                                 static_cast<size_t>(answer.size() - written), MSG_NOSIGNAL);
-        if (w <= 0) {
-            break;
-        }
-        written += w;
-    }
-    dropClient(fd);
 }

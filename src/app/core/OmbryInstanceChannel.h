@@ -14,8 +14,7 @@
 #include <memory>
 #include <optional>
 
-class QSocketNotifier;
-class QTimer;
+class QObject;
 
 class OmbryInstanceChannel {
 public:
@@ -60,10 +59,19 @@ public:
     static std::optional<QString> send(const QString& command, QString* error = nullptr,
                                        int timeoutMs = 10000, SendFailure* failure = nullptr);
 
+    /// Answers a command on the channel's own thread, or nothing to hand it
+    /// to the main thread's Handler. Called from that thread only, so it
+    /// must read nothing the main thread changes without a lock.
+    using QuickHandler = std::function<std::optional<QString>(const QString& command)>;
+
     /// Starts serving at socketPath(); a stale socket left by a dead instance
     /// is replaced. False, with the reason in error, when another instance
-    /// listens or the socket cannot be made. Needs a Qt event loop.
-    bool listen(Handler handler, QString* error = nullptr);
+    /// listens or the socket cannot be made. Connections are accepted and
+    /// read on a thread of the channel's own, so a busy main thread never
+    /// delays a command quick answers; every other command runs handler on
+    /// the thread that called listen() (which needs a Qt event loop), and
+    /// its answer is sent from the channel's thread.
+    bool listen(Handler handler, QString* error = nullptr, QuickHandler quick = {});
 
     /// Stops serving and removes the socket.
     void close();
@@ -89,22 +97,12 @@ public:
     static constexpr int kClientDeadlineMs = 2000;
 
     /// Connections open now (for tests).
-    std::size_t clientCount() const { return clients_->size(); }
+    std::size_t clientCount() const;
 
 private:
-    struct Client;
-    void accept();
-    void readClient(int fd);
-    void dropClient(int fd);
-    /// Accepts again once a slot is free.
-    void resumeAccepting();
-    /// Closes every client whose deadline has passed.
-    void dropExpiredClients();
-
+    struct Server;
     int listenFd_ = -1;
     QString path_;
-    Handler handler_;
-    std::unique_ptr<QSocketNotifier> notifier_;
-    std::unique_ptr<std::map<int, std::unique_ptr<Client>>> clients_;
-    std::unique_ptr<QTimer> deadlineTimer_;
+    std::unique_ptr<QObject> context_;
+    std::shared_ptr<Server> server_;
 };

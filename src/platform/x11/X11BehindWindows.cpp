@@ -1,5 +1,7 @@
 #include "platform/x11/X11BehindWindows.h"
 
+#include <xcb/xcbext.h>
+
 #include "platform/x11/X11Connection.h"
 
 #include <xcb/composite.h>
@@ -125,6 +127,7 @@ void X11BehindWindows::start() {
     active_ = true;
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
+    turnHandlerKey_ = connection_.addTurnHandler([this] { finishPendingMaps(); });
     // Hear every change among the root's children, keeping what others on
     // this connection selected on the root.
     xcb_get_window_attributes_reply_t* rootAttributes = xcb_get_window_attributes_reply(
@@ -153,7 +156,9 @@ void X11BehindWindows::stop() {
     active_ = false;
     xcb_connection_t* c = connection_.get();
     connection_.removeEventHandler(handlerKey_);
+    connection_.removeEventHandler(turnHandlerKey_);
     handlerKey_ = 0;
+    turnHandlerKey_ = 0;
     for (Entry& entry : stack_) {
         release(entry, false);
     }
@@ -213,28 +218,84 @@ void X11BehindWindows::trackAll() {
     }
 }
 
+void X11BehindWindows::takeAttributes(Entry& entry, xcb_get_window_attributes_reply_t* a) {
+    entry.attributes.reset();
+    if (a != nullptr) {
+        entry.inputOutput = a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
+        entry.visual = a->visual;
+        if (!entry.viewableFromEvents) {
+            entry.viewable = a->map_state == XCB_MAP_STATE_VIEWABLE;
+        }
+    } else {
+        entry.inputOutput = false; // gone already
+    }
+    std::free(a);
+}
+
+void X11BehindWindows::takeGeometry(Entry& entry, xcb_get_geometry_reply_t* g) {
+    entry.geometry.reset();
+    if (g != nullptr) {
+        entry.rect = outerRect(g->x, g->y, g->width, g->height, g->border_width);
+    }
+    std::free(g);
+}
+
 void X11BehindWindows::resolve(Entry& entry) {
     xcb_connection_t* c = connection_.get();
     if (entry.attributes) {
-        xcb_get_window_attributes_reply_t* a =
-            xcb_get_window_attributes_reply(c, *entry.attributes, nullptr);
-        entry.attributes.reset();
-        if (a != nullptr) {
-            entry.inputOutput = a->_class == XCB_WINDOW_CLASS_INPUT_OUTPUT;
-            entry.visual = a->visual;
-            entry.viewable = a->map_state == XCB_MAP_STATE_VIEWABLE;
-        } else {
-            entry.inputOutput = false; // gone already
-        }
-        std::free(a);
+        takeAttributes(entry, xcb_get_window_attributes_reply(c, *entry.attributes, nullptr));
     }
     if (entry.geometry) {
-        xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, *entry.geometry, nullptr);
-        entry.geometry.reset();
-        if (g != nullptr) {
-            entry.rect = outerRect(g->x, g->y, g->width, g->height, g->border_width);
+        takeGeometry(entry, xcb_get_geometry_reply(c, *entry.geometry, nullptr));
+    }
+}
+
+bool X11BehindWindows::tryResolve(Entry& entry) {
+    // A window manager that grabs the server for every window another
+    // client maps holds the replies back: nobody waits for them here.
+    xcb_connection_t* c = connection_.get();
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (entry.attributes && xcb_poll_for_reply(c, entry.attributes->sequence, &reply, &error)) {
+        std::free(error);
+        takeAttributes(entry, static_cast<xcb_get_window_attributes_reply_t*>(reply));
+    }
+    reply = nullptr;
+    error = nullptr;
+    if (entry.geometry && xcb_poll_for_reply(c, entry.geometry->sequence, &reply, &error)) {
+        std::free(error);
+        takeGeometry(entry, static_cast<xcb_get_geometry_reply_t*>(reply));
+    }
+    return !entry.attributes && !entry.geometry;
+}
+
+void X11BehindWindows::finishPendingMaps() {
+    // Replies come in the order of their requests: once one has not come,
+    // no later one has, and asking would only read the socket again.
+    std::optional<unsigned int> unanswered;
+    const auto later = [](unsigned int a, unsigned int b) { return static_cast<int>(a - b) >= 0; };
+    for (Entry& entry : stack_) {
+        if (!entry.mapPending) {
+            continue;
         }
-        std::free(g);
+        const std::optional<unsigned int> first =
+            entry.attributes ? std::optional<unsigned int>(entry.attributes->sequence)
+            : entry.geometry ? std::optional<unsigned int>(entry.geometry->sequence)
+                             : std::nullopt;
+        if (first && unanswered && later(*first, *unanswered)) {
+            continue;
+        }
+        if (!tryResolve(entry)) {
+            if (first && (!unanswered || !later(*first, *unanswered))) {
+                unanswered = first;
+            }
+            continue;
+        }
+        entry.mapPending = false;
+        track(entry);
+        if (entry.viewable && matters(entry)) {
+            changed(entry.rect);
+        }
     }
 }
 
@@ -364,9 +425,17 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
     case XCB_MAP_NOTIFY: {
         const auto* e = reinterpret_cast<const xcb_map_notify_event_t*>(event);
         if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
-            resolve(*entry);
             entry->viewable = true;
+            entry->viewableFromEvents = true;
             entry->stale = true; // a new pixmap with every map
+            if (!tryResolve(*entry)) {
+                // Its requests must reach the server for the replies to come
+                // (nothing here waits for them).
+                entry->mapPending = true;
+                connection_.flush();
+                return;
+            }
+            entry->mapPending = false;
             track(*entry);
             if (matters(*entry)) {
                 changed(entry->rect);
@@ -379,6 +448,7 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         if (Entry* entry = e->event == root ? find(e->window) : nullptr) {
             const bool mattered = entry->viewable && matters(*entry);
             entry->viewable = false;
+            entry->viewableFromEvents = true;
             // The server keeps a named pixmap alive as long as we hold it.
             dropPicture(*entry);
             const QRect ghost = std::exchange(entry->ghost, QRect());
@@ -657,9 +727,10 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
         if (entry.id == top) {
             break;
         }
-        resolve(entry);
-        if (!entry.viewable || !entry.inputOutput || isWatcherTopLevel(entry.id) ||
-            !entry.rect.intersects(rootClip) || !ensurePicture(entry)) {
+        // A window whose replies have not arrived is drawn once they have.
+        if (!tryResolve(entry) || !entry.viewable || !entry.inputOutput ||
+            isWatcherTopLevel(entry.id) || !entry.rect.intersects(rootClip) ||
+            !ensurePicture(entry)) {
             continue;
         }
         const QRect part = entry.rect.intersected(rootClip);
@@ -702,8 +773,8 @@ QList<QRect> X11BehindWindows::composeScreen(xcb_render_picture_t target, const 
         if (!above && !isWatcherTopLevel(entry.id)) {
             continue;
         }
-        resolve(entry);
-        if (!entry.viewable || !entry.inputOutput || !entry.rect.intersects(rootClip)) {
+        if (!tryResolve(entry) || !entry.viewable || !entry.inputOutput ||
+            !entry.rect.intersects(rootClip)) {
             continue;
         }
         covered.append(entry.rect.intersected(rootClip).translated(-area.topLeft()));

@@ -104,6 +104,11 @@ private:
         /// Attributes requested and not read yet.
         std::optional<xcb_get_window_attributes_cookie_t> attributes;
         std::optional<xcb_get_geometry_cookie_t> geometry;
+        /// Mapped or unmapped since the attributes were asked for: the
+        /// events, not the reply, say whether it is viewable.
+        bool viewableFromEvents = false;
+        /// Mapped before its replies arrived: tracked and shown once they do.
+        bool mapPending = false;
         xcb_damage_damage_t damage = 0;
         bool damageArmed = false;
         xcb_pixmap_t pixmap = XCB_PIXMAP_NONE;
@@ -126,7 +131,15 @@ private:
     void append(xcb_window_t id, const QRect& rect, bool viewable);
     void remove(xcb_window_t id);
     void restack(xcb_window_t id, xcb_window_t sibling, bool onTop);
+    /// Takes the entry's outstanding replies, waiting for them.
     void resolve(Entry& entry);
+    /// Takes those that arrived; whether none is outstanding now.
+    bool tryResolve(Entry& entry);
+    void takeAttributes(Entry& entry, xcb_get_window_attributes_reply_t* reply);
+    void takeGeometry(Entry& entry, xcb_get_geometry_reply_t* reply);
+    /// Finishes the maps whose replies arrived since (after every turn of
+    /// the event loop that read the connection).
+    void finishPendingMaps();
     void track(Entry& entry);
     /// Resolves and tracks every window in the stack.
     void trackAll();
@@ -152,6 +165,7 @@ private:
     std::vector<Entry> stack_;
     std::map<xcb_window_t, xcb_window_t> topLevels_;
     int handlerKey_ = 0;
+    int turnHandlerKey_ = 0;
     int damageEventBase_ = -1;
     bool active_ = false;
     bool redirectAutomatically_ = false;

@@ -83,8 +83,15 @@ int X11Connection::addEventHandler(EventHandler handler) {
     return key;
 }
 
+int X11Connection::addTurnHandler(std::function<void()> handler) {
+    const int key = nextHandlerKey_++;
+    turnHandlers_[key] = std::move(handler);
+    return key;
+}
+
 void X11Connection::removeEventHandler(int key) {
     handlers_.erase(key);
+    turnHandlers_.erase(key);
 }
 
 void X11Connection::dispatchPendingEvents() {
@@ -113,6 +120,17 @@ void X11Connection::dispatchEvents(bool readSocket) {
             break;
         }
         dispatchOne(event);
+    }
+    std::vector<int> keys;
+    keys.reserve(turnHandlers_.size());
+    for (const auto& [key, handler] : turnHandlers_) {
+        keys.push_back(key);
+    }
+    for (int key : keys) {
+        if (auto it = turnHandlers_.find(key); it != turnHandlers_.end()) {
+            const std::function<void()> handler = it->second;
+            handler();
+        }
     }
     checkLost();
 }

@@ -51,6 +51,10 @@ public:
 
     /// Registers a handler for every event; returns its key for removal.
     int addEventHandler(EventHandler handler);
+    /// Registers a handler called after every turn that read the socket or
+    /// handed out events (where replies that arrived meanwhile are taken
+    /// without waiting); removed with removeEventHandler.
+    int addTurnHandler(std::function<void()> handler);
     void removeEventHandler(int key);
 
     /// Reads and dispatches every queued event now.
@@ -81,6 +85,7 @@ private:
     void dispatchOne(xcb_generic_event_t* event);
 
     std::map<int, EventHandler> handlers_;
+    std::map<int, std::function<void()>> turnHandlers_;
     /// Events read by waitForEvent, delivered first by the next dispatch.
     std::vector<xcb_generic_event_t*> deferred_;
     int nextHandlerKey_ = 1;

@@ -14,6 +14,7 @@
 #include "platform/x11/X11WindowList.h"
 #include "platform/x11/X11Workspace.h"
 
+#include <QPointer>
 #include <QSocketNotifier>
 
 #include <cstdlib>
@@ -49,16 +50,21 @@ void X11Desktop::startEvents(std::function<void()> onLost) {
     // The query connection receives the change events the window list
     // selects; when the list is not asked for a while (at rest the monitor
     // sleeps), they are absorbed here, which announces them, instead of
-    // piling up in the server.
+    // piling up in the server. On the window list's worker: the main thread
+    // never waits for the connection while the worker reads on it. The
+    // notifier sleeps until they are taken.
     queryNotifier_ =
         std::make_unique<QSocketNotifier>(query_->fileDescriptor(), QSocketNotifier::Read);
     QObject::connect(queryNotifier_.get(), &QSocketNotifier::activated, queryNotifier_.get(),
                      [this]() {
-                         const auto absorbOnRelease = query_->lease();
-                         if (absorbOnRelease->hasError()) {
+                         queryNotifier_->setEnabled(false);
+                         QPointer<QSocketNotifier> notifier(queryNotifier_.get());
+                         windowList_->absorbEvents([notifier](bool working) {
                              // A closed socket stays readable: stop listening.
-                             queryNotifier_->setEnabled(false);
-                         }
+                             if (notifier && working) {
+                                 notifier->setEnabled(true);
+                             }
+                         });
                      });
 }
 

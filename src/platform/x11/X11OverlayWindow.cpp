@@ -1,5 +1,7 @@
 #include "platform/x11/X11OverlayWindow.h"
+
 #include "platform/x11/X11RootMessage.h"
+#include <xcb/xcbext.h>
 
 #include "platform/desktop/LayerPainter.h"
 #include "platform/x11/X11Connection.h"
@@ -348,6 +350,10 @@ void X11OverlayWindow::close() {
     orderOut();
     closed_ = true;
     repaintTask_.cancel();
+    if (frameFence_) {
+        xcb_discard_reply(connection_.get(), *frameFence_);
+        frameFence_.reset();
+    }
     if (handlerKey_ != 0) {
         connection_.removeEventHandler(handlerKey_);
         handlerKey_ = 0;
@@ -491,11 +497,34 @@ void X11OverlayWindow::updateBoundingShape() {
                          static_cast<uint32_t>(rects.size()), rects.data());
 }
 
+bool X11OverlayWindow::lastFrameTaken() {
+    if (!frameFence_) {
+        return true;
+    }
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(connection_.get(), *frameFence_, &reply, &error) == 0) {
+        return false;
+    }
+    std::free(reply);
+    std::free(error);
+    frameFence_.reset();
+    return true;
+}
+
 void X11OverlayWindow::repaint() {
     if (closed_) {
         return;
     }
     xcb_connection_t* c = connection_.get();
+    // The server has not taken the last repaint yet (another client holds
+    // it, as a window manager grabbing it for every window of a flood does):
+    // this one waits for a later turn, so that repaints never pile up in the
+    // socket until a write blocks the main thread.
+    if (!lastFrameTaken()) {
+        repaintTask_.request();
+        return;
+    }
     const QRect painted = renderer_->paint(
         style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
         [this](xcb_render_picture_t target, const QRect& clip) { composeBehind(target, clip); },
@@ -505,6 +534,7 @@ void X11OverlayWindow::repaint() {
         xcb_clear_area(c, 0, window_, static_cast<int16_t>(painted.x()),
                        static_cast<int16_t>(painted.y()), static_cast<uint16_t>(painted.width()),
                        static_cast<uint16_t>(painted.height()));
+        frameFence_ = xcb_get_input_focus(c).sequence;
     }
     connection_.flush();
 }

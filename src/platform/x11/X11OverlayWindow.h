@@ -81,6 +81,8 @@ private:
     /// Paints what dirty_ says; repaintAll() paints everything now.
     void repaint();
     void repaintAll();
+    /// Whether the server has taken the last repaint (never waits).
+    bool lastFrameTaken();
     /// Puts what lies behind into the glass's target within clip (window
     /// coordinates).
     void composeBehind(xcb_render_picture_t target, const QRect& clip);
@@ -130,6 +132,9 @@ private:
     /// When it was sent, and the repaint that ends the screen copy's hold.
     OmbryTime mappedAt_ = kOmbryDistantPast;
     OmbryTaskId holdTask_ = 0;
+    /// A request sent after the last repaint, whose reply says the server
+    /// has taken that repaint; the next waits for it.
+    std::optional<unsigned int> frameFence_;
     /// The glass's picture of what lies behind was copied from the screen
     /// before the window showed, and still holds.
     bool behindFromScreen_ = false;

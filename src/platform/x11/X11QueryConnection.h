@@ -14,6 +14,7 @@
 
 #include <QtGlobal>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -25,7 +26,10 @@ public:
     /// Holds the connection for one caller; absorbs events on release.
     class Lease {
     public:
-        explicit Lease(X11QueryConnection& owner) : owner_(owner), lock_(owner.mutex_) {}
+        explicit Lease(X11QueryConnection& owner)
+            : owner_(owner), lock_((++owner.waiting_, owner.mutex_)) {
+            --owner_.waiting_;
+        }
         ~Lease() { owner_.absorbEvents(); }
         Lease(const Lease&) = delete;
         Lease& operator=(const Lease&) = delete;
@@ -52,6 +56,11 @@ public:
 
     Lease lease() { return Lease(*this); }
 
+    /// How many callers wait for a lease now: a worker that reads round
+    /// after round gives way to them before its next round (a mutex alone
+    /// lets it take the connection back at once, again and again).
+    int waitingCallers() const { return waiting_.load(); }
+
     /// The connection's socket: readable when events wait to be absorbed
     /// (a lease taken and released absorbs them).
     int fileDescriptor() const;
@@ -69,4 +78,5 @@ private:
     X11WindowSnapshot snapshot_;
     std::function<void()> changeCallback_;
     std::mutex mutex_;
+    std::atomic<int> waiting_{0};
 };

@@ -13,13 +13,22 @@
 // only moves is read by nobody: its row follows its frame's events. Every
 // window is read again at least every five seconds, which catches up with
 // window managers that move a client without telling anyone.
+//
+// With a scheduler, a worker of the list's own catches up with every change
+// the query connection hears of (the same read as above) and keeps a copy of
+// the facts it found; the change is announced once the copy holds it. Calls
+// with announcedChangesOnly answer from that copy without taking the query
+// connection, so a main thread that asks never waits behind a window manager
+// that grabs the server, however long the worker does.
 
+#include "platform/OmbrySerialQueue.h"
 #include "platform/WindowListPort.h"
 #include "platform/x11/X11WindowFacts.h"
 #include "platform/x11/X11WindowQuery.h"
 #include "platform/x11/X11WindowSnapshot.h"
 
 #include <chrono>
+#include <functional>
 #include <memory>
 
 class SchedulerPort;
@@ -69,6 +78,15 @@ public:
     /// How many times the window manager's lists were read (statistics).
     quint64 listReadCount() const;
 
+    /// Takes the events waiting on the query connection on the worker
+    /// (which announces what they changed), then calls done on the
+    /// scheduler's thread. Without a scheduler, at once on this thread.
+    /// done learns whether the connection still works.
+    void absorbEvents(std::function<void(bool working)> done);
+
+    /// Blocks until the worker has done what it was asked so far (tests).
+    bool waitForWorker(std::chrono::milliseconds timeout) const;
+
 private:
     /// The rows of windows (front to back; nothing where a window has no
     /// facts).
@@ -77,10 +95,13 @@ private:
                                    Options options) const;
 
     X11QueryConnection& connection_;
+    const X11Atoms* atoms_ = nullptr;
     const X11SharedState& state_;
     SchedulerPort* scheduler_;
 
     /// Shared with the query connection's callback and the tasks it posts.
     struct Announcer;
     std::shared_ptr<Announcer> announcer_;
+    /// Last: joined first.
+    std::unique_ptr<OmbrySerialQueue> worker_;
 };

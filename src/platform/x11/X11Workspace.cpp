@@ -10,28 +10,121 @@
 #include <QProcess>
 #include <QSet>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstring>
 #include <unistd.h>
+#include <utility>
 
 X11Workspace::X11Workspace(X11Connection& connection, X11QueryConnection& query,
                            X11SharedState& state, SchedulerPort& scheduler)
     : connection_(connection), query_(query), state_(state), scheduler_(scheduler),
       entries_(XdgDesktopEntries::environmentDataFolders(),
                XdgDesktopEntries::environmentLocale()) {
-    reloadTask_ = std::make_unique<OmbryCoalescedTask>(scheduler_, kReloadInterval, [this] {
-        reload();
-        readActiveWindow(true);
-    });
+    reader_ = std::make_unique<OmbrySerialQueue>(QStringLiteral("com.ulvenor.ombry.workspace"));
+    reloadTask_ = std::make_unique<OmbryCoalescedTask>(scheduler_, kReloadInterval,
+                                                       [this] { requestRead(true, true); });
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
-    reload();
-    readActiveWindow(false);
+    // Start-up waits for the first answer: the engine asks for the front
+    // application right after.
+    apply(read(query_, true, true), false);
 }
 
 X11Workspace::~X11Workspace() {
     connection_.removeEventHandler(handlerKey_);
+    // Joined before the members its reads use go.
+    reader_.reset();
+}
+
+void X11Workspace::reload() {
+    apply(read(query_, true, false), false);
+}
+
+void X11Workspace::requestRead(bool list, bool active) {
+    {
+        const std::lock_guard<std::mutex> lock(readsMutex_);
+        listWanted_ = listWanted_ || list;
+        activeWanted_ = activeWanted_ || active;
+        if (reading_) {
+            return;
+        }
+        reading_ = true;
+    }
+    reader_->async([this] { runReads(); });
+}
+
+void X11Workspace::runReads() {
+    for (;;) {
+        bool list = false;
+        bool active = false;
+        {
+            const std::lock_guard<std::mutex> lock(readsMutex_);
+            list = std::exchange(listWanted_, false);
+            active = std::exchange(activeWanted_, false);
+            if (!list && !active) {
+                reading_ = false;
+                return;
+            }
+        }
+        Reading reading = read(query_, list, active);
+        std::weak_ptr<int> alive = alive_;
+        scheduler_.post([this, alive, reading = std::move(reading)] {
+            if (alive.lock()) {
+                apply(reading, true);
+            }
+        });
+    }
+}
+
+bool X11Workspace::waitForReads(std::chrono::milliseconds timeout) {
+    return reader_->waitUntilIdle(timeout);
+}
+
+X11Workspace::Reading X11Workspace::read(X11QueryConnection& query, bool list, bool active) {
+    Reading reading;
+    auto x = query.lease();
+    xcb_connection_t* c = x->get();
+    const X11Atoms& atoms = x->atoms();
+    if (list) {
+        const QList<xcb_window_t> clients =
+            X11WindowQuery::windowListProperty(c, x->root(), atoms[X11Atom::_NET_CLIENT_LIST])
+                .value_or(QList<xcb_window_t>());
+        QList<X11WindowFacts> facts;
+        if (X11WindowSnapshot* snapshot = x.caughtUpSnapshot()) {
+            facts = snapshot->windows(*x, clients);
+        }
+        reading.clients = std::move(facts);
+    }
+    if (active) {
+        const xcb_window_t window =
+            X11WindowQuery::cardinal(c, x->root(), atoms[X11Atom::_NET_ACTIVE_WINDOW],
+                                     XCB_ATOM_WINDOW)
+                .value_or(XCB_WINDOW_NONE);
+        reading.activeWindow = window;
+        const bool listed =
+            reading.clients && std::any_of(reading.clients->cbegin(), reading.clients->cend(),
+                                           [window](const X11WindowFacts& f) {
+                                               return f.window == window && f.exists && f.pid;
+                                           });
+        if (window != XCB_WINDOW_NONE && !listed) {
+            if (const std::optional<quint32> raw = X11WindowQuery::cardinal(
+                    c, window, atoms[X11Atom::_NET_WM_PID], XCB_ATOM_CARDINAL)) {
+                reading.activePid = X11PropertyValues::processId(&*raw, 32, 1);
+            }
+        }
+    }
+    return reading;
+}
+
+void X11Workspace::apply(const Reading& reading, bool announceActive) {
+    if (reading.clients) {
+        applyClients(*reading.clients);
+    }
+    if (reading.activeWindow) {
+        applyActiveWindow(*reading.activeWindow, reading.activePid, announceActive);
+    }
 }
 
 bool X11Workspace::processExists(qint32 pid) {
@@ -81,20 +174,9 @@ OmbryRunningApplication X11Workspace::describe(qint32 pid, const QList<X11Window
     return app;
 }
 
-void X11Workspace::reload() {
+void X11Workspace::applyClients(const QList<X11WindowFacts>& facts) {
     ++reloads_;
-    xcb_connection_t* c = connection_.get();
     const X11Atoms& atoms = connection_.atoms();
-    const QList<xcb_window_t> clients =
-        X11WindowQuery::windowListProperty(c, connection_.root(), atoms[X11Atom::_NET_CLIENT_LIST])
-            .value_or(QList<xcb_window_t>());
-    QList<X11WindowFacts> facts;
-    {
-        auto x = query_.lease();
-        if (X11WindowSnapshot* snapshot = x.caughtUpSnapshot()) {
-            facts = snapshot->windows(*x, clients);
-        }
-    }
 
     QHash<qint32, QList<X11WindowFacts>> byPid;
     QList<qint32> seenOrder;
@@ -149,19 +231,14 @@ void X11Workspace::reload() {
     }
 }
 
-void X11Workspace::readActiveWindow(bool announce) {
-    const std::optional<quint32> active =
-        X11WindowQuery::cardinal(connection_.get(), connection_.root(),
-                                 connection_.atoms()[X11Atom::_NET_ACTIVE_WINDOW], XCB_ATOM_WINDOW);
-    const xcb_window_t window = active.value_or(XCB_WINDOW_NONE);
+void X11Workspace::applyActiveWindow(xcb_window_t window, std::optional<qint32> readPid,
+                                     bool announce) {
     std::optional<qint32> pid;
     if (window != XCB_WINDOW_NONE) {
         if (auto it = windowOwners_.constFind(window); it != windowOwners_.constEnd()) {
             pid = it.value();
-        } else if (const std::optional<quint32> raw = X11WindowQuery::cardinal(
-                       connection_.get(), window, connection_.atoms()[X11Atom::_NET_WM_PID],
-                       XCB_ATOM_CARDINAL)) {
-            pid = X11PropertyValues::processId(&*raw, 32, 1);
+        } else {
+            pid = readPid;
         }
     }
     activeWindow_ = window;
@@ -195,7 +272,7 @@ void X11Workspace::handleEvent(const xcb_generic_event_t* event) {
         // windows hundreds of times a second would hold the main thread.
         reloadTask_->request();
     } else if (property->atom == atoms[X11Atom::_NET_ACTIVE_WINDOW]) {
-        readActiveWindow(true);
+        requestRead(false, true);
     }
 }
 

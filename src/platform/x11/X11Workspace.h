@@ -4,17 +4,24 @@
 // windows (_NET_CLIENT_LIST); the front application owns the active window
 // (_NET_ACTIVE_WINDOW). Launch, termination and activation are learnt from
 // PropertyNotify on the root window; a changed client list is re-read at most
-// once per kReloadInterval however fast clients come and go. Identifiers come from the
+// once per kReloadInterval however fast clients come and go. The re-reads (the
+// client list, the active window, their windows' facts) run on a worker of
+// their own, over the query connection, and the main thread takes the result
+// when it arrives: a window manager that grabs the server for every window
+// another client floods it with delays the re-read, never the main thread.
+// Identifiers come from the
 // desktop-entry id a window names (_GTK_APPLICATION_ID, _KDE_NET_WM_DESKTOP_FILE), else WM_CLASS;
 // names from the desktop entry, else the window class.
 
 #include "platform/OmbryCoalescedTask.h"
+#include "platform/OmbrySerialQueue.h"
 #include "platform/WorkspacePort.h"
 #include "platform/desktop/XdgDesktopEntries.h"
 #include "platform/x11/X11WindowFacts.h"
 
 #include <QHash>
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -60,8 +67,18 @@ public:
     /// Sends _NET_ACTIVE_WINDOW for window (source: a pager, 2).
     void requestActivation(xcb_window_t window) const;
 
-    /// Re-reads the client list and the applications now.
+    /// Re-reads the client list and the applications now, on the calling
+    /// thread (start-up; tests).
     void reload();
+
+    /// Asks the worker to re-read the client list (list) and the active
+    /// window (active); the main thread takes what it read in a posted
+    /// task, announcing what changed. Requests made while a read runs are
+    /// served by one more read after it.
+    void requestRead(bool list, bool active);
+
+    /// Blocks until the reads asked for so far have run (tests).
+    bool waitForReads(std::chrono::milliseconds timeout);
 
     /// How many times the client list was read (statistics, tests).
     quint64 reloadCount() const { return reloads_; }
@@ -77,8 +94,21 @@ private:
         QList<xcb_window_t> windows;
     };
 
+    /// What one read found: nothing where it was not asked for.
+    struct Reading {
+        std::optional<QList<X11WindowFacts>> clients;
+        std::optional<xcb_window_t> activeWindow;
+        /// The active window's own _NET_WM_PID, read when no listed window
+        /// of the reading names it.
+        std::optional<qint32> activePid;
+    };
+    static Reading read(X11QueryConnection& query, bool list, bool active);
+    void apply(const Reading& reading, bool announceActive);
+    void applyClients(const QList<X11WindowFacts>& facts);
+    void applyActiveWindow(xcb_window_t window, std::optional<qint32> readPid, bool announce);
+    void runReads();
+
     void handleEvent(const xcb_generic_event_t* event);
-    void readActiveWindow(bool announce);
     static bool processExists(qint32 pid);
 
     X11Connection& connection_;
@@ -103,4 +133,14 @@ private:
 
     std::map<ObserverToken, std::pair<Event, std::function<void()>>> observers_;
     ObserverToken nextToken_ = 1;
+
+    /// What the worker is to read next; whether it runs (under readsMutex_).
+    std::mutex readsMutex_;
+    bool listWanted_ = false;
+    bool activeWanted_ = false;
+    bool reading_ = false;
+    /// Alive while this object is: tasks posted by the worker check it.
+    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
+    /// Last: stopped (and joined) first.
+    std::unique_ptr<OmbrySerialQueue> reader_;
 };
