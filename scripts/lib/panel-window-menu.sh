@@ -59,14 +59,15 @@ ombry_choose_window_menu_entry() {
 
 # The place (1: first) of window TARGET in the window menu, as the panel
 # lists the windows when it opens: the window manager's stacking list front
-# to back, without the windows of process OWN_PID (the application's) and
-# windows smaller than 160 × 110; empty when it is not there.
-ombry_window_menu_index() { # TARGET OWN_PID
-  local target=$(($1)) own="$2" id n=0 w h pid
+# to back, without the application's own windows (class ulvenor-ombry),
+# windows that name no process and windows smaller than 160 × 110; empty
+# (status 1) when it is not there.
+ombry_window_menu_index() { # TARGET
+  local target=$(($1)) id n=0 w h
   for id in $(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*# //; s/,/ /g' | tr ' ' '\n' | tac); do
     [ -n "$id" ] || continue
-    pid=$(xprop -id "$id" _NET_WM_PID 2>/dev/null | sed -n 's/.* = //p')
-    [ -n "$pid" ] && [ "$pid" != "$own" ] || continue
+    xprop -id "$id" _NET_WM_PID 2>/dev/null | grep -q ' = ' || continue
+    xprop -id "$id" WM_CLASS 2>/dev/null | grep -q '"ulvenor-ombry"' && continue
     eval "$(xdotool getwindowgeometry --shell "$id" | grep -E '^(WIDTH|HEIGHT)=' | sed 's/^WIDTH/w/; s/^HEIGHT/h/')"
     [ "$w" -ge 160 ] && [ "$h" -ge 110 ] || continue
     n=$((n + 1))
