@@ -2002,6 +2002,70 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     panel->close();
 }
 
+// The lock moves to another window: the glass is painted with the window it
+// leaves before the window manager puts that one behind the backdrop, so
+// that once covered, the glass there is already as it will stay, never the
+// glass without it.
+TEST_F(X11ServerTest, GlassHoldsTheWindowTheLockLeavesBeforeItGoesBehind) {
+    const uint32_t black = client->screen()->black_pixel;
+    const uint32_t white = client->screen()->white_pixel;
+    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
+    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    const xcb_window_t next = window(QRect(100, 100, 300, 300));
+    xcb_change_window_attributes(c, next, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, next, 0, 0, 0, 0);
+    const xcb_window_t left = window(QRect(700, 300, 300, 200));
+    xcb_change_window_attributes(c, left, XCB_CW_BACK_PIXEL, &white);
+    xcb_clear_area(c, 0, left, 0, 0, 0, 0);
+    sync();
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    const auto backdrop = static_cast<xcb_window_t>(panel->windowNumber());
+    panel->applyStyle(frostedStyle(0.5));
+    panel->orderBelow(left, OmbryOrderingMethod::restackBelow);
+    ASSERT_TRUE(becomesRedirected(desk));
+    auto settle = [&](int ms) {
+        sync();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        sync();
+    };
+    settle(600);
+    // Just left of the window the lock leaves, and over it.
+    const QRect beside(692, 330, 7, 140);
+    const QRect over(750, 350, 200, 100);
+    const QRect screen(0, 0, 1280, 1024);
+    const QImage locked = grab(c, root, screen);
+
+    panel->orderBelow(next, OmbryOrderingMethod::restackBelow);
+    // The window manager's part: the new window raised, the one the lock
+    // left put behind the backdrop; on screen before the backdrop hears of
+    // it.
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, next, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    const uint32_t below[] = {backdrop, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c, left, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+    sync();
+    const QImage atOnce = grab(c, root, screen);
+    settle(600);
+    const QImage settled = grab(c, root, screen);
+    EXPECT_GT(meanGrey(settled, beside), meanGrey(locked, beside) + 8)
+        << "the window the lock left is not in the glass";
+    EXPECT_NEAR(meanGrey(atOnce, beside), meanGrey(settled, beside), 2)
+        << "beside the window the lock left, the glass changed after it went behind";
+    EXPECT_NEAR(meanGrey(atOnce, over), meanGrey(settled, over), 2)
+        << "the backdrop covered the window the lock left with glass painted without it";
+    panel->close();
+}
+
 TEST_F(X11ServerTest, BackdropAsksForItsWindowManagerStateAgainBeforeEveryMap) {
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);

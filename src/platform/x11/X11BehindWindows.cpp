@@ -647,7 +647,7 @@ xcb_render_picture_t X11BehindWindows::rootBackground() {
 }
 
 void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t target,
-                               const QRect& area, const QRect& clip) {
+                               const QRect& area, const QRect& clip, xcb_window_t also) {
     xcb_connection_t* c = connection_.get();
     const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
     if (local.isEmpty()) {
@@ -659,9 +659,13 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
     } else {
         X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), local);
     }
+    const xcb_window_t alsoTop =
+        also != XCB_WINDOW_NONE ? topLevelOf(also) : xcb_window_t(XCB_WINDOW_NONE);
+    bool front = false;
     for (Entry& entry : stack_) {
-        if (startsFront(watcher, entry)) {
-            break;
+        front = front || startsFront(watcher, entry);
+        if (front && entry.id != alsoTop) {
+            continue;
         }
         resolve(entry);
         if (!entry.viewable || !entry.inputOutput || isWatcherTopLevel(entry.id) ||

@@ -94,8 +94,11 @@ public:
     /// target, whose origin is area's top-left (root coordinates), within
     /// clip (target coordinates). A watcher not yet in the stack sees
     /// everything below its front window.
+    /// With also (a window in front, about to go behind, as the window
+    /// the backdrop was ordered below until now): its top-level is painted
+    /// over the rest, as it will lie once behind.
     void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area,
-                 const QRect& clip);
+                 const QRect& clip, xcb_window_t also = XCB_WINDOW_NONE);
     /// What of watcher's area the windows in front of it cover (root
     /// coordinates): where what lies behind it is not on screen.
     QRegion inFront(const Watcher& watcher);

@@ -320,7 +320,20 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
     // Nothing here waits for the window manager: the coordinator reads the
     // stacking order a little later and judges the result from it.
     const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
+    const xcb_window_t before = anchor_;
     anchor_ = valid ? static_cast<xcb_window_t>(windowNumber) : xcb_window_t(XCB_WINDOW_NONE);
+    if (onScreen_ && watching_ && before != XCB_WINDOW_NONE && before != anchor_) {
+        // The lock moves: the window it leaves will go behind the backdrop
+        // as soon as the window manager has put the new one in front. Its
+        // glass is painted now, hidden under the window itself, so that
+        // when the backdrop covers it the glass is already as it will be.
+        // The window the lock moves to stays in the glass meanwhile; once
+        // raised it covers its own part, and the repaint that follows the
+        // restacking leaves it out.
+        leaving_ = before;
+        repaintAll();
+        leaving_ = XCB_WINDOW_NONE;
+    }
     placement_ = [this, valid, method]() {
         const xcb_window_t anchor = anchor_;
         if (valid && !glass_.windowManager->running()) {
@@ -582,7 +595,7 @@ void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& c
     // once it shows has them kept now, and their owners repaint what the
     // backdrop covered.
     behind.keepWindows(glass_.scheduler.now());
-    behind.compose(*this, target, rootRect_, clip);
+    behind.compose(*this, target, rootRect_, clip, leaving_);
 }
 
 void X11OverlayWindow::repaintAll() {

@@ -150,6 +150,9 @@ private:
     QRegion covered_;
     OmbryTime lastCoveredChange_ = kOmbryDistantPast;
     OmbryTaskId waitTask_ = 0;
+    /// While the glass is painted for a lock that moves: the window it
+    /// leaves, painted as if behind already.
+    xcb_window_t leaving_ = XCB_WINDOW_NONE;
     /// The window this one was last ordered below (none: on top).
     xcb_window_t anchor_ = XCB_WINDOW_NONE;
     bool closed_ = false;
