@@ -36,9 +36,10 @@ public:
         virtual xcb_window_t watchedWindow() const = 0;
         /// The area it covers, in root coordinates.
         virtual QRect watchedArea() const = 0;
-        /// The window it is ordered below (none: it goes on top): that
-        /// window's top-level and every window above it stand in front of
-        /// it even before the window manager has put it in its place.
+        /// The window it is about to be ordered below, while it is not in
+        /// the stack where it will stand (none: the stack says it all):
+        /// that window's top-level and every window above it stand in
+        /// front of it.
         virtual xcb_window_t frontWindow() const { return XCB_WINDOW_NONE; }
         /// What lies behind it changed within rootArea (root coordinates;
         /// a null rectangle: anywhere, as when the stacking changed).

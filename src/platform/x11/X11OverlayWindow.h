@@ -80,7 +80,12 @@ public:
 private:
     xcb_window_t watchedWindow() const override { return window_; }
     QRect watchedArea() const override { return rootRect_; }
-    xcb_window_t frontWindow() const override { return anchor_; }
+    /// Before it shows, the window it goes below; once shown, the
+    /// stacking order says what lies behind (a window the lock moves to
+    /// stays in the glass until the window manager raises it).
+    xcb_window_t frontWindow() const override {
+        return onScreen_ ? xcb_window_t(XCB_WINDOW_NONE) : anchor_;
+    }
     void behindChanged(const QRect& rootArea) override;
     /// Watches what lies behind exactly while the window shows and its
     /// glass needs it.
