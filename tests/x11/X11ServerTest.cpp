@@ -58,6 +58,68 @@ QImage grab(xcb_connection_t* c, xcb_window_t root, const QRect& rect);
 double meanGrey(const QImage& image, const QRect& area);
 double neighbourContrast(const QImage& image, const QRect& area);
 
+/// A window whose owner, on a connection and a thread of its own, paints
+/// it in one colour whenever it is exposed, as an application repaints what
+/// was covered. Its own background is black, so the server's clearing of an
+/// exposed part is not the owner's paint.
+class RepaintingWindow {
+public:
+    RepaintingWindow(const QRect& geometry, uint32_t colour) : c_(xcb_connect(nullptr, nullptr)) {
+        xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c_)).data;
+        window_ = xcb_generate_id(c_);
+        const uint32_t values[] = {screen->black_pixel, XCB_EVENT_MASK_EXPOSURE};
+        xcb_create_window(
+            c_, XCB_COPY_FROM_PARENT, window_, screen->root, static_cast<int16_t>(geometry.x()),
+            static_cast<int16_t>(geometry.y()), static_cast<uint16_t>(geometry.width()),
+            static_cast<uint16_t>(geometry.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+            XCB_COPY_FROM_PARENT, XCB_CW_BACK_PIXEL | XCB_CW_EVENT_MASK, values);
+        gc_ = xcb_generate_id(c_);
+        xcb_create_gc(c_, gc_, window_, XCB_GC_FOREGROUND, &colour);
+        xcb_map_window(c_, window_);
+        xcb_flush(c_);
+        owner_ = std::thread([this] { run(); });
+    }
+    ~RepaintingWindow() {
+        // A message to itself ends the owner's loop.
+        char buffer[32] = {};
+        auto* message = reinterpret_cast<xcb_client_message_event_t*>(buffer);
+        message->response_type = XCB_CLIENT_MESSAGE;
+        message->window = window_;
+        message->format = 32;
+        message->type = XCB_ATOM_NONE;
+        xcb_send_event(c_, 0, window_, XCB_EVENT_MASK_NO_EVENT, buffer);
+        xcb_flush(c_);
+        owner_.join();
+        xcb_disconnect(c_);
+    }
+    RepaintingWindow(const RepaintingWindow&) = delete;
+    RepaintingWindow& operator=(const RepaintingWindow&) = delete;
+
+private:
+    void run() {
+        while (xcb_generic_event_t* event = xcb_wait_for_event(c_)) {
+            const int type = event->response_type & 0x7f;
+            if (type == XCB_EXPOSE) {
+                const auto* expose = reinterpret_cast<const xcb_expose_event_t*>(event);
+                const xcb_rectangle_t part{static_cast<int16_t>(expose->x),
+                                           static_cast<int16_t>(expose->y), expose->width,
+                                           expose->height};
+                xcb_poly_fill_rectangle(c_, window_, gc_, 1, &part);
+                xcb_flush(c_);
+            }
+            std::free(event);
+            if (type == XCB_CLIENT_MESSAGE) {
+                return;
+            }
+        }
+    }
+
+    xcb_connection_t* c_;
+    xcb_window_t window_ = XCB_WINDOW_NONE;
+    xcb_gcontext_t gc_ = 0;
+    std::thread owner_;
+};
+
 class X11ServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -208,6 +270,28 @@ protected:
             QThread::msleep(20);
         }
         return false;
+    }
+
+    /// Runs the event loop until window maps (ten seconds at most) and
+    /// grabs rect of the screen at once, before the application runs
+    /// again: the first picture the backdrop shows.
+    QImage grabOnceMapped(xcb_window_t window, const QRect& rect) {
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            xcb_get_window_attributes_reply_t* attributes =
+                xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, window), nullptr);
+            const bool viewable =
+                attributes != nullptr && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (viewable) {
+                return grab(c, root, rect);
+            }
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        }
+        ADD_FAILURE() << "the window never mapped";
+        return QImage();
     }
 
     xcb_window_t window(QRect geometry) {
@@ -1882,12 +1966,11 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     xcb_free_pixmap(c, pattern);
 }
 
-// The backdrop shows without waiting for the server to redirect every
-// window: its first glass is a copy of the screen taken before it maps, and
-// that copy stays until the windows behind repaint what the redirection
-// exposed. A window whose owner never repaints (here: drawn once, with no
-// background for the server to paint) keeps showing in the glass, instead
-// of the backdrop's own pixels that the redirection finds on screen.
+// The windows behind are kept off screen before the backdrop maps, so what
+// the server keeps of them is what the screen showed, not the backdrop's own
+// pixels. A window whose owner never repaints (here: drawn once, with no
+// background for the server to paint) keeps showing in the glass, also
+// while the backdrop covers it, and the glass follows its next drawing.
 TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint) {
     const QRect patternRect(200, 200, 400, 200);
     const xcb_window_t behind = xcb_generate_id(c);
@@ -1955,13 +2038,12 @@ TEST_F(X11ServerTest, SnapshotGlassLeavesOutTheWindowInFront) {
         OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
     panel->applyStyle(frostedStyle(0.7));
     panel->orderBelow(locked, OmbryOrderingMethod::restackBelow);
-    sync();
     // A band just left of the locked window, within the blur's reach, and
     // one far from it.
     const QRect screen(0, 0, 1280, 1024);
     const QRect near(370, 320, 26, 160);
     const QRect far(100, 320, 26, 160);
-    const QImage copied = grab(c, root, screen);
+    const QImage copied = grabOnceMapped(static_cast<xcb_window_t>(panel->windowNumber()), screen);
     EXPECT_NEAR(meanGrey(copied, near), meanGrey(copied, far), 2)
         << "the locked window shows in the first glass";
     ASSERT_TRUE(becomesRedirected(desk));
@@ -1977,6 +2059,63 @@ TEST_F(X11ServerTest, SnapshotGlassLeavesOutTheWindowInFront) {
     EXPECT_NEAR(meanGrey(kept, near), meanGrey(kept, far), 2)
         << "the locked window shows in the glass of the windows behind";
     EXPECT_GT(meanGrey(kept, QRect(450, 350, 100, 100)), 250) << "the locked window is covered";
+    panel->close();
+}
+
+// Without a compositor the backdrop shows only once its glass is made of
+// what lies behind it: also of what the window in front covered, which
+// exists nowhere until its owner paints it again. Here a white window lies
+// wholly under a black locked one, over a black desktop, and its owner (on
+// a connection of its own, as an application) paints it only when exposed.
+// The first picture the backdrop shows is already the finished glass,
+// brightened around the locked window by the white one below it.
+TEST_F(X11ServerTest, FirstGlassShownIsMadeOfWhatTheWindowInFrontCovered) {
+    const uint32_t black = client->screen()->black_pixel;
+    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
+    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    const QRect lockedRect(400, 300, 300, 200);
+    sync(); // the desktop first, then the window below the locked one
+    RepaintingWindow under(lockedRect, client->screen()->white_pixel);
+    const xcb_window_t locked = window(lockedRect);
+    xcb_change_window_attributes(c, locked, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, locked, 0, 0, 0, 0);
+    sync();
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    ASSERT_EQ(overlays.glassSource(), OmbryGlassSource::snapshot);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    const auto backdrop = static_cast<xcb_window_t>(panel->windowNumber());
+    panel->applyStyle(frostedStyle(0.5));
+    panel->orderBelow(locked, OmbryOrderingMethod::restackBelow);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(overlays.placementPending({static_cast<qint64>(backdrop)}))
+        << "the backdrop mapped before what the locked window covered was read";
+    const QRect screen(0, 0, 1280, 1024);
+    // Bands just left of and above the locked window, well within the
+    // blur's reach, and one far from it.
+    const QRect left(392, 330, 7, 140);
+    const QRect above(430, 292, 240, 7);
+    const QRect far(100, 330, 7, 140);
+    const QImage first = grabOnceMapped(backdrop, screen);
+    EXPECT_FALSE(overlays.placementPending({static_cast<qint64>(backdrop)}));
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 1000) {
+        client->dispatchPendingEvents();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    sync();
+    const QImage settled = grab(c, root, screen);
+    for (const QRect& band : {left, above}) {
+        EXPECT_GT(meanGrey(settled, band), meanGrey(settled, far) + 8)
+            << "the window below the locked one is not in the glass around it";
+        EXPECT_NEAR(meanGrey(first, band), meanGrey(settled, band), 2)
+            << "the first glass shown was not yet the finished one";
+    }
+    EXPECT_LT(meanGrey(settled, QRect(450, 350, 100, 100)), 5) << "the locked window is covered";
     panel->close();
 }
 
@@ -2044,6 +2183,70 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     EXPECT_LT(meanGrey(grab(c, root, where), QRect(0, 0, 200, 200)),
               meanGrey(before, QRect(0, 0, 200, 200)) - 25)
         << "the window left its ghost in the glass";
+    panel->close();
+}
+
+// The lock moves to another window: the glass is painted with the window it
+// leaves before the window manager puts that one behind the backdrop, so
+// that once covered, the glass there is already as it will stay, never the
+// glass without it.
+TEST_F(X11ServerTest, GlassHoldsTheWindowTheLockLeavesBeforeItGoesBehind) {
+    const uint32_t black = client->screen()->black_pixel;
+    const uint32_t white = client->screen()->white_pixel;
+    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
+    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    const xcb_window_t next = window(QRect(100, 100, 300, 300));
+    xcb_change_window_attributes(c, next, XCB_CW_BACK_PIXEL, &black);
+    xcb_clear_area(c, 0, next, 0, 0, 0, 0);
+    const xcb_window_t left = window(QRect(700, 300, 300, 200));
+    xcb_change_window_attributes(c, left, XCB_CW_BACK_PIXEL, &white);
+    xcb_clear_area(c, 0, left, 0, 0, 0, 0);
+    sync();
+    QtScheduler scheduler;
+    X11OverlayWindows overlays(*client, state, scheduler);
+    std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
+        OverlayWindowKind::stationary, QRectF(0, 0, 1280, 1024), "ULVENOR_OMBRY_BACKDROP_0_0");
+    const auto backdrop = static_cast<xcb_window_t>(panel->windowNumber());
+    panel->applyStyle(frostedStyle(0.5));
+    panel->orderBelow(left, OmbryOrderingMethod::restackBelow);
+    ASSERT_TRUE(becomesRedirected(desk));
+    auto settle = [&](int ms) {
+        sync();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        sync();
+    };
+    settle(600);
+    // Just left of the window the lock leaves, and over it.
+    const QRect beside(692, 330, 7, 140);
+    const QRect over(750, 350, 200, 100);
+    const QRect screen(0, 0, 1280, 1024);
+    const QImage locked = grab(c, root, screen);
+
+    panel->orderBelow(next, OmbryOrderingMethod::restackBelow);
+    // The window manager's part: the new window raised, the one the lock
+    // left put behind the backdrop; on screen before the backdrop hears of
+    // it.
+    const uint32_t above = XCB_STACK_MODE_ABOVE;
+    xcb_configure_window(c, next, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+    const uint32_t below[] = {backdrop, XCB_STACK_MODE_BELOW};
+    xcb_configure_window(c, left, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
+    sync();
+    const QImage atOnce = grab(c, root, screen);
+    settle(600);
+    const QImage settled = grab(c, root, screen);
+    EXPECT_GT(meanGrey(settled, beside), meanGrey(locked, beside) + 8)
+        << "the window the lock left is not in the glass";
+    EXPECT_NEAR(meanGrey(atOnce, beside), meanGrey(settled, beside), 2)
+        << "beside the window the lock left, the glass changed after it went behind";
+    EXPECT_NEAR(meanGrey(atOnce, over), meanGrey(settled, over), 2)
+        << "the backdrop covered the window the lock left with glass painted without it";
     panel->close();
 }
 

@@ -82,11 +82,12 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
     changed();
 }
 
-void X11BehindWindows::keepWindows() {
+void X11BehindWindows::keepWindows(OmbryTime now) {
     if (!active_ || windowsKept()) {
         return;
     }
     redirect();
+    keptSince_ = now;
 }
 
 void X11BehindWindows::redirect() {
@@ -171,12 +172,11 @@ void X11BehindWindows::stop() {
     }
     const uint32_t restored = savedRootMask_ | keptRootMask_;
     xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &restored);
-    for (xcb_render_picture_t* picture : {&rootPicture_, &screenPicture_}) {
-        if (*picture != 0) {
-            xcb_render_free_picture(c, *picture);
-            *picture = 0;
-        }
+    if (rootPicture_ != 0) {
+        xcb_render_free_picture(c, rootPicture_);
+        rootPicture_ = 0;
     }
+    keptSince_ = kOmbryDistantPast;
     if (rootPixmapCookie_) {
         xcb_discard_reply(c, rootPixmapCookie_->sequence);
         rootPixmapCookie_.reset();
@@ -583,10 +583,9 @@ bool X11BehindWindows::matters(const Entry& entry) {
         return false;
     }
     for (const Watcher* watcher : watchers_) {
-        const xcb_window_t top = topLevelOf(watcher->watchedWindow());
         for (const Entry& other : stack_) {
-            if (other.id == top) {
-                break; // entry was not below this watcher
+            if (startsFront(*watcher, other)) {
+                break; // entry was not behind this watcher
             }
             if (&other == &entry) {
                 if (entry.rect.intersects(watcher->watchedArea())) {
@@ -597,6 +596,14 @@ bool X11BehindWindows::matters(const Entry& entry) {
         }
     }
     return false;
+}
+
+bool X11BehindWindows::startsFront(const Watcher& watcher, const Entry& entry) {
+    if (entry.id == topLevelOf(watcher.watchedWindow())) {
+        return true;
+    }
+    const xcb_window_t front = watcher.frontWindow();
+    return front != XCB_WINDOW_NONE && entry.id == topLevelOf(front);
 }
 
 void X11BehindWindows::changed(const QRect& rootArea) {
@@ -710,7 +717,7 @@ xcb_render_picture_t X11BehindWindows::rootBackground() {
 }
 
 void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t target,
-                               const QRect& area, const QRect& clip) {
+                               const QRect& area, const QRect& clip, xcb_window_t also) {
     xcb_connection_t* c = connection_.get();
     const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
     if (local.isEmpty()) {
@@ -722,10 +729,13 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
     } else {
         X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), local);
     }
-    const xcb_window_t top = topLevelOf(watcher.watchedWindow());
+    const xcb_window_t alsoTop =
+        also != XCB_WINDOW_NONE ? topLevelOf(also) : xcb_window_t(XCB_WINDOW_NONE);
+    bool front = false;
     for (Entry& entry : stack_) {
-        if (entry.id == top) {
-            break;
+        front = front || startsFront(watcher, entry);
+        if (front && entry.id != alsoTop) {
+            continue;
         }
         // A window whose replies have not arrived is drawn once they have.
         if (!tryResolve(entry) || !entry.viewable || !entry.inputOutput ||
@@ -743,51 +753,19 @@ void X11BehindWindows::compose(const Watcher& watcher, xcb_render_picture_t targ
     }
 }
 
-QList<QRect> X11BehindWindows::composeScreen(xcb_render_picture_t target, const QRect& area,
-                                             const QRect& clip, xcb_window_t inFront) {
-    xcb_connection_t* c = connection_.get();
-    const QRect local = clip.intersected(QRect(QPoint(0, 0), area.size()));
-    const xcb_render_pictformat_t format = formats_.forVisual(connection_.screen()->root_visual);
-    QList<QRect> covered;
-    if (local.isEmpty() || format == 0) {
-        return covered;
-    }
-    if (screenPicture_ == 0) {
-        screenPicture_ = xcb_generate_id(c);
-        const uint32_t includeInferiors = XCB_SUBWINDOW_MODE_INCLUDE_INFERIORS;
-        xcb_render_create_picture(c, screenPicture_, connection_.root(), format,
-                                  XCB_RENDER_CP_SUBWINDOW_MODE, &includeInferiors);
-    }
-    const QRect rootClip = local.translated(area.topLeft());
-    copyFromRoot(c, screenPicture_, target, rootClip, local);
-    // What stands in front must not shine through its own glass (a white
-    // window would brighten the blur around it): its place gets the
-    // background until the windows below it can be read.
-    xcb_window_t front = XCB_WINDOW_NONE;
-    if (inFront != XCB_WINDOW_NONE) {
-        front = topLevelOf(inFront);
-    }
-    bool above = false;
+QRegion X11BehindWindows::inFront(const Watcher& watcher) {
+    const QRect area = watcher.watchedArea();
+    const xcb_window_t own = topLevelOf(watcher.watchedWindow());
+    QRegion covered;
+    bool front = false;
     for (Entry& entry : stack_) {
-        above = above || (front != XCB_WINDOW_NONE && entry.id == front);
-        if (!above && !isWatcherTopLevel(entry.id)) {
+        front = front || startsFront(watcher, entry);
+        if (!front || entry.id == own) {
             continue;
         }
-        if (!tryResolve(entry) || !entry.viewable || !entry.inputOutput ||
-            !entry.rect.intersects(rootClip)) {
-            continue;
-        }
-        covered.append(entry.rect.intersected(rootClip).translated(-area.topLeft()));
-    }
-    if (covered.isEmpty()) {
-        return covered;
-    }
-    const xcb_render_picture_t background = rootBackground();
-    for (const QRect& part : covered) {
-        if (background != 0) {
-            copyFromRoot(c, background, target, part.translated(area.topLeft()), part);
-        } else {
-            X11Render::fill(c, XCB_RENDER_PICT_OP_SRC, target, QColor(0, 0, 0), part);
+        // A window whose replies have not come yet covers nothing so far.
+        if (tryResolve(entry) && entry.viewable && entry.inputOutput) {
+            covered += entry.rect & area;
         }
     }
     return covered;

@@ -11,13 +11,14 @@
 // not re-armed: such a window wakes us once, not at its frame rate, until
 // the stacking changes.
 
+#include "platform/OmbryTime.h"
 #include "platform/x11/X11RenderFormats.h"
 
 #include <xcb/damage.h>
 #include <xcb/xcb.h>
 
-#include <QList>
 #include <QRect>
+#include <QRegion>
 
 #include <map>
 #include <optional>
@@ -35,6 +36,11 @@ public:
         virtual xcb_window_t watchedWindow() const = 0;
         /// The area it covers, in root coordinates.
         virtual QRect watchedArea() const = 0;
+        /// The window it is about to be ordered below, while it is not in
+        /// the stack where it will stand (none: the stack says it all):
+        /// that window's top-level and every window above it stand in
+        /// front of it.
+        virtual xcb_window_t frontWindow() const { return XCB_WINDOW_NONE; }
         /// What lies behind it changed within rootArea (root coordinates;
         /// a null rectangle: anywhere, as when the stacking changed).
         /// Called from event dispatch on the main thread; repaint later,
@@ -54,9 +60,10 @@ public:
     /// Without a compositor window contents exist only on screen: while
     /// this is on and someone watches, every top-level window is redirected
     /// automatically, so the server keeps them (and paints them as before).
-    /// The redirection waits for keepWindows(): it costs the server about
-    /// half a millisecond per window, which a backdrop about to show should
-    /// not wait for.
+    /// The redirection waits for keepWindows(), which a backdrop calls just
+    /// before it shows: the server copies into each window's pixmap what the
+    /// screen shows of it, and exposes the rest, which the window's owner
+    /// paints in its own time.
     /// Off (a compositor runs), the windows are redirected automatically as
     /// soon as someone watches, on top of the compositor's redirection: a
     /// compositor that announced itself but has not redirected the windows
@@ -67,10 +74,15 @@ public:
     /// Whether compose() can read every window's contents: a compositor
     /// keeps them, or keepWindows() was called since someone watches.
     bool windowsKept() const { return !redirectAutomatically_ || redirected_; }
-    /// Has the server keep every top-level window's contents from now on.
-    /// Each window it redirects is exposed where it was covered, so its
-    /// owner's repaint reports damage like any other change.
-    void keepWindows();
+    /// Has the server keep every top-level window's contents from now on
+    /// (now: the scheduler's time, remembered as keptSince()). Each window
+    /// it redirects is exposed where it was covered, so its owner's repaint
+    /// reports damage like any other change.
+    void keepWindows(OmbryTime now);
+    /// When keepWindows() last redirected the windows (the distant past when
+    /// a compositor keeps them): until their owners have repainted what was
+    /// covered, only what the screen showed of them is right.
+    OmbryTime keptSince() const { return keptSince_; }
 
     void addWatcher(Watcher* watcher);
     /// Root events another user of the connection selected (with
@@ -78,21 +90,19 @@ public:
     void keepRootEvents(uint32_t mask) { keptRootMask_ |= mask; }
     void removeWatcher(Watcher* watcher);
 
-    /// Paints the desktop background and every viewable window below
-    /// watcher's top-level into target, whose origin is area's top-left
-    /// (root coordinates), within clip (target coordinates). A watcher not
-    /// yet in the stack sees everything.
+    /// Paints the desktop background and every viewable window behind
+    /// watcher (below its top-level and below its front window's) into
+    /// target, whose origin is area's top-left (root coordinates), within
+    /// clip (target coordinates). A watcher not yet in the stack sees
+    /// everything below its front window.
+    /// With also (a window in front, about to go behind, as the window
+    /// the backdrop was ordered below until now): its top-level is painted
+    /// over the rest, as it will lie once behind.
     void compose(const Watcher& watcher, xcb_render_picture_t target, const QRect& area,
-                 const QRect& clip);
-    /// Copies what the screen shows within area into target, as compose():
-    /// what lies behind a watcher that is not on screen yet, except where
-    /// windows stand that will stay in front of it: the top-level of
-    /// inFront (the window it goes below; none: nothing) and every window
-    /// above that, and every watcher's. There the desktop's background is
-    /// painted instead, and those parts (target coordinates, within clip)
-    /// are returned, for compose() to fill once the windows are kept.
-    QList<QRect> composeScreen(xcb_render_picture_t target, const QRect& area, const QRect& clip,
-                               xcb_window_t inFront = XCB_WINDOW_NONE);
+                 const QRect& clip, xcb_window_t also = XCB_WINDOW_NONE);
+    /// What of watcher's area the windows in front of it cover (root
+    /// coordinates): where what lies behind it is not on screen.
+    QRegion inFront(const Watcher& watcher);
 
 private:
     struct Entry {
@@ -150,8 +160,11 @@ private:
     /// The child of the root that holds window (itself or its WM frame).
     xcb_window_t topLevelOf(xcb_window_t window);
     bool isWatcherTopLevel(xcb_window_t window);
-    /// Whether entry lies below some watcher and overlaps its area.
+    /// Whether entry lies behind some watcher and overlaps its area.
     bool matters(const Entry& entry);
+    /// Whether entry stands where watcher's front begins: its top-level or
+    /// its front window's, whichever is lower.
+    bool startsFront(const Watcher& watcher, const Entry& entry);
     /// Tells every watcher; a null area means anywhere.
     void changed(const QRect& rootArea = QRect());
     void rearmAll();
@@ -170,6 +183,7 @@ private:
     bool active_ = false;
     bool redirectAutomatically_ = false;
     bool redirected_ = false;
+    OmbryTime keptSince_ = kOmbryDistantPast;
     uint32_t savedRootMask_ = 0;
     uint32_t keptRootMask_ = 0;
     xcb_atom_t rootPixmapAtom_ = XCB_ATOM_NONE;
@@ -177,6 +191,4 @@ private:
     std::optional<xcb_get_property_cookie_t> rootPixmapCookie_;
     xcb_pixmap_t rootPixmap_ = XCB_PIXMAP_NONE;
     xcb_render_picture_t rootPicture_ = 0;
-    /// The root window itself, children included, for composeScreen().
-    xcb_render_picture_t screenPicture_ = 0;
 };

@@ -36,11 +36,14 @@ constexpr double kGlassWholeShare = 0.25;
 // so it is blurred once, and the switch's own requests are not queued
 // behind a blur on the server.
 constexpr double kGlassSettle = 1.0 / 60;
-// Redirecting the windows behind keeps the server busy for a while (a tenth
-// of a second with two hundred windows), and the window manager framing and
-// stacking a backdrop just mapped would wait for it: the screen copy, which
-// still shows what is behind, is kept at least this long after the map.
-constexpr double kScreenCopyHold = 0.3;
+// Without a compositor, the windows behind a backdrop about to show are
+// redirected first, and whatever stands in front (the locked window, the
+// windows above it) covered parts of them that their owners paint only now:
+// the backdrop shows once no such part has changed for this long, so that
+// its first glass is already made of them, and at the latest this long
+// after the redirection (an owner that never repaints).
+constexpr double kCoveredRepaintQuiet = 0.05;
+constexpr double kCoveredRepaintWait = 0.3;
 
 xcb_visualid_t argbVisual(xcb_screen_t* screen) {
     for (auto depths = xcb_screen_allowed_depths_iterator(screen); depths.rem > 0;
@@ -209,13 +212,70 @@ void X11OverlayWindow::setManagedState() {
                 &allDesktops);
 }
 
-void X11OverlayWindow::map() {
-    if (closed_ || mapped_) {
+void X11OverlayWindow::place() {
+    if (closed_) {
         return;
     }
-    mapped_ = true;
+    if (!mapped_) {
+        mapped_ = true;
+        updateWatching();
+        waitForCoveredParts();
+    }
+    if (waitingSince_ != kOmbryDistantPast) {
+        return; // placed once the glass is ready
+    }
+    if (const std::function<void()> placement = std::exchange(placement_, {})) {
+        placement();
+    }
+    connection_.flush();
+}
+
+void X11OverlayWindow::waitForCoveredParts() {
+    if (!watching_) {
+        return; // the glass needs nothing of what lies behind
+    }
+    X11BehindWindows& behind = *glass_.behind;
+    const OmbryTime now = glass_.scheduler.now();
+    behind.keepWindows(now);
+    if (now - behind.keptSince() >= kCoveredRepaintWait) {
+        return; // kept long since, or by a compositor: complete
+    }
+    covered_ = behind.inFront(*this);
+    if (covered_.isEmpty()) {
+        return; // the screen showed every part of them
+    }
+    waitingSince_ = now;
+    lastCoveredChange_ = now;
+    waitTask_ =
+        glass_.scheduler.postDelayed(kCoveredRepaintQuiet, [this]() { checkCoveredParts(); });
+}
+
+void X11OverlayWindow::checkCoveredParts() {
+    waitTask_ = 0;
+    const OmbryTime now = glass_.scheduler.now();
+    const double quiet = kCoveredRepaintQuiet - (now - lastCoveredChange_);
+    const double left = kCoveredRepaintWait - (now - glass_.behind->keptSince());
+    if (quiet > 0 && left > 0) {
+        waitTask_ =
+            glass_.scheduler.postDelayed(std::min(quiet, left), [this]() { checkCoveredParts(); });
+        return;
+    }
+    stopWaiting();
+    place();
+}
+
+void X11OverlayWindow::stopWaiting() {
+    glass_.scheduler.cancel(waitTask_);
+    waitTask_ = 0;
+    waitingSince_ = kOmbryDistantPast;
+    covered_ = QRegion();
+}
+
+void X11OverlayWindow::map() {
+    if (onScreen_) {
+        return;
+    }
     // Painted before it shows, so it never flashes an empty sheet.
-    updateWatching();
     repaintAll();
     // A window manager removes _NET_WM_STATE and _NET_WM_DESKTOP from a
     // withdrawn window; without them again the next map would bring the
@@ -223,10 +283,6 @@ void X11OverlayWindow::map() {
     setManagedState();
     xcb_map_window(connection_.get(), window_);
     onScreen_ = true;
-    mappedAt_ = glass_.scheduler.now();
-    // The hold ends with a repaint from the windows themselves even when
-    // nothing behind changes meanwhile.
-    holdScreenCopy();
 }
 
 void X11OverlayWindow::sendRestack(xcb_window_t window, xcb_window_t sibling, uint32_t detail) {
@@ -266,24 +322,37 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
     // Nothing here waits for the window manager: the coordinator reads the
     // stacking order a little later and judges the result from it.
     const bool valid = windowNumber > 0 && windowNumber <= 0xFFFFFFFFll;
-    anchor_ = XCB_WINDOW_NONE;
-    if (valid) {
-        anchor_ = static_cast<xcb_window_t>(windowNumber);
+    const xcb_window_t before = anchor_;
+    anchor_ = valid ? static_cast<xcb_window_t>(windowNumber) : xcb_window_t(XCB_WINDOW_NONE);
+    if (onScreen_ && watching_ && before != XCB_WINDOW_NONE && before != anchor_) {
+        // The lock moves: the window it leaves will go behind the backdrop
+        // as soon as the window manager has put the new one in front. Its
+        // glass is painted now, hidden under the window itself, so that
+        // when the backdrop covers it the glass is already as it will be.
+        // The window the lock moves to stays in the glass meanwhile; once
+        // raised it covers its own part, and the repaint that follows the
+        // restacking leaves it out.
+        leaving_ = before;
+        repaintAll();
+        leaving_ = XCB_WINDOW_NONE;
     }
-    if (valid && !glass_.windowManager->running()) {
-        // Nobody manages the stack (the window manager died): the request
-        // goes to the server itself, before the window shows, so the
-        // backdrop never covers everything. Both are the root's children.
-        const uint32_t values[] = {static_cast<uint32_t>(windowNumber), XCB_STACK_MODE_BELOW};
-        xcb_configure_window(connection_.get(), window_,
-                             XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+    placement_ = [this, valid, method]() {
+        const xcb_window_t anchor = anchor_;
+        if (valid && !glass_.windowManager->running()) {
+            // Nobody manages the stack (the window manager died): the
+            // request goes to the server itself, before the window shows,
+            // so the backdrop never covers everything. Both are the root's
+            // children.
+            const uint32_t values[] = {anchor, XCB_STACK_MODE_BELOW};
+            xcb_configure_window(connection_.get(), window_,
+                                 XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, values);
+            map();
+            return;
+        }
         map();
-        connection_.flush();
-        return;
-    }
-    map();
-    if (valid) {
-        const auto anchor = static_cast<xcb_window_t>(windowNumber);
+        if (!valid) {
+            return;
+        }
         switch (method) {
         case OmbryOrderingMethod::restackBelow:
             sendRestack(window_, anchor, kRestackBelow);
@@ -300,8 +369,8 @@ void X11OverlayWindow::orderBelow(qint64 windowNumber, OmbryOrderingMethod metho
             sendActivate(anchor);
             break;
         }
-    }
-    connection_.flush();
+    };
+    place();
 }
 
 void X11OverlayWindow::orderFrontRegardless() {
@@ -309,25 +378,30 @@ void X11OverlayWindow::orderFrontRegardless() {
         return;
     }
     anchor_ = XCB_WINDOW_NONE;
-    map();
-    // A compatibility window's place in the stack is kept by the factory
-    // (X11OverlayWindows); a stationary one asks to go on top.
-    if (kind_ == OverlayWindowKind::stationary) {
-        sendRestack(window_, XCB_WINDOW_NONE, kRestackAbove);
-    }
-    connection_.flush();
+    placement_ = [this]() {
+        map();
+        // A compatibility window's place in the stack is kept by the
+        // factory (X11OverlayWindows); a stationary one asks to go on top.
+        if (kind_ == OverlayWindowKind::stationary) {
+            sendRestack(window_, XCB_WINDOW_NONE, kRestackAbove);
+        }
+    };
+    place();
 }
 
 void X11OverlayWindow::orderOut() {
     if (closed_ || !mapped_) {
         return;
     }
-    xcb_unmap_window(connection_.get(), window_);
     mapped_ = false;
-    onScreen_ = false;
-    glass_.scheduler.cancel(holdTask_);
-    holdTask_ = 0;
+    placement_ = nullptr;
+    stopWaiting();
     updateWatching();
+    if (!onScreen_) {
+        return; // it was waiting for the windows behind: never shown
+    }
+    xcb_unmap_window(connection_.get(), window_);
+    onScreen_ = false;
     if (kind_ == OverlayWindowKind::stationary) {
         // ICCCM withdrawal: a synthetic UnmapNotify to the root. SendEvent
         // always carries 32 bytes; the event structure is shorter.
@@ -386,8 +460,14 @@ void X11OverlayWindow::applyStyle(const OmbryLayerStyle& style) {
         }
     }
     updateWatching();
+    if (!watching_ && waitingSince_ != kOmbryDistantPast) {
+        // Its glass no longer needs the windows behind: nothing to wait for.
+        stopWaiting();
+        place();
+        return;
+    }
     // A hidden window is painted when it shows.
-    if (mapped_) {
+    if (onScreen_) {
         repaintAll();
     }
 }
@@ -415,7 +495,7 @@ void X11OverlayWindow::setClearRegions(const QList<QRectF>& holes, double corner
         renderer_->setHoleCorners(roundedHoles, static_cast<int>(std::lround(radius)));
     // A hidden window is painted whole when it shows.
     for (const QRect& square : corners) {
-        if (mapped_ && style_) {
+        if (onScreen_ && style_) {
             repaintArea(square);
         }
     }
@@ -541,38 +621,11 @@ void X11OverlayWindow::repaint() {
 
 void X11OverlayWindow::composeBehind(xcb_render_picture_t target, const QRect& clip) {
     X11BehindWindows& behind = *glass_.behind;
-    if (behind.windowsKept()) {
-        behind.compose(*this, target, rootRect_, clip);
-        behindFromScreen_ = false;
-        return;
-    }
-    if (!onScreen_) {
-        // Not showing yet, so the screen shows what lies behind, but for the
-        // windows that stay in front: the first glass waits for no
-        // redirection.
-        screenFront_ = behind.composeScreen(target, rootRect_, clip, anchor_);
-        behindFromScreen_ = true;
-        return;
-    }
-    if (holdScreenCopy()) {
-        return;
-    }
-    // Shown: from now on only the windows' own contents tell what is
-    // behind. A screen copy is kept until their owners repaint what the
-    // redirection exposed (each repaint reports damage, which composes that
-    // part again); composing them now would show their bare backgrounds.
-    behind.keepWindows();
-    if (!behindFromScreen_) {
-        behind.compose(*this, target, rootRect_, clip);
-    } else {
-        // Where windows in front hid the screen, what lies below them is
-        // read now: the background at once, the windows as they repaint.
-        for (const QRect& part : std::as_const(screenFront_)) {
-            behind.compose(*this, target, rootRect_, part & clip);
-        }
-    }
-    screenFront_.clear();
-    behindFromScreen_ = false;
+    // Kept before the window shows (place()); a style that needs them only
+    // once it shows has them kept now, and their owners repaint what the
+    // backdrop covered.
+    behind.keepWindows(glass_.scheduler.now());
+    behind.compose(*this, target, rootRect_, clip, leaving_);
 }
 
 void X11OverlayWindow::repaintAll() {
@@ -596,27 +649,16 @@ void X11OverlayWindow::updateWatching() {
     }
 }
 
-bool X11OverlayWindow::holdScreenCopy() {
-    if (!onScreen_ || !behindFromScreen_ || glass_.behind->windowsKept()) {
-        return false;
-    }
-    const double hold = kScreenCopyHold - (glass_.scheduler.now() - mappedAt_);
-    if (hold <= 0) {
-        return false;
-    }
-    if (holdTask_ == 0) {
-        holdTask_ = glass_.scheduler.postDelayed(hold, [this]() {
-            holdTask_ = 0;
-            repaintAll();
-        });
-    }
-    return true;
-}
-
 void X11OverlayWindow::behindChanged(const QRect& rootArea) {
-    if (holdScreenCopy()) {
-        // Nothing behind can be read before the hold ends, and a repaint
-        // now would only blur the same copy again.
+    if (waitingSince_ != kOmbryDistantPast) {
+        // Not shown yet: it is painted whole when it shows, once what the
+        // windows in front covered has stopped changing.
+        if (rootArea.isNull() || covered_.intersects(rootArea)) {
+            lastCoveredChange_ = glass_.scheduler.now();
+        }
+        return;
+    }
+    if (!onScreen_) {
         return;
     }
     const QRect all(QPoint(0, 0), size_);

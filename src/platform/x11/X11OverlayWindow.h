@@ -4,7 +4,10 @@
 // pixmap kept as the window's background (the server repaints exposures
 // itself). While its glass needs what lies behind, it watches the windows
 // below it and repaints as they change: once a frame for a small change, up
-// to ten times a second for a large one.
+// to ten times a second for a large one. Without a compositor it maps only
+// once the glass is made of the windows behind it, including what the
+// windows in front of it covered (their owners repaint that first), so the
+// screen goes from the sharp desktop straight to the finished glass.
 //
 // Stationary: a managed window of type NORMAL without decorations
 // (_MOTIF_WM_HINTS), skip-taskbar, skip-pager, sticky (set again before every
@@ -23,6 +26,9 @@
 
 #include <xcb/xcb.h>
 
+#include <QRegion>
+
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -65,6 +71,8 @@ public:
 
     OverlayWindowKind kind() const { return kind_; }
     bool isComposited() const { return composited_; }
+    /// Shown, but not mapped yet: waiting for the windows behind.
+    bool waitingToMap() const { return mapped_ && !onScreen_; }
 
     /// Where this window's glass comes from.
     OmbryGlassSource glassSource() const { return glass_.source; }
@@ -72,6 +80,12 @@ public:
 private:
     xcb_window_t watchedWindow() const override { return window_; }
     QRect watchedArea() const override { return rootRect_; }
+    /// Before it shows, the window it goes below; once shown, the
+    /// stacking order says what lies behind (a window the lock moves to
+    /// stays in the glass until the window manager raises it).
+    xcb_window_t frontWindow() const override {
+        return onScreen_ ? xcb_window_t(XCB_WINDOW_NONE) : anchor_;
+    }
     void behindChanged(const QRect& rootArea) override;
     /// Watches what lies behind exactly while the window shows and its
     /// glass needs it.
@@ -86,10 +100,15 @@ private:
     /// Puts what lies behind into the glass's target within clip (window
     /// coordinates).
     void composeBehind(xcb_render_picture_t target, const QRect& clip);
-    /// Keeps the screen copy for a while after the map (kScreenCopyHold),
-    /// before the windows behind are redirected: whether it still holds, in
-    /// which case the repaint that ends the hold is scheduled.
-    bool holdScreenCopy();
+    /// Shows the window and sends placement_, unless its glass waits for
+    /// what the windows in front covered.
+    void place();
+    /// Without a compositor: has the server keep the windows behind, and
+    /// waits, when windows stand in front of the backdrop, until what they
+    /// covered has been repainted by its owners (waitingSince_ is set).
+    void waitForCoveredParts();
+    void checkCoveredParts();
+    void stopWaiting();
     void updateBoundingShape();
     /// The holes in window coordinates.
     QList<QRect> holeRects() const;
@@ -127,20 +146,23 @@ private:
     xcb_window_t window_ = XCB_WINDOW_NONE;
     xcb_colormap_t colormap_ = XCB_NONE;
     bool mapped_ = false;
-    /// The map request was sent: the screen no longer shows what is behind.
+    /// The map request was sent (mapped_ alone: shown, but waiting for the
+    /// windows behind before it maps).
     bool onScreen_ = false;
-    /// When it was sent, and the repaint that ends the screen copy's hold.
-    OmbryTime mappedAt_ = kOmbryDistantPast;
-    OmbryTaskId holdTask_ = 0;
     /// A request sent after the last repaint, whose reply says the server
     /// has taken that repaint; the next waits for it.
     std::optional<unsigned int> frameFence_;
-    /// The glass's picture of what lies behind was copied from the screen
-    /// before the window showed, and still holds.
-    bool behindFromScreen_ = false;
-    /// The parts of that copy where windows in front stood (window
-    /// coordinates), composed from the windows below once they are kept.
-    QList<QRect> screenFront_;
+    /// The requests that put the window in its place, sent when it shows.
+    std::function<void()> placement_;
+    /// While it waits to show: since when, what the windows in front of it
+    /// cover (root coordinates), when that last changed, and the next look.
+    OmbryTime waitingSince_ = kOmbryDistantPast;
+    QRegion covered_;
+    OmbryTime lastCoveredChange_ = kOmbryDistantPast;
+    OmbryTaskId waitTask_ = 0;
+    /// While the glass is painted for a lock that moves: the window it
+    /// leaves, painted as if behind already.
+    xcb_window_t leaving_ = XCB_WINDOW_NONE;
     /// The window this one was last ordered below (none: on top).
     xcb_window_t anchor_ = XCB_WINDOW_NONE;
     bool closed_ = false;

@@ -143,6 +143,12 @@ X11OverlayWindows::serverStackingOrder(const QList<qint64>& windows) const {
     return X11ServerStacking::order(connection_.get(), connection_.root(), windows);
 }
 
+bool X11OverlayWindows::placementPending(const QList<qint64>& windows) const {
+    return std::any_of(live_->begin(), live_->end(), [&windows](const X11OverlayWindow* window) {
+        return window->waitingToMap() && windows.contains(window->windowNumber());
+    });
+}
+
 OmbryGlassSource X11OverlayWindows::detectGlassSource(bool composited) const {
     if (composited) {
         // A compositor that blurs behind windows announces the request

@@ -45,6 +45,10 @@ public:
     /// Read with QueryTree (X11ServerStacking): a few round trips.
     std::optional<QList<qint64>> serverStackingOrder(const QList<qint64>& windows) const override;
     bool floatingWindowsCovered() const override { return floatingCovered_; }
+    /// A backdrop shown without a compositor maps once the windows behind
+    /// it are read (X11OverlayWindow::waitingToMap), a fraction of a second
+    /// later.
+    bool placementPending(const QList<qint64>& windows) const override;
 
     /// Whether a compositing manager owns _NET_WM_CM_S<screen> now.
     bool compositorRunning() const;
