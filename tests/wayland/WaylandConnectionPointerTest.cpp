@@ -243,8 +243,14 @@ protected:
         return s;
     }
     static uint32_t id(wl_surface* s) { return wl_proxy_get_id(reinterpret_cast<wl_proxy*>(s)); }
-    /// Lets every event the compositor sent so far reach the connection.
-    void settle() { ASSERT_TRUE(connection_->roundtrip()); }
+    /// Lets every event the compositor sent so far reach the connection, and
+    /// what the connection asked in answer (the pointer, say) reach the
+    /// compositor: a request made while the first round trip's events are
+    /// dispatched leaves after its sync, so only a second one is behind it.
+    void settle() {
+        ASSERT_TRUE(connection_->roundtrip());
+        ASSERT_TRUE(connection_->roundtrip());
+    }
 
     QTemporaryDir runtime_;
     QByteArray savedRuntime_;
