@@ -4,7 +4,9 @@
 // sheet, the user is told to log in again, and the glass is said to be
 // flat in compatibility mode; once the new one answers, all of that goes.
 #include "platform/wayland/GnomeShellBridge.h"
+
 #include "platform/wayland/GnomeOverlayWindows.h"
+#include "wayland/PrivateSessionBus.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>
@@ -12,8 +14,6 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDeadlineTimer>
-#include <QProcess>
-#include <QStandardPaths>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -69,14 +69,12 @@ private:
 class GnomeShellBridgeBusTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        if (!PrivateSessionBus::installed()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
-        address_ = QString::fromUtf8(daemon_.readLine()).trimmed();
+        bus_ = std::make_unique<PrivateSessionBus>();
+        ASSERT_TRUE(bus_->ok());
+        address_ = bus_->address();
         bridgeBus_ = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address_, QStringLiteral("gnome-bridge")));
         ASSERT_TRUE(bridgeBus_->isConnected());
@@ -96,8 +94,7 @@ protected:
             QDBusConnection::disconnectFromBus(QStringLiteral("gnome-bridge"));
         }
         bridgeBus_.reset();
-        daemon_.kill();
-        daemon_.waitForFinished();
+        bus_.reset();
     }
 
     /// An extension of this version appears on the bus, as the shell
@@ -139,7 +136,7 @@ protected:
         return done();
     }
 
-    QProcess daemon_;
+    std::unique_ptr<PrivateSessionBus> bus_;
     QString address_;
     QThread thread_;
     int extensions_ = 0;
