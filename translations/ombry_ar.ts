@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>إضافة GNOME Shell %@ غير مثبّتة: أعد تثبيت حزمة ulvenor-ombry، ثم سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>حُدّثت إضافة GNOME Shell %@ بعد تسجيل الدخول الحالي: سجّل الخروج ثم سجّل الدخول مرة أخرى مرة واحدة لتحميل الإصدار الجديد (حتى ذلك الحين لا يُموَّه الزجاج في وضع التوافق).</translation>
+    </message>
 </context>
 </TS>

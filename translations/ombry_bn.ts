@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>GNOME Shell এক্সটেনশন %@ ইনস্টল করা নেই: ulvenor-ombry প্যাকেজটি আবার ইনস্টল করুন, তারপর একবার লগ আউট করে আবার লগ ইন করুন।</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>GNOME Shell এক্সটেনশন %@ এই লগ ইনের পরে হালনাগাদ করা হয়েছে: নতুন সংস্করণটি লোড করতে একবার লগ আউট করে আবার লগ ইন করুন (ততক্ষণ সামঞ্জস্য মোডে কাচ ঝাপসা হয় না)।</translation>
+    </message>
 </context>
 </TS>

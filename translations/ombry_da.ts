@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>GNOME Shell-udvidelsen %@ er ikke installeret: installer pakken ulvenor-ombry igen, og log derefter ud og ind igen én gang.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>GNOME Shell-udvidelsen %@ blev opdateret efter dette login: log ud og ind igen én gang for at indlæse den nye version (indtil da bliver glasset ikke sløret i kompatibilitetstilstand).</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>La extensión de GNOME Shell %@ no está instalada: vuelve a instalar el paquete ulvenor-ombry y después cierra la sesión y vuelve a iniciarla una vez.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>La extensión de GNOME Shell %@ se actualizó después de iniciar esta sesión: cierra la sesión y vuelve a iniciarla una vez para cargar la nueva versión (hasta entonces, el cristal no se desenfoca en el modo de compatibilidad).</translation>
+    </message>
 </context>
 </TS>

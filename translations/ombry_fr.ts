@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>L’extension GNOME Shell %@ n’est pas installée : réinstallez le paquet ulvenor-ombry, puis fermez la session et rouvrez-la une fois.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>L’extension GNOME Shell %@ a été mise à jour après cette connexion : fermez la session et rouvrez-la une fois pour charger la nouvelle version (d’ici là, le verre n’est pas flouté en mode Compatibilité).</translation>
+    </message>
 </context>
 </TS>

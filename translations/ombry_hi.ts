@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>GNOME Shell एक्सटेंशन %@ इंस्टॉल नहीं है: ulvenor-ombry पैकेज फिर से इंस्टॉल करें, फिर एक बार लॉग आउट करके फिर से लॉग इन करें।</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>GNOME Shell एक्सटेंशन %@ इस लॉग इन के बाद अपडेट हुआ था: नया संस्करण लोड करने के लिए एक बार लॉग आउट करके फिर से लॉग इन करें (तब तक संगतता मोड में काँच धुंधला नहीं होता)।</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>Ekstensi GNOME Shell %@ tidak terpasang: pasang ulang paket ulvenor-ombry, lalu keluar dan masuk kembali satu kali.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>Ekstensi GNOME Shell %@ diperbarui setelah login ini: keluar lalu masuk kembali satu kali untuk memuat versi baru (sampai saat itu kaca dalam mode kompatibilitas tidak diburamkan).</translation>
+    </message>
 </context>
 </TS>

@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>A extensão do GNOME Shell %@ não está instalada: instale novamente o pacote ulvenor-ombry e depois termine a sessão e volte a iniciá-la uma vez.</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>A extensão do GNOME Shell %@ foi atualizada depois do início desta sessão: termine a sessão e volte a iniciá-la uma vez para carregar a nova versão (até lá, o vidro não é desfocado no modo de compatibilidade).</translation>
+    </message>
 </context>
 </TS>

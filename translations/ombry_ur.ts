@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>GNOME Shell ایکسٹینشن %@ انسٹال نہیں ہے: ulvenor-ombry پیکیج دوبارہ انسٹال کریں، پھر ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں۔</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>GNOME Shell ایکسٹینشن %@ اس لاگ اِن کے بعد اپ ڈیٹ ہوئی: نیا ورژن لوڈ کرنے کے لیے ایک بار لاگ آؤٹ کر کے دوبارہ لاگ اِن کریں (تب تک مطابقت موڈ میں شیشہ دھندلا نہیں ہوتا)۔</translation>
+    </message>
 </context>
 </TS>

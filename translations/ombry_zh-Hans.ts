@@ -863,5 +863,9 @@
         <source>The GNOME Shell extension %@ is not installed: install the ulvenor-ombry package again, then log out and back in once.</source>
         <translation>GNOME Shell 扩展 %@ 未安装：请重新安装 ulvenor-ombry 软件包，然后注销并重新登录一次。</translation>
     </message>
+    <message>
+        <source>The GNOME Shell extension %@ was updated after this login: log out and back in once to load the new version (until then the glass in compatibility mode is not blurred).</source>
+        <translation>GNOME Shell 扩展 %@ 在本次登录之后已更新：请注销并重新登录一次以加载新版本（在此之前，兼容模式下的玻璃不会模糊）。</translation>
+    </message>
 </context>
 </TS>

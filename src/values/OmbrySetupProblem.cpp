@@ -22,6 +22,10 @@ QString OmbrySetupProblem::sentence(Kind kind) {
     case Kind::notInstalled:
         return QStringLiteral("The GNOME Shell extension %@ is not installed: install the "
                               "ulvenor-ombry package again, then log out and back in once.");
+    case Kind::extensionOutdated:
+        return QStringLiteral("The GNOME Shell extension %@ was updated after this login: log out "
+                              "and back in once to load the new version (until then the glass in "
+                              "compatibility mode is not blurred).");
     }
     return QString();
 }
@@ -35,6 +39,7 @@ QStringList OmbrySetupProblem::arguments() const {
         return {helper, detail.isEmpty() ? QStringLiteral("no reason given") : detail};
     case Kind::notAnswering:
     case Kind::wrongShellVersion:
+    case Kind::extensionOutdated:
     case Kind::notInstalled:
         break;
     }

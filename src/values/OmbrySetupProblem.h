@@ -2,7 +2,8 @@
 
 // What keeps the backend from seeing the windows, for the user: a desktop's
 // helper (GNOME Shell's extension) that is missing, switched off or not
-// loaded yet. `status` prints it in English on its `setup=` line; the panel
+// loaded yet, or one that still runs an older version than the one
+// installed. `status` prints it in English on its `setup=` line; the panel
 // shows it in the interface's language. Both fill the same sentence.
 
 #include <QString>
@@ -23,6 +24,10 @@ struct OmbrySetupProblem {
         wrongShellVersion,
         /// Not installed at all.
         notInstalled,
+        /// Answering, but older than the one installed since (an upgrade
+        /// after login): it works without what came later, until the
+        /// next login loads the new one.
+        extensionOutdated,
     };
 
     Kind kind = Kind::notEnabled;

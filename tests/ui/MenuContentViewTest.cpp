@@ -111,8 +111,9 @@ TEST_F(MenuContentViewTest, SetupProblemLineSaysWhatToDoInEveryLanguage) {
         }
         SCOPED_TRACE(rawValue(language).toStdString());
         OmbryLanguagePreferences::shared().setSelection(language);
-        for (const Kind kind : {Kind::notEnabled, Kind::installedAfterLogin, Kind::notAnswering,
-                                Kind::failedToLoad, Kind::wrongShellVersion, Kind::notInstalled}) {
+        for (const Kind kind :
+             {Kind::notEnabled, Kind::installedAfterLogin, Kind::notAnswering, Kind::failedToLoad,
+              Kind::wrongShellVersion, Kind::notInstalled, Kind::extensionOutdated}) {
             const OmbrySetupProblem problem{kind, uuid, QStringLiteral("<b>no</b> metadata")};
             app().setSetupProblem(problem);
             settle();

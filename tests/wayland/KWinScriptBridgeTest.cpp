@@ -4,6 +4,8 @@
 // request meant for its successor.
 #include "platform/wayland/KWinScriptBridge.h"
 
+#include "wayland/PrivateSessionBus.h"
+
 #include <QCoreApplication>
 #include <QDBusConnection>
 #include <QDBusMessage>
@@ -11,8 +13,6 @@
 #include <QDeadlineTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
@@ -28,14 +28,12 @@ const char* const kReport =
 class KWinScriptBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty()) {
+        if (!PrivateSessionBus::installed()) {
             GTEST_SKIP() << "dbus-daemon is not installed";
         }
-        daemon_.start(QStringLiteral("dbus-daemon"),
-                      {QStringLiteral("--session"), QStringLiteral("--nofork"),
-                       QStringLiteral("--print-address=1")});
-        ASSERT_TRUE(daemon_.waitForReadyRead(5000));
-        const QString address = QString::fromUtf8(daemon_.readLine()).trimmed();
+        bus_ = std::make_unique<PrivateSessionBus>();
+        ASSERT_TRUE(bus_->ok());
+        const QString address = bus_->address();
         bridgeBus_ = std::make_unique<QDBusConnection>(
             QDBusConnection::connectToBus(address, QStringLiteral("bridge")));
         scriptBus_ = std::make_unique<QDBusConnection>(
@@ -51,8 +49,7 @@ protected:
         QDBusConnection::disconnectFromBus(QStringLiteral("script"));
         bridgeBus_.reset();
         scriptBus_.reset();
-        daemon_.kill();
-        daemon_.waitForFinished();
+        bus_.reset();
     }
 
     /// A call as the script makes it, not yet answered.
@@ -83,7 +80,7 @@ protected:
         return 0;
     }
 
-    QProcess daemon_;
+    std::unique_ptr<PrivateSessionBus> bus_;
     std::unique_ptr<QDBusConnection> bridgeBus_;
     std::unique_ptr<QDBusConnection> scriptBus_;
     std::unique_ptr<KWinScriptBridge> bridge_;

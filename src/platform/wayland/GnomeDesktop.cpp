@@ -67,19 +67,26 @@ void GnomeDesktop::startEvents(std::function<void()> onLost) {
 
 void GnomeDesktop::presenceChanged(bool present) {
     const std::optional<OmbrySetupProblem> before = problem_;
-    problem_ = present ? std::nullopt : bridge_->problem();
+    // Also when it appears: the one the shell loaded may be older than the
+    // one installed.
+    problem_ = bridge_->problem();
     if (present) {
         hotKey_->extensionAppeared();
         overlays_->extensionAppeared();
     } else {
         hotKey_->extensionLeft();
     }
-    log_->log(present ? QStringLiteral("[OMBRY] GNOME Shell extension %1 is answering.")
-                            .arg(GnomeShellBridge::extensionUuid)
-                      : QStringLiteral("[OMBRY] %1")
-                            .arg(problem_ ? problem_->english()
-                                          : QStringLiteral("GNOME Shell extension %1 left the bus.")
-                                                .arg(GnomeShellBridge::extensionUuid)));
+    if (present) {
+        log_->log(QStringLiteral("[OMBRY] GNOME Shell extension %1 is answering (version %2).")
+                      .arg(GnomeShellBridge::extensionUuid)
+                      .arg(bridge_->extensionVersion().value_or(0)));
+    }
+    if (problem_) {
+        log_->log(QStringLiteral("[OMBRY] %1").arg(problem_->english()));
+    } else if (!present) {
+        log_->log(QStringLiteral("[OMBRY] GNOME Shell extension %1 left the bus.")
+                      .arg(GnomeShellBridge::extensionUuid));
+    }
     layout_->refresh();
     if (problem_ != before && onProblemChanged_) {
         onProblemChanged_();

@@ -32,6 +32,7 @@ GnomeOverlayWindows::GnomeOverlayWindows(WaylandConnection& connection, GnomeShe
 std::unique_ptr<OverlayWindow> GnomeOverlayWindows::createWindow(OverlayWindowKind kind,
                                                                  const QRectF& screenFrame,
                                                                  const QString& title) {
+    lastKind_ = kind;
     const std::optional<SwayLayout> layout = layout_.snapshot();
     const QRect layoutRect = layout ? toLayout(*layout, screenFrame) : screenFrame.toAlignedRect();
     const qint32 self = static_cast<qint32>(::getpid());
@@ -66,6 +67,19 @@ std::unique_ptr<OverlayWindow> GnomeOverlayWindows::createWindow(OverlayWindowKi
 }
 
 std::optional<OmbryGlassSource> GnomeOverlayWindows::glassSource() const {
+    const bool compatibility = lastKind_ == OverlayWindowKind::compatibility;
+    return glassSourceFor(compatibility,
+                          compatibility ? bridge_.extensionVersion() : std::optional<uint>());
+}
+
+OmbryGlassSource GnomeOverlayWindows::glassSourceFor(bool compatibility,
+                                                     std::optional<uint> extensionVersion) {
+    // Not answering: nothing shows, and the version that will answer is
+    // not known yet.
+    if (compatibility && extensionVersion &&
+        *extensionVersion < GnomeShellBridge::overlayBlurVersion) {
+        return OmbryGlassSource::flat;
+    }
     return OmbryGlassSource::compositorBlur;
 }
 

@@ -3,8 +3,9 @@
 // Makes the backdrops on GNOME Shell (see GnomeOverlayWindow): stationary
 // ones are toplevels the shell keeps below the locked window and blurs
 // behind (glass=compositor-blur); compatibility ones are pictures the shell
-// shows above every window, over its blur outside the holes. The stacking order is the shell's,
-// read from the window facts. Main thread.
+// shows above every window, over its blur outside the holes (flat with an
+// extension older than Version 2). The stacking order is the shell's, read
+// from the window facts. Main thread.
 
 #include "platform/OverlayWindowPort.h"
 
@@ -37,11 +38,19 @@ public:
     /// for what it had.
     void extensionAppeared();
 
+    /// Where the glass gets its blur from: the shell's, except for the
+    /// compatibility pictures of an extension older than Version 2 (still
+    /// loaded after an upgrade), which lie flat. Pure.
+    static OmbryGlassSource glassSourceFor(bool compatibility,
+                                           std::optional<uint> extensionVersion);
+
 private:
     WaylandConnection& connection_;
     GnomeShellBridge& bridge_;
     const SwayLayoutCache& layout_;
     qint64 nextNumber_;
+    /// The kind of the windows the engine made last: the mode it shows.
+    std::optional<OverlayWindowKind> lastKind_;
     std::shared_ptr<QList<GnomeOverlayWindow*>> live_ =
         std::make_shared<QList<GnomeOverlayWindow*>>();
 };

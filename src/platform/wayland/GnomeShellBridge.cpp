@@ -69,18 +69,19 @@ bool installedOnDisk() {
 
 const QString GnomeShellBridge::extensionUuid = QStringLiteral("ombry@ulvenor.com");
 
-GnomeShellBridge::GnomeShellBridge() {
+GnomeShellBridge::GnomeShellBridge() : GnomeShellBridge(QDBusConnection::sessionBus()) {}
+
+GnomeShellBridge::GnomeShellBridge(const QDBusConnection& bus) : bus_(bus) {
     qDBusRegisterMetaType<GlassRect>();
     qDBusRegisterMetaType<QList<GlassRect>>();
-    QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
     }
-    bus.connect(kService, kPath, kInterface, QStringLiteral("WindowsChanged"), this,
-                SLOT(windowsChanged()));
-    bus.connect(kService, kPath, kInterface, QStringLiteral("ShortcutPressed"), this,
-                SLOT(shortcutPressed()));
-    watcher_ = new QDBusServiceWatcher(kService, bus,
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("WindowsChanged"), this,
+                 SLOT(windowsChanged()));
+    bus_.connect(kService, kPath, kInterface, QStringLiteral("ShortcutPressed"), this,
+                 SLOT(shortcutPressed()));
+    watcher_ = new QDBusServiceWatcher(kService, bus_,
                                        QDBusServiceWatcher::WatchForRegistration |
                                            QDBusServiceWatcher::WatchForUnregistration,
                                        this);
@@ -101,17 +102,16 @@ GnomeShellBridge::GnomeShellBridge() {
 GnomeShellBridge::~GnomeShellBridge() = default;
 
 bool GnomeShellBridge::connected() const {
-    return QDBusConnection::sessionBus().isConnected();
+    return bus_.isConnected();
 }
 
 bool GnomeShellBridge::present() const {
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    return bus.isConnected() && bus.interface()->isServiceRegistered(kService).value();
+    return bus_.isConnected() && bus_.interface()->isServiceRegistered(kService).value();
 }
 
 std::optional<QByteArray> GnomeShellBridge::windowsJson() const {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        call(QStringLiteral("GetWindows")), QDBus::Block, kDeadlineMs);
+    const QDBusMessage reply =
+        bus_.call(call(QStringLiteral("GetWindows")), QDBus::Block, kDeadlineMs);
     if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
         return std::nullopt;
     }
@@ -119,7 +119,7 @@ std::optional<QByteArray> GnomeShellBridge::windowsJson() const {
 }
 
 bool GnomeShellBridge::activate(quint64 window) {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
+    const QDBusMessage reply = bus_.call(
         call(QStringLiteral("Activate"), {QVariant::fromValue(window)}), QDBus::Block, kDeadlineMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().first().toBool();
@@ -127,37 +127,39 @@ bool GnomeShellBridge::activate(quint64 window) {
 
 void GnomeShellBridge::setBackdrop(const QString& appId, quint64 below, double sigma,
                                    const QRect& rect) {
-    QDBusConnection::sessionBus().asyncCall(
+    bus_.asyncCall(
         call(QStringLiteral("SetBackdrop"), {appId, QVariant::fromValue(below), sigma, rect.x(),
                                              rect.y(), rect.width(), rect.height()}));
 }
 
 void GnomeShellBridge::removeBackdrop(const QString& appId) {
-    QDBusConnection::sessionBus().call(call(QStringLiteral("RemoveBackdrop"), {appId}),
-                                       QDBus::Block, kDeadlineMs);
+    bus_.call(call(QStringLiteral("RemoveBackdrop"), {appId}), QDBus::Block, kDeadlineMs);
 }
 
-bool GnomeShellBridge::overlayBlurs() const {
+std::optional<uint> GnomeShellBridge::extensionVersion() const {
     if (!version_) {
         QDBusMessage message = QDBusMessage::createMethodCall(
             kService, kPath, QStringLiteral("org.freedesktop.DBus.Properties"),
             QStringLiteral("Get"));
         message.setArguments({kInterface, QStringLiteral("Version")});
-        const QDBusMessage reply =
-            QDBusConnection::sessionBus().call(message, QDBus::Block, kDeadlineMs);
+        const QDBusMessage reply = bus_.call(message, QDBus::Block, kDeadlineMs);
         if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
-            return false; // asked again next time
+            return std::nullopt; // asked again next time
         }
         version_ = qdbus_cast<QDBusVariant>(reply.arguments().first()).variant().toUInt();
     }
-    return *version_ >= 2;
+    return version_;
+}
+
+bool GnomeShellBridge::overlayBlurs() const {
+    const std::optional<uint> version = extensionVersion();
+    return version && *version >= overlayBlurVersion;
 }
 
 void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x, int y,
                                   double sigma, const QList<QRect>& glass) {
     if (!overlayBlurs()) {
-        QDBusConnection::sessionBus().asyncCall(
-            call(QStringLiteral("SetOverlay"), {key, path, x, y}));
+        bus_.asyncCall(call(QStringLiteral("SetOverlay"), {key, path, x, y}));
         return;
     }
     QList<GlassRect> rects;
@@ -165,19 +167,19 @@ void GnomeShellBridge::setOverlay(const QString& key, const QString& path, int x
     for (const QRect& r : glass) {
         rects.append({r.x(), r.y(), r.width(), r.height()});
     }
-    QDBusConnection::sessionBus().asyncCall(
+    bus_.asyncCall(
         call(QStringLiteral("SetOverlay"), {key, path, x, y, sigma, QVariant::fromValue(rects)}));
 }
 
 bool GnomeShellBridge::grabShortcut(const QString& accelerator) {
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(
-        call(QStringLiteral("GrabShortcut"), {accelerator}), QDBus::Block, kDeadlineMs);
+    const QDBusMessage reply =
+        bus_.call(call(QStringLiteral("GrabShortcut"), {accelerator}), QDBus::Block, kDeadlineMs);
     return reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty() &&
            reply.arguments().first().toBool();
 }
 
 void GnomeShellBridge::releaseShortcut() {
-    QDBusConnection::sessionBus().asyncCall(call(QStringLiteral("ReleaseShortcut")));
+    bus_.asyncCall(call(QStringLiteral("ReleaseShortcut")));
 }
 
 void GnomeShellBridge::windowsChanged() {
@@ -198,14 +200,24 @@ QString GnomeShellBridge::busProblem() {
 }
 
 std::optional<OmbrySetupProblem> GnomeShellBridge::problem() const {
-    if (!connected() || present()) {
+    if (!connected()) {
+        return std::nullopt;
+    }
+    if (present()) {
+        // The shell runs the extension it loaded at login, which may be
+        // older than the one installed since.
+        const std::optional<uint> version = extensionVersion();
+        if (version && *version < overlayBlurVersion) {
+            return OmbrySetupProblem{OmbrySetupProblem::Kind::extensionOutdated, extensionUuid,
+                                     QString()};
+        }
         return std::nullopt;
     }
     QDBusMessage message = QDBusMessage::createMethodCall(
         QStringLiteral("org.gnome.Shell"), QStringLiteral("/org/gnome/Shell"),
         QStringLiteral("org.gnome.Shell.Extensions"), QStringLiteral("GetExtensionInfo"));
     message.setArguments({extensionUuid});
-    const QDBusMessage reply = QDBusConnection::sessionBus().call(message, QDBus::Block, 3000);
+    const QDBusMessage reply = bus_.call(message, QDBus::Block, 3000);
     std::optional<int> state;
     QString error;
     if (reply.type() == QDBusMessage::ReplyMessage && !reply.arguments().isEmpty()) {

@@ -8,6 +8,7 @@
 // on the main thread.
 
 #include <QByteArray>
+#include <QDBusConnection>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -26,8 +27,14 @@ class GnomeShellBridge : public QObject {
 public:
     /// The extension's uuid, as installed and as `gnome-extensions` names it.
     static const QString extensionUuid;
+    /// The first Version of the extension whose SetOverlay blurs behind the
+    /// glass rectangles; the one installed with this build.
+    static constexpr uint overlayBlurVersion = 2;
 
+    /// On the session bus.
     GnomeShellBridge();
+    /// On bus (tests: a private bus with a stand-in for the extension).
+    explicit GnomeShellBridge(const QDBusConnection& bus);
     ~GnomeShellBridge() override;
 
     /// Whether the session bus could be reached at all.
@@ -52,9 +59,13 @@ public:
     /// destroyed right after, and the effect must not outlive its actor.
     void removeBackdrop(const QString& appId);
 
-    /// Whether the extension answering blurs behind overlay pictures: the
-    /// one loaded may be older than the application after an upgrade,
-    /// until the next login. Asked once per appearance on the bus.
+    /// The Version property of the extension answering; nothing when it
+    /// does not answer. The one loaded may be older than the one installed
+    /// after an upgrade, until the next login. Asked once per appearance on
+    /// the bus.
+    std::optional<uint> extensionVersion() const;
+    /// Whether the extension answering blurs behind overlay pictures
+    /// (Version 2 and later).
     bool overlayBlurs() const;
 
     /// Shows the picture at path (a PNG) above every window at (x, y),
@@ -78,8 +89,10 @@ public:
     std::function<void(bool present)> onPresenceChanged;
 
     /// What keeps the extension from answering (not enabled, to be loaded
-    /// at the next login, not installed, …); nothing when it answers or
-    /// the bus cannot be reached. Asks the shell itself over the bus.
+    /// at the next login, not installed, …) or, when it answers, that it
+    /// is older than the one installed (extensionOutdated); nothing when
+    /// all is well or the bus cannot be reached. Asks the shell itself over
+    /// the bus.
     std::optional<OmbrySetupProblem> problem() const;
 
     /// Why the session bus cannot be used, for the start-up error.
@@ -97,6 +110,7 @@ private Q_SLOTS:
     void shortcutPressed();
 
 private:
+    QDBusConnection bus_;
     QDBusServiceWatcher* watcher_ = nullptr;
     /// The extension's Version property, read once per appearance.
     mutable std::optional<uint> version_;

@@ -2,19 +2,9 @@
 
 #include "engine/OmbryController.h"
 #include "preferences/OmbryLanguagePreferences.h"
-#include "ui/theme/OmbryColorSchemeEnvironment.h"
-#include "ui/theme/OmbryFonts.h"
-#include "ui/theme/OmbryTextDirection.h"
-
-#include <QLabel>
 
 OmbrySettingsProblemLine::OmbrySettingsProblemLine(QWidget* parent)
-    : OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), parent) {
-    setObjectName(QStringLiteral("settingsProblem"));
-    setMaximumLines(4);
-    // A path is shown as it is, never as markup.
-    textLabel()->setTextFormat(Qt::PlainText);
-    ombryAlignToInterface(textLabel());
+    : OmbryProblemLine(QStringLiteral("settingsProblem"), 4, parent) {
     refresh();
 }
 
@@ -42,10 +32,5 @@ QString OmbrySettingsProblemLine::message(const OmbrySettingsProblem& problem) {
 void OmbrySettingsProblemLine::refresh() {
     const OmbryController* app = OmbryController::sharedIfInstalled();
     const std::optional<OmbrySettingsProblem> problem = app ? app->settingsProblem() : std::nullopt;
-    setVisible(problem.has_value());
-    if (!problem) {
-        return;
-    }
-    setColor(ombryIsLight(this) ? QColor(0xC0, 0x25, 0x1D) : QColor(0xFF, 0x6B, 0x5E));
-    setText(message(*problem));
+    showMessage(problem ? std::optional<QString>(message(*problem)) : std::nullopt);
 }

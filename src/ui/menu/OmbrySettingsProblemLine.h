@@ -5,10 +5,10 @@
 // a menu has nobody reading its stderr, so this (and a desktop notification)
 // is how the user learns that changes are not being kept.
 
-#include "ui/menu/OmbrySymbolLabel.h"
+#include "ui/menu/OmbryProblemLine.h"
 #include "values/OmbrySettingsProblem.h"
 
-class OmbrySettingsProblemLine : public OmbrySymbolLabel {
+class OmbrySettingsProblemLine : public OmbryProblemLine {
     Q_OBJECT
 public:
     explicit OmbrySettingsProblemLine(QWidget* parent = nullptr);

@@ -2,22 +2,14 @@
 
 #include "engine/OmbryController.h"
 #include "preferences/OmbryLanguagePreferences.h"
-#include "ui/theme/OmbryColorSchemeEnvironment.h"
-#include "ui/theme/OmbryFonts.h"
-#include "ui/theme/OmbryTextDirection.h"
 
 #include <QLabel>
 #include <QRegularExpression>
 
 OmbrySetupProblemLine::OmbrySetupProblemLine(QWidget* parent)
-    : OmbrySymbolLabel(QStringLiteral("info.circle"), ombryFont(10.5), parent) {
-    setObjectName(QStringLiteral("setupProblem"));
-    setMaximumLines(5);
-    // Commands and the desktop's own words are shown as they are, never as
-    // markup.
-    textLabel()->setTextFormat(Qt::PlainText);
+    : OmbryProblemLine(QStringLiteral("setupProblem"), 5, parent) {
+    // The command can be copied into a terminal.
     textLabel()->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    ombryAlignToInterface(textLabel());
     refresh();
 }
 
@@ -38,10 +30,5 @@ QString OmbrySetupProblemLine::message(const OmbrySetupProblem& problem) {
 void OmbrySetupProblemLine::refresh() {
     const OmbryController* app = OmbryController::sharedIfInstalled();
     const std::optional<OmbrySetupProblem> problem = app ? app->setupProblem() : std::nullopt;
-    setVisible(problem.has_value());
-    if (!problem) {
-        return;
-    }
-    setColor(ombryIsLight(this) ? QColor(0xC0, 0x25, 0x1D) : QColor(0xFF, 0x6B, 0x5E));
-    setText(message(*problem));
+    showMessage(problem ? std::optional<QString>(message(*problem)) : std::nullopt);
 }

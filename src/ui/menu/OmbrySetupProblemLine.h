@@ -5,10 +5,10 @@
 // the status line; hidden while all is well. It says the one thing the user
 // can do, as `status` does, in the interface's language.
 
-#include "ui/menu/OmbrySymbolLabel.h"
+#include "ui/menu/OmbryProblemLine.h"
 #include "values/OmbrySetupProblem.h"
 
-class OmbrySetupProblemLine : public OmbrySymbolLabel {
+class OmbrySetupProblemLine : public OmbryProblemLine {
     Q_OBJECT
 public:
     explicit OmbrySetupProblemLine(QWidget* parent = nullptr);

@@ -1,8 +1,8 @@
 // Test only (never installed): gives the headless seat a pointer and a
 // keyboard (clients asking for them would otherwise crash the shell), hides
 // the overview, and offers clicks, drags, the shortcut's keys (and holding
-// them for another binding) and screenshots over D-Bus as
-// com.ulvenor.ombry.Test.
+// them for another binding), screenshots and when moves and resizes ended
+// over D-Bus as com.ulvenor.ombry.Test.
 const {Gio, GLib, Clutter, Meta, Shell} = imports.gi;
 const Main = imports.ui.main;
 
@@ -17,6 +17,8 @@ const IFACE = `
   <method name="HoldShortcut"><arg type="b" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Screenshot"><arg type="s" direction="in"/><arg type="b" direction="out"/></method>
   <method name="Ready"><arg type="b" direction="out"/></method>
+  <method name="GrabEnds"><arg type="s" direction="out"/></method>
+  <method name="EndGrab"/>
 </interface></node>`;
 
 let pointer = null;
@@ -25,6 +27,9 @@ let exported = null;
 let owner = 0;
 let devicesSince = 0;
 let held = 0;
+let grabEnds = 0;
+let lastGrabEnd = 0;
+let grabEndId = 0;
 
 function now() {
     return GLib.get_monotonic_time();
@@ -89,6 +94,19 @@ const service = {
             invocation.return_value(new GLib.Variant('(b)', [ok]));
         });
     },
+    // "<how many moves or resizes ended> <wall clock of the last end, µs>",
+    // to hold against the bridge's reports as dbus-monitor stamps them.
+    GrabEnds() {
+        return `${grabEnds} ${lastGrabEnd}`;
+    },
+    // The end of a move of the focused window with nothing moved: what the
+    // shell says when a drag ends, without the position changes before it.
+    EndGrab() {
+        const win = global.display.focus_window;
+        if (win) {
+            global.display.emit('grab-op-end', win, Meta.GrabOp.MOVING);
+        }
+    },
     // Started, the overview hidden, and the virtual devices a while old:
     // the shell adds them to the seat on its input thread, and a client
     // asking for a pointer before they arrive crashes the headless shell.
@@ -105,6 +123,10 @@ function enable() {
     pointer = seat.create_virtual_device(Clutter.InputDeviceType.POINTER_DEVICE);
     keyboard = seat.create_virtual_device(Clutter.InputDeviceType.KEYBOARD_DEVICE);
     devicesSince = now();
+    grabEndId = global.display.connect('grab-op-end', () => {
+        grabEnds++;
+        lastGrabEnd = GLib.get_real_time();
+    });
     exported = Gio.DBusExportedObject.wrapJSObject(IFACE, service);
     exported.export(Gio.DBus.session, '/com/ulvenor/ombry/Test');
     owner = Gio.bus_own_name(Gio.BusType.SESSION, 'com.ulvenor.ombry.Test',
@@ -118,6 +140,10 @@ function enable() {
 }
 
 function disable() {
+    if (grabEndId) {
+        global.display.disconnect(grabEndId);
+        grabEndId = 0;
+    }
     if (exported) {
         exported.unexport();
         exported = null;
