@@ -1257,6 +1257,15 @@ TEST_F(X11ServerTest, AWindowMappedDuringAGrabIsShownOnceItsRepliesCome) {
     backdrop.window = window(backdrop.area);
     sync();
     behind.addWatcher(&backdrop);
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!behind.ready() && waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QThread::msleep(5);
+        }
+        ASSERT_TRUE(behind.ready());
+    }
 
     // Made by another client below the backdrop and mapped.
     QString error;
@@ -1893,8 +1902,17 @@ TEST_F(X11ServerTest, GlassBlursWhatLiesBehindTheBackdrop) {
     };
     for (const FrostCase& f : {FrostCase{0.35, 0.3}, FrostCase{0.6, 0.05}}) {
         panel->applyStyle(frostedStyle(f.strength));
-        sync();
-        const QImage frosted = grab(c, root, patternRect);
+        // The first glass waits for the server to say what lies behind.
+        QImage frosted;
+        QElapsedTimer waited;
+        waited.start();
+        do {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            sync();
+            frosted = grab(c, root, patternRect);
+        } while (neighbourContrast(frosted, kStripes) >= scene.sharp * f.contrastAtMost &&
+                 waited.elapsed() < 10000);
         if (qEnvironmentVariableIsSet("OMBRY_GLASS_SHOTS")) {
             frosted.save(QStringLiteral("glass-%1.png").arg(f.strength));
         }
@@ -1991,8 +2009,10 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
     // Full mist on screen: nothing of the pattern is left there.
     panel->applyStyle(frostedStyle(1));
     panel->orderFrontRegardless();
-    sync();
-    ASSERT_LT(neighbourContrast(grab(c, root, patternRect), kStripes), 1);
+    ASSERT_LT(neighbourContrast(
+                  grabOnceMapped(static_cast<xcb_window_t>(panel->windowNumber()), patternRect),
+                  kStripes),
+              1);
 
     // No frost: the glass shows what was behind, sharp, although the window
     // never repainted and the screen under the backdrop holds only mist.
@@ -2521,4 +2541,102 @@ TEST_F(X11ServerTest, WindowsWithoutAPidAreOwnedThroughTheirLeaderOrTheirClient)
     EXPECT_EQ(rowFor(*rows, anonymous), nullptr);
     other.kill();
     other.waitForFinished(10000);
+}
+
+// The glass starts when a backdrop shows (a toggle during a flood among
+// others): what the root holds is asked for, never waited for. While a
+// window manager holds the server, the start returns at once and the stack
+// is not ready (a backdrop stays hidden rather than show the background
+// alone); once the grab ends it is, and it holds what the root held then,
+// not before: a window destroyed and one made during the grab.
+TEST_F(X11ServerTest, TheGlassStartsWithoutWaitingForAServerGrab) {
+    X11RenderFormats formats(c);
+    X11BehindWindows behind(*client, formats);
+    ASSERT_TRUE(behind.extensionsPresent());
+    struct Backdrop : X11BehindWindows::Watcher {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        QRect area;
+        int readies = 0;
+        QList<QRect> changes;
+        xcb_window_t watchedWindow() const override { return window; }
+        QRect watchedArea() const override { return area; }
+        void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
+        void behindReady() override { ++readies; }
+    } backdrop;
+    backdrop.area = QRect(0, 0, 800, 600);
+    backdrop.window = window(backdrop.area);
+    const QRect goneRect(50, 50, 100, 100);
+    const xcb_window_t gone = window(goneRect); // in front of the backdrop
+    sync();
+
+    QString error;
+    std::unique_ptr<X11Connection> holder = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(holder, nullptr) << qPrintable(error);
+    xcb_connection_t* h = holder->get();
+    xcb_grab_server(h);
+    xcb_destroy_window(h, gone);
+    const QRect madeRect(400, 300, 120, 90);
+    const xcb_window_t made = xcb_generate_id(h);
+    xcb_create_window(h, XCB_COPY_FROM_PARENT, made, root, static_cast<int16_t>(madeRect.x()),
+                      static_cast<int16_t>(madeRect.y()), static_cast<uint16_t>(madeRect.width()),
+                      static_cast<uint16_t>(madeRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(h, made);
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+
+    std::atomic<bool> started = false;
+    std::atomic<bool> released = false;
+    std::thread releaser([&] {
+        for (int i = 0; i < 100 && !started; ++i) {
+            QThread::msleep(50);
+        }
+        QThread::msleep(200);
+        released = true;
+        xcb_ungrab_server(h);
+        xcb_flush(h);
+    });
+    behind.addWatcher(&backdrop);
+    for (int i = 0; i < 5; ++i) {
+        client->dispatchPendingEvents();
+        QThread::msleep(20);
+    }
+    const bool startedDuringGrab = !released;
+    const bool readyDuringGrab = behind.ready() || backdrop.readies > 0;
+    started = true;
+    releaser.join();
+    EXPECT_TRUE(startedDuringGrab) << "the start waited for the grab";
+    EXPECT_FALSE(readyDuringGrab) << "ready before the server answered";
+
+    QElapsedTimer waited;
+    waited.start();
+    while (!behind.ready() && waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(behind.ready());
+    EXPECT_EQ(backdrop.readies, 1);
+    // In front of the backdrop: the window made during the grab, not the
+    // one destroyed.
+    EXPECT_EQ(behind.inFront(backdrop), QRegion(madeRect));
+
+    // From now on the structure events keep the stack: one more in front.
+    const QRect laterRect(600, 100, 80, 80);
+    const xcb_window_t later = xcb_generate_id(h);
+    xcb_create_window(h, XCB_COPY_FROM_PARENT, later, root, static_cast<int16_t>(laterRect.x()),
+                      static_cast<int16_t>(laterRect.y()), static_cast<uint16_t>(laterRect.width()),
+                      static_cast<uint16_t>(laterRect.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      XCB_COPY_FROM_PARENT, 0, nullptr);
+    xcb_map_window(h, later);
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+    const QRegion both = QRegion(madeRect) + QRegion(laterRect);
+    waited.restart();
+    while (behind.inFront(backdrop) != both && waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(behind.inFront(backdrop), both);
+    behind.removeWatcher(&backdrop);
+    xcb_destroy_window(h, made);
+    xcb_destroy_window(h, later);
+    xcb_flush(h);
 }

@@ -66,8 +66,8 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
         return;
     }
     redirectAutomatically_ = on;
-    if (!active_) {
-        return;
+    if (!active_ || !ready_) {
+        return; // the start redirects as the setting says
     }
     // Turned on, the next composition asks for keepWindows() (unless our
     // redirection already keeps them); turned off, a compositor runs and our
@@ -84,6 +84,12 @@ void X11BehindWindows::setRedirectAutomatically(bool on) {
 
 void X11BehindWindows::keepWindows(OmbryTime now) {
     if (!active_ || windowsKept()) {
+        return;
+    }
+    if (!ready_) {
+        // Redirected once the stack is complete, so that every window's
+        // damage is tracked before the redirection exposes it: asked again
+        // after behindReady().
         return;
     }
     redirect();
@@ -128,18 +134,69 @@ void X11BehindWindows::start() {
     active_ = true;
     handlerKey_ = connection_.addEventHandler(
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
-    turnHandlerKey_ = connection_.addTurnHandler([this] { finishPendingMaps(); });
-    // Hear every change among the root's children, keeping what others on
-    // this connection selected on the root.
-    xcb_get_window_attributes_reply_t* rootAttributes = xcb_get_window_attributes_reply(
-        c, xcb_get_window_attributes(c, connection_.root()), nullptr);
-    savedRootMask_ = rootAttributes != nullptr ? rootAttributes->your_event_mask : 0;
-    std::free(rootAttributes);
-    const uint32_t mask =
-        savedRootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
-    xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
-    readTree();
-    requestRootBackground();
+    turnHandlerKey_ = connection_.addTurnHandler([this] {
+        advanceStart();
+        finishPendingMaps();
+    });
+    // Nothing here waits for the server: a window manager that grabs it for
+    // every window of a flood would hold the main thread for the whole
+    // flood. The root's event mask (to keep what others on this connection
+    // selected), then its children, then each child's attributes are asked
+    // for in turn and taken as they arrive; until the last has, ready() is
+    // false and no watcher shows glass made of a partial stack.
+    rootMaskCookie_ = xcb_get_window_attributes(c, connection_.root());
+    connection_.flush();
+}
+
+void X11BehindWindows::advanceStart() {
+    if (!active_ || ready_) {
+        return;
+    }
+    xcb_connection_t* c = connection_.get();
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (rootMaskCookie_) {
+        if (!xcb_poll_for_reply(c, rootMaskCookie_->sequence, &reply, &error)) {
+            return;
+        }
+        std::free(error);
+        rootMaskCookie_.reset();
+        auto* rootAttributes = static_cast<xcb_get_window_attributes_reply_t*>(reply);
+        savedRootMask_ = rootAttributes != nullptr ? rootAttributes->your_event_mask : 0;
+        std::free(rootAttributes);
+        // Hear every change among the root's children from now on; the tree
+        // asked for next holds every change made before it.
+        const uint32_t mask =
+            savedRootMask_ | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, connection_.root(), XCB_CW_EVENT_MASK, &mask);
+        treeCookie_ = xcb_query_tree(c, connection_.root());
+        treeSequence_ = treeCookie_->sequence;
+        treeAsked_ = true;
+        // After the tree: a background change the tree's events leave out
+        // is in this answer.
+        requestRootBackground();
+        connection_.flush();
+        reply = nullptr;
+        error = nullptr;
+    }
+    if (treeCookie_) {
+        if (!xcb_poll_for_reply(c, treeCookie_->sequence, &reply, &error)) {
+            return;
+        }
+        std::free(error);
+        treeCookie_.reset();
+        takeTree(static_cast<xcb_query_tree_reply_t*>(reply));
+        connection_.flush();
+    }
+    // Replies come in the order of their requests: the stack is complete
+    // once every child's have come.
+    for (Entry& entry : stack_) {
+        if (!tryResolve(entry)) {
+            return;
+        }
+    }
+    ready_ = true;
+    trackAll();
     if (!redirectAutomatically_) {
         // A compositor keeps the windows, but may not have redirected them
         // yet (it announces itself first) or may die: our own automatic
@@ -148,6 +205,39 @@ void X11BehindWindows::start() {
         redirect();
     }
     connection_.flush();
+    changed();
+    for (Watcher* watcher : watchers_) {
+        watcher->behindReady();
+    }
+}
+
+bool X11BehindWindows::beforeTree(const xcb_generic_event_t* event) {
+    // The rule for the events that come while the tree is asked for: the
+    // server answers requests and reports changes in the order it makes
+    // them, and an event carries the number of our last request it had
+    // handled. An event numbered before the tree request tells of a change
+    // the tree already shows (applied to it, it could bring back a window
+    // destroyed since, or undo a later restacking): it is dropped. One
+    // numbered from the tree request on tells of a change made after the
+    // tree was read: it is applied, after the tree. The library reads the
+    // socket in order, so the tree's reply is already in when such an event
+    // is handed out, and is taken first.
+    if (rootMaskCookie_) {
+        return true; // nothing selected yet: the tree, when it comes, says it all
+    }
+    if (!treeAsked_) {
+        return false;
+    }
+    // Still so once the tree is in: older events may wait in the queue for
+    // a later turn of the event loop.
+    if (static_cast<int>(event->full_sequence - treeSequence_) < 0) {
+        return true;
+    }
+    if (!treeCookie_) {
+        return false;
+    }
+    advanceStart();
+    return treeCookie_.has_value(); // not in, against the rule: the tree will say
 }
 
 void X11BehindWindows::stop() {
@@ -177,6 +267,16 @@ void X11BehindWindows::stop() {
         rootPicture_ = 0;
     }
     keptSince_ = kOmbryDistantPast;
+    if (rootMaskCookie_) {
+        xcb_discard_reply(c, rootMaskCookie_->sequence);
+        rootMaskCookie_.reset();
+    }
+    if (treeCookie_) {
+        xcb_discard_reply(c, treeCookie_->sequence);
+        treeCookie_.reset();
+    }
+    ready_ = false;
+    treeAsked_ = false;
     if (rootPixmapCookie_) {
         xcb_discard_reply(c, rootPixmapCookie_->sequence);
         rootPixmapCookie_.reset();
@@ -185,14 +285,12 @@ void X11BehindWindows::stop() {
     connection_.flush();
 }
 
-void X11BehindWindows::readTree() {
+void X11BehindWindows::takeTree(xcb_query_tree_reply_t* tree) {
     // Once per activation; afterwards the structure events keep it current.
-    xcb_connection_t* c = connection_.get();
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr);
     if (tree == nullptr) {
         return;
     }
+    xcb_connection_t* c = connection_.get();
     const xcb_window_t* children = xcb_query_tree_children(tree);
     const int count = xcb_query_tree_children_length(tree);
     stack_.reserve(static_cast<size_t>(count));
@@ -204,11 +302,6 @@ void X11BehindWindows::readTree() {
         stack_.push_back(entry);
     }
     std::free(tree);
-    // Without redirection nothing needs damage reports yet; the replies are
-    // taken by keepWindows(), so the backdrop maps without waiting for them.
-    if (windowsKept()) {
-        trackAll();
-    }
 }
 
 void X11BehindWindows::trackAll() {
@@ -274,6 +367,9 @@ void X11BehindWindows::finishPendingMaps() {
     // no later one has, and asking would only read the socket again.
     std::optional<unsigned int> unanswered;
     const auto later = [](unsigned int a, unsigned int b) { return static_cast<int>(a - b) >= 0; };
+    if (!ready_) {
+        return;
+    }
     for (Entry& entry : stack_) {
         if (!entry.mapPending) {
             continue;
@@ -392,6 +488,9 @@ void X11BehindWindows::restack(xcb_window_t id, xcb_window_t sibling, bool onTop
 }
 
 void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
+    if (beforeTree(event)) {
+        return;
+    }
     const int type = event->response_type & 0x7f;
     const xcb_window_t root = connection_.root();
     if (damageEventBase_ >= 0 && type == damageEventBase_ + XCB_DAMAGE_NOTIFY) {
@@ -633,6 +732,9 @@ void X11BehindWindows::rearmAll() {
 xcb_window_t X11BehindWindows::topLevelOf(xcb_window_t window) {
     if (const auto it = topLevels_.find(window); it != topLevels_.end()) {
         return it->second;
+    }
+    if (find(window) != nullptr) {
+        return window; // a child of the root (an override-redirect backdrop among them)
     }
     // Window managers reparent rarely; the walk runs once per reparenting.
     xcb_connection_t* c = connection_.get();

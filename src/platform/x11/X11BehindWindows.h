@@ -46,6 +46,9 @@ public:
         /// Called from event dispatch on the main thread; repaint later,
         /// not here.
         virtual void behindChanged(const QRect& rootArea) = 0;
+        /// The stack behind it is complete (ready() turned true). Called
+        /// from event dispatch; show later, not here.
+        virtual void behindReady() {}
     };
 
     /// extensionsPresent() is false when the server lacks Composite, Damage
@@ -56,6 +59,13 @@ public:
     X11BehindWindows& operator=(const X11BehindWindows&) = delete;
 
     bool extensionsPresent() const { return damageEventBase_ >= 0; }
+
+    /// Whether the stack of windows is complete: false from the first
+    /// watcher until the server has answered what the root holds (which a
+    /// window manager grabbing the server can hold back for seconds), when
+    /// every watcher hears behindReady(). Until then compose() would paint
+    /// the background alone.
+    bool ready() const { return ready_; }
 
     /// Without a compositor window contents exist only on screen: while
     /// this is on and someone watches, every top-level window is redirected
@@ -77,7 +87,8 @@ public:
     /// Has the server keep every top-level window's contents from now on
     /// (now: the scheduler's time, remembered as keptSince()). Each window
     /// it redirects is exposed where it was covered, so its owner's repaint
-    /// reports damage like any other change.
+    /// reports damage like any other change. Does nothing until ready():
+    /// the caller asks again once it is.
     void keepWindows(OmbryTime now);
     /// When keepWindows() last redirected the windows (the distant past when
     /// a compositor keeps them): until their owners have repainted what was
@@ -134,7 +145,12 @@ private:
     void stop();
     /// Redirects every top-level window automatically, once per activation.
     void redirect();
-    void readTree();
+    /// Takes the replies of the start as they come; the stack is ready
+    /// once the last has.
+    void advanceStart();
+    void takeTree(xcb_query_tree_reply_t* tree);
+    /// Whether event came before the tree it relates to (and is dropped).
+    bool beforeTree(const xcb_generic_event_t* event);
     void handleEvent(const xcb_generic_event_t* event);
     void handleDamage(const xcb_damage_notify_event_t& event);
     Entry* find(xcb_window_t id);
@@ -181,6 +197,12 @@ private:
     int turnHandlerKey_ = 0;
     int damageEventBase_ = -1;
     bool active_ = false;
+    bool ready_ = false;
+    std::optional<xcb_get_window_attributes_cookie_t> rootMaskCookie_;
+    std::optional<xcb_query_tree_cookie_t> treeCookie_;
+    /// The number of the tree request, once asked for this activation.
+    unsigned int treeSequence_ = 0;
+    bool treeAsked_ = false;
     bool redirectAutomatically_ = false;
     bool redirected_ = false;
     OmbryTime keptSince_ = kOmbryDistantPast;

@@ -236,6 +236,15 @@ void X11OverlayWindow::waitForCoveredParts() {
     }
     X11BehindWindows& behind = *glass_.behind;
     const OmbryTime now = glass_.scheduler.now();
+    if (!behind.ready()) {
+        // The server has not said yet what the root holds (a window manager
+        // grabbing it during a flood holds the answer back): the window
+        // stays unmapped, as it was, rather than show a glass without the
+        // windows behind; behindReady() goes on from here.
+        waitingSince_ = now;
+        waitingForStack_ = true;
+        return;
+    }
     behind.keepWindows(now);
     if (now - behind.keptSince() >= kCoveredRepaintWait) {
         return; // kept long since, or by a compositor: complete
@@ -268,6 +277,7 @@ void X11OverlayWindow::stopWaiting() {
     glass_.scheduler.cancel(waitTask_);
     waitTask_ = 0;
     waitingSince_ = kOmbryDistantPast;
+    waitingForStack_ = false;
     covered_ = QRegion();
 }
 
@@ -605,6 +615,10 @@ void X11OverlayWindow::repaint() {
         repaintTask_.request();
         return;
     }
+    if (watching_ && !glass_.behind->ready()) {
+        // Painted whole once the windows behind are known.
+        return;
+    }
     const QRect painted = renderer_->paint(
         style_.value_or(OmbryLayerStyle{}), glass_.source, composited_,
         [this](xcb_render_picture_t target, const QRect& clip) { composeBehind(target, clip); },
@@ -647,6 +661,22 @@ void X11OverlayWindow::updateWatching() {
         glass_.behind->removeWatcher(this);
         repaintTask_.cancel();
     }
+}
+
+void X11OverlayWindow::behindReady() {
+    if (!waitingForStack_) {
+        return; // shown already: the full repaint that comes with it does
+    }
+    waitingForStack_ = false;
+    // Called from event dispatch: the window shows from the event loop.
+    waitTask_ = glass_.scheduler.postDelayed(0, [this]() {
+        waitTask_ = 0;
+        waitingSince_ = kOmbryDistantPast;
+        waitForCoveredParts();
+        if (waitingSince_ == kOmbryDistantPast) {
+            place();
+        }
+    });
 }
 
 void X11OverlayWindow::behindChanged(const QRect& rootArea) {

@@ -87,6 +87,7 @@ private:
         return onScreen_ ? xcb_window_t(XCB_WINDOW_NONE) : anchor_;
     }
     void behindChanged(const QRect& rootArea) override;
+    void behindReady() override;
     /// Watches what lies behind exactly while the window shows and its
     /// glass needs it.
     void updateWatching();
@@ -103,9 +104,10 @@ private:
     /// Shows the window and sends placement_, unless its glass waits for
     /// what the windows in front covered.
     void place();
-    /// Without a compositor: has the server keep the windows behind, and
-    /// waits, when windows stand in front of the backdrop, until what they
-    /// covered has been repainted by its owners (waitingSince_ is set).
+    /// Waits (waitingSince_ is set) until the windows behind are known
+    /// (the first glass would lack them) and, without a compositor, has the
+    /// server keep them and waits, when windows stand in front of the
+    /// backdrop, until what they covered has been repainted by its owners.
     void waitForCoveredParts();
     void checkCoveredParts();
     void stopWaiting();
@@ -160,6 +162,8 @@ private:
     QRegion covered_;
     OmbryTime lastCoveredChange_ = kOmbryDistantPast;
     OmbryTaskId waitTask_ = 0;
+    /// Waiting for the stack of windows behind (X11BehindWindows::ready()).
+    bool waitingForStack_ = false;
     /// While the glass is painted for a lock that moves: the window it
     /// leaves, painted as if behind already.
     xcb_window_t leaving_ = XCB_WINDOW_NONE;
