@@ -37,11 +37,11 @@ void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface
 }
 
 void WaylandOverlayWindow::closedByCompositor(void* data, zwlr_layer_surface_v1*) {
-    // Its output went away: the surface is gone for good. Shown again, the
-    // window makes a new one.
+    // Its output went away: the surface is gone for good. The window waits
+    // for the output it is given next (setOutput) and makes a new one there.
     auto* self = static_cast<WaylandOverlayWindow*>(data);
     self->destroySurface();
-    self->visible_ = false;
+    self->waiting_ = true;
 }
 
 void WaylandOverlayWindow::show() {
@@ -49,7 +49,7 @@ void WaylandOverlayWindow::show() {
         return;
     }
     visible_ = true;
-    if (surface_ != nullptr) {
+    if (surface_ != nullptr || waiting_) {
         return;
     }
     surface_ = wl_compositor_create_surface(connection_.compositor());
@@ -72,6 +72,20 @@ void WaylandOverlayWindow::show() {
         layer_, ZWLR_LAYER_SURFACE_V1_KEYBOARD_INTERACTIVITY_NONE);
     // The first commit carries no buffer; the configure event answers it.
     wl_surface_commit(surface_);
+    connection_.flush();
+}
+
+void WaylandOverlayWindow::setOutput(wl_output* output) {
+    const bool waiting = output == nullptr;
+    if (output == output_ && waiting == waiting_) {
+        return;
+    }
+    destroySurface();
+    output_ = output;
+    waiting_ = waiting;
+    if (visible_) {
+        show();
+    }
     connection_.flush();
 }
 

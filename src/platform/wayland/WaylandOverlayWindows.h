@@ -16,6 +16,7 @@ class WaylandOverlayWindows final : public OverlayWindowPort {
 public:
     WaylandOverlayWindows(WaylandConnection& connection, const SwayLayoutCache& layout,
                           SystemLogPort& log);
+    ~WaylandOverlayWindows() override;
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
@@ -60,7 +61,14 @@ public:
     /// the layer surfaces.
     void blurChanged();
 
+    /// Outputs came, went or changed (or a surface went): every layer
+    /// surface moves to the output now its own (WaylandOutputMatch::assign),
+    /// one whose output has not come yet waiting for it.
+    void followOutputs();
+
 private:
+    class Tracked;
+
     WaylandConnection& connection_;
     const SwayLayoutCache& layout_;
     SystemLogPort& log_;
@@ -72,6 +80,7 @@ private:
     std::optional<double> followInterval_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
-    std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
-        std::make_shared<QList<WaylandOverlayWindow*>>();
+    std::shared_ptr<QList<Tracked*>> live_ = std::make_shared<QList<Tracked*>>();
+    /// This factory while it exists, for the windows that outlive it.
+    std::shared_ptr<WaylandOverlayWindows*> self_ = std::make_shared<WaylandOverlayWindows*>(this);
 };
