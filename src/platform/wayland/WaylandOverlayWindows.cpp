@@ -169,6 +169,10 @@ std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
     return connection_.offersBlur() ? OmbryGlassSource::compositorBlur : OmbryGlassSource::flat;
 }
 
+QString WaylandOverlayWindows::flatGlassReason() const {
+    return connection_.offersBlur() ? QString() : flatReason_;
+}
+
 QList<OmbryOrderingMethod> WaylandOverlayWindows::orderingMethods() const {
     if (stationary_) {
         return {OmbryOrderingMethod::restackBelow};

@@ -23,6 +23,8 @@ public:
     /// Compositor blur while the compositor offers it (for the stationary
     /// backdrops of the factory too, which ask for it), else flat.
     std::optional<OmbryGlassSource> glassSource() const override;
+    /// The reason setFlatReason gave, while the compositor does not blur.
+    QString flatGlassReason() const override;
     /// Without a stationary factory every method is offered, and none can
     /// work: stationary windows stay hidden, which the stationary backdrop
     /// reports as ordering being unavailable. With one, the single way it
@@ -50,7 +52,8 @@ public:
     std::optional<double> followInterval() const override { return followInterval_; }
     void setFollowInterval(double seconds) { followInterval_ = seconds; }
 
-    /// Why the glass is flat when the compositor does not blur, for the log.
+    /// Why the glass is flat when the compositor does not blur, for the log
+    /// and the status.
     void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
 
     /// Repaints every backdrop around our own windows after the layout
