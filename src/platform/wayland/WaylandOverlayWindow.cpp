@@ -5,10 +5,10 @@
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandShmBuffer.h"
+#include "platform/wayland/WaylandTrace.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 #include <cstdio>
-#include <ctime>
 #include <wayland-client.h>
 
 WaylandOverlayWindow::WaylandOverlayWindow(WaylandConnection& connection, wl_output* output,
@@ -108,8 +108,10 @@ void WaylandOverlayWindow::paint() {
     if (surface_ == nullptr || size_.isEmpty() || !style_) {
         return;
     }
+    WaylandTrace::step("paint");
     WaylandShmBuffer* free = buffers_.free(connection_.shm(), size_);
     if (free == nullptr) {
+        WaylandTrace::step("no-buffer");
         return;
     }
     // Holes arrive in window coordinates, y up; the surface's y runs down.
@@ -156,15 +158,10 @@ void WaylandOverlayWindow::paint() {
 }
 
 void WaylandOverlayWindow::traceCommit(const QList<QRectF>& holes) {
-    // For the latency measurements (scripts/measure-kwin-budgets): when and
-    // where each hole was committed, on the wall clock a KWin script reads
-    // too.
-    static const bool tracing = !qEnvironmentVariableIsEmpty("OMBRY_TRACE_COMMITS");
-    if (!tracing) {
+    // When and where each hole was committed.
+    if (!WaylandTrace::on()) {
         return;
     }
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     QString rects;
     for (const QRectF& h : holes) {
         rects += QStringLiteral(" %1,%2,%3,%4")
@@ -173,9 +170,7 @@ void WaylandOverlayWindow::traceCommit(const QList<QRectF>& holes) {
                      .arg(qRound(h.width()))
                      .arg(qRound(h.height()));
     }
-    std::fprintf(stderr, "[OMBRY] trace commit %lld.%03ld%s\n",
-                 static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000,
-                 (now.tv_nsec / 1000) % 1000, qUtf8Printable(rects));
+    WaylandTrace::step("commit", rects);
 }
 
 void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear) {
