@@ -221,6 +221,7 @@ void WaylandOverlayWindow::setClearRegions(const QList<QRectF>& holes, double co
     }
     holes_ = holes;
     cornerRadius_ = cornerRadius;
+    WaylandTrace::step("holes");
     paint();
 }
 

@@ -96,7 +96,10 @@ private:
     bool closed_ = false;
     /// Shown, but down until it has an output again (setOutput).
     bool waiting_ = false;
-    WaylandShmBufferPair buffers_{[this]() { paint(); }};
+    /// Three: the hole follows a moving window at the compositor's frame
+    /// rate, and with two every other frame waited for KWin's repaint to
+    /// give a buffer back.
+    WaylandShmBufferPair buffers_{[this]() { paint(); }, 3};
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
     QList<QRect> lastOwn_;
