@@ -22,6 +22,9 @@ public:
             WaylandSurfaceOutput meant)
         : WaylandOverlayWindow(c, nullptr, kind, frame, title, number, std::move(own)),
           live_(owner.live_), owner_(owner.self_), meant_(std::move(meant)) {
+        // On no output until followOutputs gives it one: never left to the
+        // compositor's choice, which may be another backdrop's output.
+        setOutput(nullptr);
         live_->append(this);
     }
     ~Tracked() override {
