@@ -243,7 +243,30 @@ void OmbryController::startMonitor() {
 
 void OmbryController::noteWindowSystemChange() {
     changePending_ = true;
+    if (followsEveryMove()) {
+        // Waiting for the next tick would add up to a whole interval to
+        // every move.
+        followNow();
+        return;
+    }
     startMonitor();
+}
+
+bool OmbryController::followsEveryMove() const {
+    return compatibilityMode_ && platform_.overlays.followInterval().has_value();
+}
+
+void OmbryController::followNow() {
+    if (!hasStarted_ || geometryInFlight_) {
+        startMonitor();
+        return;
+    }
+    if (monitorTimer_ != 0) {
+        platform_.scheduler.cancel(monitorTimer_);
+        monitorTimer_ = 0;
+    }
+    startMonitor();
+    timerTick();
 }
 
 bool OmbryController::monitorHasWork() const {
@@ -535,6 +558,15 @@ void OmbryController::refreshCompatibility(qint32 pid) {
 void OmbryController::deliverSample(quint64 generation, qint32 pid,
                                     const OmbryGeometrySample& sample) {
     geometryInFlight_ = false;
+    // A move announced while this read was out is read at once, after it.
+    struct FollowAfter {
+        OmbryController* c;
+        ~FollowAfter() {
+            if (c->changePending_ && c->changesAnnounced_ && c->followsEveryMove()) {
+                c->followNow();
+            }
+        }
+    } followAfter{this};
     if (generation != sampleGeneration_ || !compatibilityMode_ || !isEnabled_ || !pinnedWindow_ ||
         pinnedWindow_->pid != pid) {
         return;

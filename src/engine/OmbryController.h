@@ -343,6 +343,12 @@ private:
     void startMonitor();
     /// Something may have changed in the window system.
     void noteWindowSystemChange();
+    /// Whether the hole follows at the pace of a backend that hears of every
+    /// move as it happens (compatibility mode with a follow interval).
+    bool followsEveryMove() const;
+    /// Reads the change now and counts the next tick from here, unless a
+    /// read is in flight (its delivery comes back here).
+    void followNow();
     /// Whether a tick may have anything to do (see monitorIsRunning()).
     bool monitorHasWork() const;
 

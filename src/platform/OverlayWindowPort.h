@@ -23,6 +23,10 @@ public:
     /// Where the glass of windows created now gets its blur from; nothing
     /// when the backend cannot tell. Main thread.
     virtual std::optional<OmbryGlassSource> glassSource() const { return std::nullopt; }
+    /// Why, while glassSource() says flat: a short English sentence without
+    /// a full stop ("KWin's blur effect is off"); empty when the backend
+    /// cannot tell or the glass is not flat. Main thread.
+    virtual QString flatGlassReason() const { return {}; }
     /// The ordering methods the stationary windows offer, in the order they
     /// are worth trying; never empty.
     virtual QList<OmbryOrderingMethod> orderingMethods() const = 0;

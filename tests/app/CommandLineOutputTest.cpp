@@ -85,3 +85,47 @@ TEST(TerminalTextTest, StatusEndsWithTheSetupLineOnlyWhenTheBackendHasOne) {
                              "if it persists, report it."));
     EXPECT_TRUE(lines.contains(QStringLiteral("glass=compositor-blur")));
 }
+
+TEST(TerminalTextTest, StatusSaysWhyTheGlassIsFlatOnALineOfItsOwn) {
+    ControllerHarness h;
+    h.start();
+    const QString blurOff = QStringLiteral("KWin's blur effect is off");
+    struct Case {
+        const char* what;
+        std::optional<OmbryGlassSource> glass;
+        QString reason;
+        QStringList expected; // the glass lines, in order
+    };
+    const Case cases[] = {
+        {"flat with its reason",
+         OmbryGlassSource::flat,
+         blurOff,
+         {QStringLiteral("glass=flat"), QStringLiteral("glassReason=KWin's blur effect is off")}},
+        {"flat, no reason known", OmbryGlassSource::flat, {}, {QStringLiteral("glass=flat")}},
+        {"blurred: a stale reason is not shown",
+         OmbryGlassSource::compositorBlur,
+         blurOff,
+         {QStringLiteral("glass=compositor-blur")}},
+        {"no glass known: no reason either", std::nullopt, blurOff, {}},
+        {"a reason cannot add lines or steer the terminal",
+         OmbryGlassSource::flat,
+         QStringLiteral("off\nenabled=false\x1b[2J"),
+         {QStringLiteral("glass=flat"), QStringLiteral("glassReason=off\\nenabled=false\\e[2J")}},
+    };
+    for (const Case& c : cases) {
+        const QStringList lines =
+            OmbryEngineHost::statusText(h.controller(), c.glass, std::nullopt, c.reason)
+                .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QStringList glassLines;
+        for (const QString& line : lines) {
+            if (line.startsWith(QStringLiteral("glass"))) {
+                glassLines.append(line);
+            }
+        }
+        EXPECT_EQ(glassLines, c.expected) << c.what;
+        EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const QString& line) { return line.startsWith("enabled="); }),
+                  1)
+            << c.what;
+    }
+}

@@ -204,6 +204,56 @@ TEST_F(ControllerMonitorTest, AtTheBackendsFollowPaceTheHoleMovesWithinOneFrame)
     }
 }
 
+TEST(ControllerFollowTest, ABackendThatHearsEveryMoveGetsTheHoleMovedWithoutWaitingForATick) {
+    // No virtual time passes below: only the posted work and the geometry
+    // reader run. At the engine's own pace the hole waits for the tick; a
+    // backend that hears of every move has it read at once, and a move
+    // announced while a read is still out is read right after that read.
+    struct Case {
+        const char* what;
+        std::optional<double> follow;
+        bool secondMoveWhileReading;
+        bool movedAtOnce;
+    };
+    const Case cases[] = {
+        {"the engine's pace: the tick reads it", std::nullopt, false, false},
+        {"every move heard: read at once", 1.0 / 60.0, false, true},
+        {"every move heard, the next one while reading: read after the read", 1.0 / 60.0, true,
+         true},
+    };
+    for (const Case& test : cases) {
+        ControllerHarness harness;
+        const qint32 app =
+            harness.launch(QStringLiteral("org.example.Editor"), QStringLiteral("E"));
+        const qint64 window =
+            harness.openWindow(app, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
+        harness.desktop().overlayFactory().setFollowInterval(test.follow);
+        harness.store().setBool(QStringLiteral("compatibilityMode"), true);
+        harness.start();
+        for (int i = 0; i < 40 && (i < 10 || harness.controller().monitorIsRunning()); ++i) {
+            ASSERT_TRUE(harness.settleWorkers());
+            harness.advance(0.1);
+        }
+        ASSERT_EQ(harness.controller().backdropStatus(), Status::compatibility) << test.what;
+        QRectF last(400, 300, 800, 600);
+        harness.world().setWindowFrame(window, last);
+        harness.runPending();
+        if (test.secondMoveWhileReading) {
+            last = QRectF(420, 300, 800, 600);
+            harness.world().setWindowFrame(window, last);
+            harness.runPending();
+        }
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(harness.settleWorkers()) << test.what;
+            harness.runPending();
+        }
+        const auto panels = harness.overlays(OverlayWindowKind::compatibility);
+        ASSERT_FALSE(panels.isEmpty()) << test.what;
+        EXPECT_EQ(panels.first()->clearRegions() == QList<QRectF>{last}, test.movedAtOnce)
+            << test.what;
+    }
+}
+
 TEST_F(ControllerMonitorTest, OneRefreshReadsTheWindowListOnce) {
     struct Case {
         const char* situation;

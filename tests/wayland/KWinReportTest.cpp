@@ -12,6 +12,9 @@
 
 #include <QHash>
 
+#include <mutex>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -154,4 +157,41 @@ TEST(KWinReportTest, theWindowListAnnouncesChangesOnlyWhereTheyAreReported) {
     kwin.layoutChanged();
     scheduler.runPending();
     EXPECT_EQ(calls, 2);
+}
+
+TEST(KWinReportTest, aReaderOffTheMainThreadSeesTheLatestReportNotACopyFromMomentsAgo) {
+    // The geometry reader runs on a worker and may reuse a layout read
+    // there a few milliseconds before; a report applied since must win.
+    auto layoutAt = [](int x) {
+        SwayLayout layout;
+        SwayWindow w;
+        w.id = 1;
+        w.rect = QRect(x, 150, 500, 400);
+        layout.windows.append(w);
+        return layout;
+    };
+    std::mutex mutex;
+    SwayLayout source = layoutAt(402);
+    SimulatedScheduler scheduler;
+    SwayLayoutCache cache(
+        [&]() {
+            std::lock_guard lock(mutex);
+            return std::optional<SwayLayout>(source);
+        },
+        scheduler);
+    ASSERT_TRUE(cache.loadNow());
+    auto readOnWorker = [&cache]() {
+        std::optional<SwayLayout> read;
+        std::thread([&]() { read = cache.current(); }).join();
+        return read ? read->windows.value(0).rect.x() : -1;
+    };
+    EXPECT_EQ(readOnWorker(), 402);
+    for (const int x : {406, 408}) {
+        {
+            std::lock_guard lock(mutex);
+            source = layoutAt(x);
+        }
+        ASSERT_TRUE(cache.loadNow()); // the report arrives
+        EXPECT_EQ(readOnWorker(), x);
+    }
 }

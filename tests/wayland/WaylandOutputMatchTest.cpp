@@ -55,6 +55,67 @@ TEST(WaylandOutputMatchTest, FindsTheOutputByNameThenByWhereItIs) {
     }
 }
 
+TEST(WaylandOutputMatchTest, EachSurfaceGoesToItsOwnOutputAsOutputsComeAndGo) {
+    // KWin's outputs have no names in the layout; ids are the globals.
+    const QRect left(0, 0, 1280, 800);
+    const QRect right(1280, 0, 1280, 800);
+    const WaylandSurfaceOutput onLeft{QString(), left};
+    const WaylandSurfaceOutput onRight{QString(), right};
+    const WaylandOutputFacts leftOut{QString(), left, 7};
+    const WaylandOutputFacts rightOut{QString(), right, 9};
+    struct Case {
+        const char* what;
+        QList<WaylandOutputFacts> outputs;
+        QList<WaylandSurfaceOutput> surfaces;
+        QList<quint32> expected;
+    };
+    const Case cases[] = {
+        {"both outputs there: each its own", {leftOut, rightOut}, {onLeft, onRight}, {7, 9}},
+        {"listed in the other order: still each its own",
+         {rightOut, leftOut},
+         {onLeft, onRight},
+         {7, 9}},
+        // The report listed a monitor just plugged in before its wl_output
+        // came: its surface must not land on the one output there is.
+        {"a new monitor's wl_output not come yet: its surface waits",
+         {leftOut},
+         {onLeft, onRight},
+         {7, 0}},
+        {"its wl_output came, no geometry yet: the one left over",
+         {leftOut, {QString(), {}, 9}},
+         {onLeft, onRight},
+         {7, 9}},
+        {"an output unplugged before the report said so: its surface goes",
+         {rightOut},
+         {onLeft, onRight},
+         {0, 9}},
+        {"the surface of an output gone: the other output stays with its own",
+         {leftOut, rightOut},
+         {onRight},
+         {9}},
+        {"one surface, one output whose size a fractional scale made inexact",
+         {{QString(), {0, 0, 853, 533}, 3}},
+         {onLeft},
+         {3}},
+        {"two surfaces, two outputs without facts yet: neither guessed",
+         {{QString(), {}, 3}, {QString(), {}, 4}},
+         {onLeft, onRight},
+         {0, 0}},
+        {"sway's names win over the rectangles",
+         {{QStringLiteral("HEADLESS-1"), right, 3}, {QStringLiteral("HEADLESS-2"), left, 4}},
+         {{QStringLiteral("HEADLESS-2"), right}, {QStringLiteral("HEADLESS-1"), left}},
+         {4, 3}},
+        {"two surfaces meant for one output: the second waits",
+         {leftOut, rightOut},
+         {onLeft, onLeft},
+         {7, 0}},
+        {"no outputs at all: every surface waits", {}, {onLeft, onRight}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WaylandOutputMatch::assign(c.outputs, c.surfaces), c.expected) << c.what;
+    }
+}
+
 } // namespace
 
 TEST(WaylandOutputMatchTest, AnOutputsLogicalRectangleComesFromItsPositionModeScaleAndTurn) {

@@ -159,6 +159,10 @@ TEST_P(X11ScreenDepthTest, TheGlassIsPaintedInTheScreensFormatOrFlatNeverBlack) 
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client_, state_, scheduler);
     EXPECT_EQ(overlays.glassSource(), depth.glass);
+    // status says why on a line of its own; the snapshot has nothing to explain.
+    EXPECT_EQ(overlays.flatGlassReason().contains(QStringLiteral("colour map")),
+              depth.glass == OmbryGlassSource::flat)
+        << overlays.flatGlassReason().toStdString();
     std::unique_ptr<OverlayWindow> panel = overlays.createWindow(
         OverlayWindowKind::stationary, QRectF(0, 0, 1024, 768), "ULVENOR_OMBRY_BACKDROP_0_0");
     const BackdropConfiguration config(BackdropMode::frost, QStringLiteral("#336699"), 0, 0.55,

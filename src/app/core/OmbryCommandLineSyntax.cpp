@@ -16,8 +16,9 @@ constexpr std::array kEntries{
           Action::instanceCommand, "[SECTION]", "general|appearance|applications|about"},
     Entry{"status", nullptr, "Print the backdrop status and the locked window.",
           "The first line is the status; the second the locked window as its id, process id "
-          "and name, or \"-\"; then whether the shortcut is available and whether the effect "
-          "is on.",
+          "and name, or \"-\"; then key=value lines: whether the shortcut is available, "
+          "whether the effect is on, where the glass's blur comes from (glass=) and, when the "
+          "glass is flat, why (glassReason=).",
           Action::instanceCommand},
     Entry{"toggle", nullptr, "Switch the effect on or off, like the shortcut.", nullptr,
           Action::instanceCommand},

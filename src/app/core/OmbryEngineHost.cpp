@@ -279,7 +279,8 @@ void OmbryEngineHost::shutdown() {
 
 QString OmbryEngineHost::statusText(const OmbryController& controller,
                                     std::optional<OmbryGlassSource> glass,
-                                    const std::optional<OmbrySetupProblem>& setupProblem) {
+                                    const std::optional<OmbrySetupProblem>& setupProblem,
+                                    const QString& flatGlassReason) {
     QString text = rawValue(controller.backdropStatus()) + QLatin1Char('\n');
     if (const std::optional<OmbryWindowChoice>& window = controller.pinnedWindow()) {
         // One line whatever the title holds, and nothing the terminal obeys.
@@ -294,6 +295,10 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
     text += QStringLiteral("enabled=%1\n").arg(boolText(controller.isEnabled()));
     if (glass) {
         text += QStringLiteral("glass=%1\n").arg(rawValue(*glass));
+        if (*glass == OmbryGlassSource::flat && !flatGlassReason.isEmpty()) {
+            text += QStringLiteral("glassReason=%1\n")
+                        .arg(OmbryTerminalText::printable(flatGlassReason));
+        }
     }
     if (setupProblem) {
         text +=
@@ -302,13 +307,20 @@ QString OmbryEngineHost::statusText(const OmbryController& controller,
     return text;
 }
 
+QString OmbryEngineHost::currentStatus() {
+    if (!backend_) {
+        return statusText(*controller_);
+    }
+    const OverlayWindowPort& overlays = backend_->platform().overlays;
+    return statusText(*controller_, overlays.glassSource(), backend_->setupProblem(),
+                      overlays.flatGlassReason());
+}
+
 void OmbryEngineHost::updateStatusCopy() {
     if (!controller_ || !statusCopy_) {
         return;
     }
-    statusCopy_->write(statusText(
-        *controller_, backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
-        backend_ ? backend_->setupProblem() : std::nullopt));
+    statusCopy_->write(currentStatus());
 }
 
 QString OmbryEngineHost::answer(const QString& command) {
@@ -323,9 +335,7 @@ QString OmbryEngineHost::carryOut(const QString& command) {
         return QStringLiteral("error: not running\n");
     }
     if (command == QLatin1String("status")) {
-        return statusText(*controller_,
-                          backend_ ? backend_->platform().overlays.glassSource() : std::nullopt,
-                          backend_ ? backend_->setupProblem() : std::nullopt);
+        return currentStatus();
     }
     if (command == QLatin1String("toggle")) {
         controller_->toggleEnabled();

@@ -92,11 +92,13 @@ public:
     /// the locked window as "<id> <pid> <display name>" or "-", then
     /// "hotkeyAvailable=<true|false>", "enabled=<true|false>" and, when the
     /// backend knows it, "glass=<source>" (OmbryGlassSource's raw value),
-    /// and, when the backend cannot see the windows, "setup=<what to do>"
-    /// on one line.
+    /// followed, when the glass is flat and the backend says why, by
+    /// "glassReason=<short English text>", and, when the backend cannot see
+    /// the windows, "setup=<what to do>"; each on one line.
     static QString statusText(const OmbryController& controller,
                               std::optional<OmbryGlassSource> glass = std::nullopt,
-                              const std::optional<OmbrySetupProblem>& setupProblem = std::nullopt);
+                              const std::optional<OmbrySetupProblem>& setupProblem = std::nullopt,
+                              const QString& flatGlassReason = {});
 
     /// Client side of the commands: status, toggle, quit, show-menu. Prints
     /// the answer; returns the exit status (1 when no instance runs).
@@ -124,6 +126,8 @@ private:
     static void atExit();
     /// Runs the settled handler unless it ran already.
     void settle();
+    /// The status text now, with what the backend says of its glass.
+    QString currentStatus();
     /// Brings the status copy up to what the engine shows now (main thread).
     void updateStatusCopy();
     /// Carries out one command of the instance channel; answer() returns

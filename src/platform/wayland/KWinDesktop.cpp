@@ -67,6 +67,7 @@ KWinDesktop::~KWinDesktop() {
     // connection.
     hotKey_.reset();
     script_.reset();
+    wayland_->setOutputsChanged({});
     overlays_.reset();
     rule_.reset();
     if (blurLoadedByUs_) {
@@ -266,6 +267,11 @@ std::unique_ptr<KWinDesktop> makeKWinPlatform(QString* error) {
         }
         return order;
     });
+    // A monitor plugged in while we run: the script reports the output,
+    // the engine makes its backdrop, and its wl_output may come only
+    // afterwards; one unplugged may go before the report says so.
+    desktop->wayland_->setOutputsChanged(
+        [overlays = desktop->overlays_.get()]() { overlays->followOutputs(); });
     desktop->setUpBlur();
     desktop->wayland_->setBlurChangedHandler([raw = desktop.get()]() { raw->blurChanged(); });
     desktop->hotKey_ = std::make_unique<KGlobalAccelHotKey>(bus, *desktop->log_);

@@ -1,6 +1,7 @@
 #include "platform/wayland/KWinScriptBridge.h"
 
 #include "platform/wayland/KWinReport.h"
+#include "platform/wayland/WaylandTrace.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -211,6 +212,9 @@ bool KWinScriptBridge::handleMessage(const QDBusMessage& message, const QDBusCon
         return false;
     }
     message.setDelayedReply(true);
+    if (message.member() == QLatin1String("report")) {
+        WaylandTrace::step("report-bus");
+    }
     // The bus may deliver on its own thread: the work happens on ours.
     QMetaObject::invokeMethod(
         this, [this, message]() { handle(message); }, Qt::AutoConnection);
@@ -262,6 +266,11 @@ void KWinScriptBridge::handle(const QDBusMessage& message) {
                          : message.createErrorReply(QDBusError::InvalidArgs,
                                                     QStringLiteral("not a window report")));
         if (layout) {
+            if (WaylandTrace::on()) {
+                const std::optional<SwayWindow> active = layout->focusedWindow();
+                WaylandTrace::step("report", active ? QStringLiteral(" %1").arg(active->rect.x())
+                                                    : QString());
+            }
             reported_ = true;
             sendPair();
             sendPlacements();

@@ -112,8 +112,13 @@ std::unique_ptr<SwayDesktop> makeSwayPlatform(QString* error) {
     // new mode or position brings none on the subscription this backend
     // keeps (asking for output events there made sway refuse the whole
     // subscription); its wl_output events tell.
-    desktop->wayland_->setOutputsChanged(
-        [layout = desktop->layout_.get()]() { layout->refresh(); });
+    // A wl_output that comes after the backdrops were made gets its own.
+    desktop->wayland_->setOutputsChanged([raw = desktop.get()]() {
+        raw->layout_->refresh();
+        if (raw->overlays_) {
+            raw->overlays_->followOutputs();
+        }
+    });
     desktop->screens_ = std::make_unique<SwayScreens>(*desktop->layout_);
     desktop->windowList_ = std::make_unique<SwayWindowList>(*desktop->layout_);
     desktop->workspace_ =

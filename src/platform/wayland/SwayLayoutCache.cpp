@@ -36,7 +36,10 @@ bool SwayLayoutCache::loadNow() {
         return false;
     }
     std::lock_guard lock(mutex_);
-    snapshot_ = std::move(layout);
+    snapshot_ = layout;
+    // Readers elsewhere must not go on with a copy older than this.
+    recent_ = std::move(layout);
+    recentAt_ = std::chrono::steady_clock::now();
     return true;
 }
 
@@ -64,6 +67,10 @@ void SwayLayoutCache::apply(std::optional<SwayLayout> layout) {
             std::lock_guard lock(mutex_);
             before = snapshot_.value_or(SwayLayout{});
             snapshot_ = *layout;
+            // A reader elsewhere reusing its copy of a few milliseconds ago
+            // would miss this change (on KWin a move reported since).
+            recent_ = *layout;
+            recentAt_ = std::chrono::steady_clock::now();
         }
         if (onChange_ && before != *layout) {
             onChange_(before, *layout);

@@ -43,7 +43,8 @@ public:
     void refresh();
 
     /// The layout for the calling thread: the event-driven snapshot on the
-    /// main thread, a tree fetched no more than maxAge ago elsewhere.
+    /// main thread, elsewhere a tree fetched no more than maxAge ago, or the
+    /// snapshot when that is newer.
     /// Nothing when the compositor cannot be asked. Thread-safe.
     std::optional<SwayLayout> current() const;
 

@@ -234,15 +234,21 @@ QRect WaylandConnection::Output::rect() const {
     return QRect(position, size / scale);
 }
 
-wl_output* WaylandConnection::output(const QString& name, const QRect& rect) const {
+QList<WaylandOutputFacts> WaylandConnection::outputFacts() const {
     QList<WaylandOutputFacts> facts;
     for (const auto& o : outputs_) {
-        facts.append({o->name, o->rect()});
+        facts.append({o->name, o->rect(), o->globalName});
     }
-    // With one output that one (KWin maps no layer surface left to its
-    // choice); with several, the matching one.
-    const std::optional<qsizetype> index = WaylandOutputMatch::find(facts, name, rect);
-    return index ? outputs_.at(static_cast<size_t>(*index))->output : nullptr;
+    return facts;
+}
+
+wl_output* WaylandConnection::outputById(quint32 id) const {
+    for (const auto& o : outputs_) {
+        if (id != 0 && o->globalName == id) {
+            return o->output;
+        }
+    }
+    return nullptr;
 }
 
 void WaylandConnection::outputChanged() {

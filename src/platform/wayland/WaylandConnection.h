@@ -5,6 +5,8 @@
 // outputs by name), read on the Qt event loop without blocking; on request,
 // the pointer's clicks on our own surfaces. Main thread.
 
+#include "platform/wayland/WaylandOutputMatch.h"
+
 #include <QHash>
 #include <QPoint>
 #include <QRect>
@@ -70,10 +72,10 @@ public:
     /// that appeared meanwhile are read). Start-up only.
     bool roundtrip();
 
-    /// The output the layout calls name, at rect (layout coordinates),
-    /// matched as WaylandOutputMatch::find does; null when none matches (the
-    /// compositor then chooses).
-    wl_output* output(const QString& name, const QRect& rect) const;
+    /// Every output bound now, with its global's name as id.
+    QList<WaylandOutputFacts> outputFacts() const;
+    /// The output whose global is id; null when it is gone (or id is 0).
+    wl_output* outputById(quint32 id) const;
 
     /// Runs after an output appeared, changed or went away, once the
     /// events started (a hot-plugged monitor, say).

@@ -5,10 +5,10 @@
 #include "platform/wayland/BackdropPainter.h"
 #include "platform/wayland/WaylandConnection.h"
 #include "platform/wayland/WaylandShmBuffer.h"
+#include "platform/wayland/WaylandTrace.h"
 #include "wlr-layer-shell-unstable-v1-client-protocol.h"
 
 #include <cstdio>
-#include <ctime>
 #include <wayland-client.h>
 
 WaylandOverlayWindow::WaylandOverlayWindow(WaylandConnection& connection, wl_output* output,
@@ -37,11 +37,11 @@ void WaylandOverlayWindow::configured(void* data, zwlr_layer_surface_v1* surface
 }
 
 void WaylandOverlayWindow::closedByCompositor(void* data, zwlr_layer_surface_v1*) {
-    // Its output went away: the surface is gone for good. Shown again, the
-    // window makes a new one.
+    // Its output went away: the surface is gone for good. The window waits
+    // for the output it is given next (setOutput) and makes a new one there.
     auto* self = static_cast<WaylandOverlayWindow*>(data);
     self->destroySurface();
-    self->visible_ = false;
+    self->waiting_ = true;
 }
 
 void WaylandOverlayWindow::show() {
@@ -49,7 +49,7 @@ void WaylandOverlayWindow::show() {
         return;
     }
     visible_ = true;
-    if (surface_ != nullptr) {
+    if (surface_ != nullptr || waiting_) {
         return;
     }
     surface_ = wl_compositor_create_surface(connection_.compositor());
@@ -75,6 +75,20 @@ void WaylandOverlayWindow::show() {
     connection_.flush();
 }
 
+void WaylandOverlayWindow::setOutput(wl_output* output) {
+    const bool waiting = output == nullptr;
+    if (output == output_ && waiting == waiting_) {
+        return;
+    }
+    destroySurface();
+    output_ = output;
+    waiting_ = waiting;
+    if (visible_) {
+        show();
+    }
+    connection_.flush();
+}
+
 void WaylandOverlayWindow::destroySurface() {
     blur_.release(surface_);
     if (layer_ != nullptr) {
@@ -94,8 +108,10 @@ void WaylandOverlayWindow::paint() {
     if (surface_ == nullptr || size_.isEmpty() || !style_) {
         return;
     }
+    WaylandTrace::step("paint");
     WaylandShmBuffer* free = buffers_.free(connection_.shm(), size_);
     if (free == nullptr) {
+        WaylandTrace::step("no-buffer");
         return;
     }
     // Holes arrive in window coordinates, y up; the surface's y runs down.
@@ -142,15 +158,10 @@ void WaylandOverlayWindow::paint() {
 }
 
 void WaylandOverlayWindow::traceCommit(const QList<QRectF>& holes) {
-    // For the latency measurements (scripts/measure-kwin-budgets): when and
-    // where each hole was committed, on the wall clock a KWin script reads
-    // too.
-    static const bool tracing = !qEnvironmentVariableIsEmpty("OMBRY_TRACE_COMMITS");
-    if (!tracing) {
+    // When and where each hole was committed.
+    if (!WaylandTrace::on()) {
         return;
     }
-    timespec now{};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     QString rects;
     for (const QRectF& h : holes) {
         rects += QStringLiteral(" %1,%2,%3,%4")
@@ -159,9 +170,7 @@ void WaylandOverlayWindow::traceCommit(const QList<QRectF>& holes) {
                      .arg(qRound(h.width()))
                      .arg(qRound(h.height()));
     }
-    std::fprintf(stderr, "[OMBRY] trace commit %lld.%03ld%s\n",
-                 static_cast<long long>(now.tv_sec) * 1000 + now.tv_nsec / 1000000,
-                 (now.tv_nsec / 1000) % 1000, qUtf8Printable(rects));
+    WaylandTrace::step("commit", rects);
 }
 
 void WaylandOverlayWindow::updateBlur(const QList<QRectF>& holes, const QList<QRectF>& clear) {
@@ -212,6 +221,7 @@ void WaylandOverlayWindow::setClearRegions(const QList<QRectF>& holes, double co
     }
     holes_ = holes;
     cornerRadius_ = cornerRadius;
+    WaylandTrace::step("holes");
     paint();
 }
 

@@ -52,6 +52,11 @@ public:
     /// the material's wash.
     void setBlurBehind(bool blur) { blurBehind_ = blur; }
 
+    /// Puts the surface on another output (made anew there when shown);
+    /// null keeps it down until an output is given (its own has gone, or
+    /// has not come yet).
+    void setOutput(wl_output* output);
+
     /// Paints again after the compositor's blur came or went.
     void blurChanged() { paint(); }
 
@@ -89,7 +94,12 @@ private:
     QSize size_;
     bool visible_ = false;
     bool closed_ = false;
-    WaylandShmBufferPair buffers_{[this]() { paint(); }};
+    /// Shown, but down until it has an output again (setOutput).
+    bool waiting_ = false;
+    /// Three: the hole follows a moving window at the compositor's frame
+    /// rate, and with two every other frame waited for KWin's repaint to
+    /// give a buffer back.
+    WaylandShmBufferPair buffers_{[this]() { paint(); }, 3};
     std::optional<OmbryLayerStyle> style_;
     QList<QRectF> holes_;
     QList<QRect> lastOwn_;

@@ -13,6 +13,47 @@ namespace {
 constexpr qint64 kFirstNumber = qint64(1) << 40;
 } // namespace
 
+/// A layer surface of ours, kept in the live list while it exists, with the
+/// output the layout meant it for and the one it is on.
+class WaylandOverlayWindows::Tracked final : public WaylandOverlayWindow {
+public:
+    Tracked(WaylandOverlayWindows& owner, WaylandConnection& c, OverlayWindowKind kind,
+            const QRectF& frame, const QString& title, qint64 number, OwnWindows own,
+            WaylandSurfaceOutput meant)
+        : WaylandOverlayWindow(c, nullptr, kind, frame, title, number, std::move(own)),
+          live_(owner.live_), owner_(owner.self_), meant_(std::move(meant)) {
+        // On no output until followOutputs gives it one: never left to the
+        // compositor's choice, which may be another backdrop's output.
+        setOutput(nullptr);
+        live_->append(this);
+    }
+    ~Tracked() override {
+        live_->removeAll(this);
+        setOutput(nullptr);
+        // Its output may be free for another surface now.
+        if (*owner_ != nullptr && !live_->isEmpty()) {
+            (*owner_)->followOutputs();
+        }
+    }
+
+    const WaylandSurfaceOutput& meant() const { return meant_; }
+    quint32 on() const { return on_; }
+    void moveTo(quint32 id, wl_output* output) {
+        on_ = id;
+        setOutput(output);
+    }
+
+private:
+    std::shared_ptr<QList<Tracked*>> live_;
+    std::shared_ptr<WaylandOverlayWindows*> owner_;
+    const WaylandSurfaceOutput meant_;
+    quint32 on_ = 0;
+};
+
+WaylandOverlayWindows::~WaylandOverlayWindows() {
+    *self_ = nullptr;
+}
+
 WaylandOverlayWindows::WaylandOverlayWindows(WaylandConnection& connection,
                                              const SwayLayoutCache& layout, SystemLogPort& log)
     : connection_(connection), layout_(layout), log_(log), nextNumber_(kFirstNumber) {}
@@ -78,26 +119,32 @@ std::unique_ptr<OverlayWindow> WaylandOverlayWindows::createWindow(OverlayWindow
         }
         return rects;
     };
-    /// Leaves the live list with the window.
-    class Tracked final : public WaylandOverlayWindow {
-    public:
-        Tracked(std::shared_ptr<QList<WaylandOverlayWindow*>> live, WaylandConnection& c,
-                wl_output* output, OverlayWindowKind kind, const QRectF& frame,
-                const QString& title, qint64 number, OwnWindows own)
-            : WaylandOverlayWindow(c, output, kind, frame, title, number, std::move(own)),
-              live_(std::move(live)) {
-            live_->append(this);
-        }
-        ~Tracked() override { live_->removeAll(this); }
-
-    private:
-        std::shared_ptr<QList<WaylandOverlayWindow*>> live_;
-    };
     auto window =
-        std::make_unique<Tracked>(live_, connection_, connection_.output(outputName, outputRect),
-                                  kind, screenFrame, title, nextNumber_++, ownWindows);
+        std::make_unique<Tracked>(*this, connection_, kind, screenFrame, title, nextNumber_++,
+                                  ownWindows, WaylandSurfaceOutput{outputName, outputRect});
     window->setBlurBehind(true);
+    followOutputs();
     return window;
+}
+
+void WaylandOverlayWindows::followOutputs() {
+    const QList<Tracked*> live = *live_;
+    QList<WaylandSurfaceOutput> meant;
+    meant.reserve(live.size());
+    for (const Tracked* window : live) {
+        meant.append(window->meant());
+    }
+    const QList<quint32> to = WaylandOutputMatch::assign(connection_.outputFacts(), meant);
+    // Those leaving an output first, so that no output carries two at once.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (qsizetype i = 0; i < live.size(); ++i) {
+            const bool leaving = to.at(i) == 0 || live.at(i)->on() != 0;
+            if (live.at(i)->on() != to.at(i) && leaving == (pass == 0) &&
+                live_->contains(live.at(i))) {
+                live.at(i)->moveTo(to.at(i), connection_.outputById(to.at(i)));
+            }
+        }
+    }
 }
 
 void WaylandOverlayWindows::layoutChanged() {
@@ -123,6 +170,10 @@ std::optional<OmbryGlassSource> WaylandOverlayWindows::glassSource() const {
     // Stationary backdrops ask for the blur behind their whole surface, the
     // layer surfaces behind all but the holes: either way the compositor's.
     return connection_.offersBlur() ? OmbryGlassSource::compositorBlur : OmbryGlassSource::flat;
+}
+
+QString WaylandOverlayWindows::flatGlassReason() const {
+    return connection_.offersBlur() ? QString() : flatReason_;
 }
 
 QList<OmbryOrderingMethod> WaylandOverlayWindows::orderingMethods() const {

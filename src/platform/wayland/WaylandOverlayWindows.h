@@ -16,12 +16,15 @@ class WaylandOverlayWindows final : public OverlayWindowPort {
 public:
     WaylandOverlayWindows(WaylandConnection& connection, const SwayLayoutCache& layout,
                           SystemLogPort& log);
+    ~WaylandOverlayWindows() override;
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
                                                 const QString& title) override;
     /// Compositor blur while the compositor offers it (for the stationary
     /// backdrops of the factory too, which ask for it), else flat.
     std::optional<OmbryGlassSource> glassSource() const override;
+    /// The reason setFlatReason gave, while the compositor does not blur.
+    QString flatGlassReason() const override;
     /// Without a stationary factory every method is offered, and none can
     /// work: stationary windows stay hidden, which the stationary backdrop
     /// reports as ordering being unavailable. With one, the single way it
@@ -49,7 +52,8 @@ public:
     std::optional<double> followInterval() const override { return followInterval_; }
     void setFollowInterval(double seconds) { followInterval_ = seconds; }
 
-    /// Why the glass is flat when the compositor does not blur, for the log.
+    /// Why the glass is flat when the compositor does not blur, for the log
+    /// and the status.
     void setFlatReason(QString reason) { flatReason_ = std::move(reason); }
 
     /// Repaints every backdrop around our own windows after the layout
@@ -60,7 +64,14 @@ public:
     /// the layer surfaces.
     void blurChanged();
 
+    /// Outputs came, went or changed (or a surface went): every layer
+    /// surface moves to the output now its own (WaylandOutputMatch::assign),
+    /// one whose output has not come yet waiting for it.
+    void followOutputs();
+
 private:
+    class Tracked;
+
     WaylandConnection& connection_;
     const SwayLayoutCache& layout_;
     SystemLogPort& log_;
@@ -72,6 +83,7 @@ private:
     std::optional<double> followInterval_;
     QString flatReason_ = QStringLiteral("the compositor offers no blur");
     /// The windows alive now, to repaint them; entries leave with them.
-    std::shared_ptr<QList<WaylandOverlayWindow*>> live_ =
-        std::make_shared<QList<WaylandOverlayWindow*>>();
+    std::shared_ptr<QList<Tracked*>> live_ = std::make_shared<QList<Tracked*>>();
+    /// This factory while it exists, for the windows that outlive it.
+    std::shared_ptr<WaylandOverlayWindows*> self_ = std::make_shared<WaylandOverlayWindows*>(this);
 };

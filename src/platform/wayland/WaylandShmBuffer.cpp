@@ -59,7 +59,8 @@ std::unique_ptr<WaylandShmBuffer> WaylandShmBuffer::create(wl_shm* shm, const QS
 }
 
 WaylandShmBuffer* WaylandShmBufferPair::free(wl_shm* shm, const QSize& size) {
-    for (auto& buffer : buffers_) {
+    for (int i = 0; i < count_; ++i) {
+        std::unique_ptr<WaylandShmBuffer>& buffer = buffers_[i];
         if (!buffer) {
             buffer = WaylandShmBuffer::create(shm, size, [this]() {
                 if (owed_) {
@@ -77,7 +78,8 @@ WaylandShmBuffer* WaylandShmBufferPair::free(wl_shm* shm, const QSize& size) {
 }
 
 void WaylandShmBufferPair::reset() {
-    buffers_[0].reset();
-    buffers_[1].reset();
+    for (auto& buffer : buffers_) {
+        buffer.reset();
+    }
     owed_ = false;
 }

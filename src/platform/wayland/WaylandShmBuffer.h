@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -45,22 +46,28 @@ private:
     std::function<void()> onRelease_;
 };
 
-/// The two buffers a surface alternates between, so that one is painted while
-/// the compositor still reads the other. Main thread.
+/// The buffers a surface takes turns with, so that one is painted while the
+/// compositor still reads the others: two, or three where a frame must not
+/// wait for the compositor to give one back (a compositor holds the buffer
+/// it shows and the one committed until its next repaint). Each is made on
+/// first need. Main thread.
 class WaylandShmBufferPair {
 public:
-    /// repaint runs when a paint found both buffers busy and one came back.
-    explicit WaylandShmBufferPair(std::function<void()> repaint) : repaint_(std::move(repaint)) {}
+    /// repaint runs when a paint found every buffer busy and one came back.
+    explicit WaylandShmBufferPair(std::function<void()> repaint, int count = 2)
+        : repaint_(std::move(repaint)), count_(std::clamp(count, 1, kMost)) {}
 
     /// A buffer of size the compositor is not reading, made on first use;
-    /// null when both are busy (the repaint is then owed) or no memory.
+    /// null when all are busy (the repaint is then owed) or no memory.
     WaylandShmBuffer* free(wl_shm* shm, const QSize& size);
-    /// Drops both buffers and any owed repaint: a new size, or a surface
+    /// Drops the buffers and any owed repaint: a new size, or a surface
     /// destroyed (which releases nothing).
     void reset();
 
 private:
+    static constexpr int kMost = 3;
     std::function<void()> repaint_;
+    int count_;
     bool owed_ = false;
-    std::unique_ptr<WaylandShmBuffer> buffers_[2];
+    std::unique_ptr<WaylandShmBuffer> buffers_[kMost];
 };

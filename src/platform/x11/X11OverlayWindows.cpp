@@ -195,13 +195,20 @@ void X11OverlayWindows::useGlassSource(OmbryGlassSource source) {
         how = "no compositor, so the backdrop shows a blurred image of the screen behind it";
         break;
     case OmbryGlassSource::flat:
-        how = !screenHoldsColours()
-                  ? "the screen's colours are indices into a colour map, so the glass is a flat "
-                    "sheet"
-                  : "the X server lacks Composite, Damage or Render, so the glass is a flat sheet";
-        break;
+        std::fprintf(stderr, "[OMBRY] Glass: %s, so the glass is a flat sheet (glass=flat).\n",
+                     qPrintable(flatGlassReason()));
+        return;
     }
     std::fprintf(stderr, "[OMBRY] Glass: %s (glass=%s).\n", how, qPrintable(rawValue(source)));
+}
+
+QString X11OverlayWindows::flatGlassReason() const {
+    if (glassSource_ != OmbryGlassSource::flat) {
+        return {};
+    }
+    return !screenHoldsColours()
+               ? QStringLiteral("the screen's colours are indices into a colour map")
+               : QStringLiteral("the X server lacks Composite, Damage or Render");
 }
 
 void X11OverlayWindows::handleEvent(const void* raw) {

@@ -58,6 +58,7 @@ public:
     /// and again the moment a compositing manager starts or stops, before
     /// the windows are rebuilt for it.
     std::optional<OmbryGlassSource> glassSource() const override { return glassSource_; }
+    QString flatGlassReason() const override;
 
     /// Called on the main thread when a compositing manager starts or stops
     /// (windows made before keep their visual: they have to be rebuilt).
