@@ -155,6 +155,21 @@ TEST_F(ControllerMonitorTest, CompatibilityModeSleepsAtRestAndTheHoleFollowsTheN
     EXPECT_EQ(panels.first()->clearRegions(), QList<QRectF>{moved});
 }
 
+/// One window in compatibility mode, on a backend that asks the engine to
+/// follow at `follow` (its own pace when none), started and settled.
+void startFollowing(ControllerHarness& harness, std::optional<double> follow, qint64* window) {
+    const qint32 app = harness.launch(QStringLiteral("org.example.Editor"), QStringLiteral("E"));
+    *window = harness.openWindow(app, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
+    harness.desktop().overlayFactory().setFollowInterval(follow);
+    harness.store().setBool(QStringLiteral("compatibilityMode"), true);
+    harness.start();
+    for (int i = 0; i < 40 && (i < 10 || harness.controller().monitorIsRunning()); ++i) {
+        ASSERT_TRUE(harness.settleWorkers());
+        harness.advance(0.1);
+    }
+    ASSERT_EQ(harness.controller().backdropStatus(), Status::compatibility);
+}
+
 TEST_F(ControllerMonitorTest, AtTheBackendsFollowPaceTheHoleMovesWithinOneFrame) {
     // A backend that hears of every move at once asks for 1/60 s; the
     // engine's own pace is 1/30 s, at which the hole is still where it was
@@ -170,18 +185,8 @@ TEST_F(ControllerMonitorTest, AtTheBackendsFollowPaceTheHoleMovesWithinOneFrame)
     };
     for (const Case& test : cases) {
         ControllerHarness harness;
-        const qint32 app =
-            harness.launch(QStringLiteral("org.example.Editor"), QStringLiteral("E"));
-        const qint64 window =
-            harness.openWindow(app, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
-        harness.desktop().overlayFactory().setFollowInterval(test.follow);
-        harness.store().setBool(QStringLiteral("compatibilityMode"), true);
-        harness.start();
-        for (int i = 0; i < 40 && (i < 10 || harness.controller().monitorIsRunning()); ++i) {
-            ASSERT_TRUE(harness.settleWorkers());
-            harness.advance(0.1);
-        }
-        ASSERT_EQ(harness.controller().backdropStatus(), Status::compatibility) << test.what;
+        qint64 window = 0;
+        ASSERT_NO_FATAL_FAILURE(startFollowing(harness, test.follow, &window)) << test.what;
         const QRectF moved(400, 300, 800, 600);
         harness.world().setWindowFrame(window, moved);
         harness.runPending();
@@ -223,18 +228,8 @@ TEST(ControllerFollowTest, ABackendThatHearsEveryMoveGetsTheHoleMovedWithoutWait
     };
     for (const Case& test : cases) {
         ControllerHarness harness;
-        const qint32 app =
-            harness.launch(QStringLiteral("org.example.Editor"), QStringLiteral("E"));
-        const qint64 window =
-            harness.openWindow(app, QRectF(100, 100, 800, 600), QStringLiteral("Notes"));
-        harness.desktop().overlayFactory().setFollowInterval(test.follow);
-        harness.store().setBool(QStringLiteral("compatibilityMode"), true);
-        harness.start();
-        for (int i = 0; i < 40 && (i < 10 || harness.controller().monitorIsRunning()); ++i) {
-            ASSERT_TRUE(harness.settleWorkers());
-            harness.advance(0.1);
-        }
-        ASSERT_EQ(harness.controller().backdropStatus(), Status::compatibility) << test.what;
+        qint64 window = 0;
+        ASSERT_NO_FATAL_FAILURE(startFollowing(harness, test.follow, &window)) << test.what;
         QRectF last(400, 300, 800, 600);
         harness.world().setWindowFrame(window, last);
         harness.runPending();
