@@ -305,6 +305,26 @@ protected:
         made.push_back(w);
         return w;
     }
+    /// A mapped window whose background is `pixel`, painted.
+    xcb_window_t filledWindow(QRect geometry, uint32_t pixel) {
+        const xcb_window_t w = window(geometry);
+        xcb_change_window_attributes(c, w, XCB_CW_BACK_PIXEL, &pixel);
+        xcb_clear_area(c, 0, w, 0, 0, 0, 0);
+        return w;
+    }
+    /// Lets events and the glass's timers run for `ms` of real time, with
+    /// the server caught up on both ends.
+    void settleFor(int ms) {
+        sync();
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < ms) {
+            client->dispatchPendingEvents();
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+            QThread::msleep(10);
+        }
+        sync();
+    }
     void cardinals(xcb_window_t w, X11Atom property, std::vector<uint32_t> values,
                    xcb_atom_t type = XCB_ATOM_CARDINAL) {
         xcb_change_property(c, XCB_PROP_MODE_REPLACE, w, atom(property), type, 32,
@@ -2044,12 +2064,8 @@ TEST_F(X11ServerTest, FirstGlassIsTheScreenAndStaysUntilTheWindowsBehindRepaint)
 TEST_F(X11ServerTest, SnapshotGlassLeavesOutTheWindowInFront) {
     const uint32_t black = client->screen()->black_pixel;
     const uint32_t white = client->screen()->white_pixel;
-    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
-    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
-    const xcb_window_t locked = window(QRect(400, 300, 300, 200));
-    xcb_change_window_attributes(c, locked, XCB_CW_BACK_PIXEL, &white);
-    xcb_clear_area(c, 0, locked, 0, 0, 0, 0);
+    const xcb_window_t desk = filledWindow(QRect(0, 0, 1280, 1024), black);
+    const xcb_window_t locked = filledWindow(QRect(400, 300, 300, 200), white);
     sync();
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);
@@ -2091,15 +2107,11 @@ TEST_F(X11ServerTest, SnapshotGlassLeavesOutTheWindowInFront) {
 // brightened around the locked window by the white one below it.
 TEST_F(X11ServerTest, FirstGlassShownIsMadeOfWhatTheWindowInFrontCovered) {
     const uint32_t black = client->screen()->black_pixel;
-    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
-    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
+    filledWindow(QRect(0, 0, 1280, 1024), black);
     const QRect lockedRect(400, 300, 300, 200);
     sync(); // the desktop first, then the window below the locked one
     RepaintingWindow under(lockedRect, client->screen()->white_pixel);
-    const xcb_window_t locked = window(lockedRect);
-    xcb_change_window_attributes(c, locked, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, locked, 0, 0, 0, 0);
+    const xcb_window_t locked = filledWindow(lockedRect, black);
     sync();
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);
@@ -2146,12 +2158,8 @@ TEST_F(X11ServerTest, FirstGlassShownIsMadeOfWhatTheWindowInFrontCovered) {
 TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     const uint32_t black = client->screen()->black_pixel;
     const uint32_t white = client->screen()->white_pixel;
-    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
-    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
-    const xcb_window_t other = window(QRect(100, 100, 300, 300));
-    xcb_change_window_attributes(c, other, XCB_CW_BACK_PIXEL, &white);
-    xcb_clear_area(c, 0, other, 0, 0, 0, 0);
+    const xcb_window_t desk = filledWindow(QRect(0, 0, 1280, 1024), black);
+    const xcb_window_t other = filledWindow(QRect(100, 100, 300, 300), white);
     const xcb_window_t locked = window(QRect(700, 300, 300, 200));
     sync();
     QtScheduler scheduler;
@@ -2165,18 +2173,7 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     // Their owners repaint what the redirection kept of the screen.
     xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
     xcb_clear_area(c, 0, other, 0, 0, 0, 0);
-    auto settle = [&](int ms) {
-        sync();
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms) {
-            client->dispatchPendingEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        sync();
-    };
-    settle(500);
+    settleFor(500);
     const QRect where(150, 150, 200, 200);
     const QImage before = grab(c, root, where);
     ASSERT_GT(meanGrey(before, QRect(0, 0, 200, 200)), 120)
@@ -2185,21 +2182,21 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
     // Raised, then put back below before anything else happens.
     const uint32_t above = XCB_STACK_MODE_ABOVE;
     xcb_configure_window(c, other, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    settle(400);
+    settleFor(400);
     const uint32_t below[] = {backdrop, XCB_STACK_MODE_BELOW};
     xcb_configure_window(c, other, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
     sync(); // on screen at once, before the backdrop hears of it
     const QImage back = grab(c, root, where);
     EXPECT_NEAR(meanGrey(back, QRect(0, 0, 200, 200)), meanGrey(before, QRect(0, 0, 200, 200)), 2)
         << "the glass was painted without the window while it stood above";
-    settle(400);
+    settleFor(400);
 
     // Raised and moved away: where it was, the glass shows what is below.
     xcb_configure_window(c, other, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    settle(300);
+    settleFor(300);
     const uint32_t away[] = {800, 700};
     xcb_configure_window(c, other, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, away);
-    settle(600);
+    settleFor(600);
     EXPECT_LT(meanGrey(grab(c, root, where), QRect(0, 0, 200, 200)),
               meanGrey(before, QRect(0, 0, 200, 200)) - 25)
         << "the window left its ghost in the glass";
@@ -2213,15 +2210,9 @@ TEST_F(X11ServerTest, WindowRaisedAboveTheBackdropStaysInItsGlassUntilItMoves) {
 TEST_F(X11ServerTest, GlassHoldsTheWindowTheLockLeavesBeforeItGoesBehind) {
     const uint32_t black = client->screen()->black_pixel;
     const uint32_t white = client->screen()->white_pixel;
-    const xcb_window_t desk = window(QRect(0, 0, 1280, 1024));
-    xcb_change_window_attributes(c, desk, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, desk, 0, 0, 0, 0);
-    const xcb_window_t next = window(QRect(100, 100, 300, 300));
-    xcb_change_window_attributes(c, next, XCB_CW_BACK_PIXEL, &black);
-    xcb_clear_area(c, 0, next, 0, 0, 0, 0);
-    const xcb_window_t left = window(QRect(700, 300, 300, 200));
-    xcb_change_window_attributes(c, left, XCB_CW_BACK_PIXEL, &white);
-    xcb_clear_area(c, 0, left, 0, 0, 0, 0);
+    const xcb_window_t desk = filledWindow(QRect(0, 0, 1280, 1024), black);
+    const xcb_window_t next = filledWindow(QRect(100, 100, 300, 300), black);
+    const xcb_window_t left = filledWindow(QRect(700, 300, 300, 200), white);
     sync();
     QtScheduler scheduler;
     X11OverlayWindows overlays(*client, state, scheduler);
@@ -2231,18 +2222,7 @@ TEST_F(X11ServerTest, GlassHoldsTheWindowTheLockLeavesBeforeItGoesBehind) {
     panel->applyStyle(frostedStyle(0.5));
     panel->orderBelow(left, OmbryOrderingMethod::restackBelow);
     ASSERT_TRUE(becomesRedirected(desk));
-    auto settle = [&](int ms) {
-        sync();
-        QElapsedTimer waited;
-        waited.start();
-        while (waited.elapsed() < ms) {
-            client->dispatchPendingEvents();
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-            QThread::msleep(10);
-        }
-        sync();
-    };
-    settle(600);
+    settleFor(600);
     // Just left of the window the lock leaves, and over it.
     const QRect beside(692, 330, 7, 140);
     const QRect over(750, 350, 200, 100);
@@ -2259,7 +2239,7 @@ TEST_F(X11ServerTest, GlassHoldsTheWindowTheLockLeavesBeforeItGoesBehind) {
     xcb_configure_window(c, left, XCB_CONFIG_WINDOW_SIBLING | XCB_CONFIG_WINDOW_STACK_MODE, below);
     sync();
     const QImage atOnce = grab(c, root, screen);
-    settle(600);
+    settleFor(600);
     const QImage settled = grab(c, root, screen);
     EXPECT_GT(meanGrey(settled, beside), meanGrey(locked, beside) + 8)
         << "the window the lock left is not in the glass";
