@@ -136,6 +136,7 @@ void X11BehindWindows::start() {
         [this](const xcb_generic_event_t* event) { handleEvent(event); });
     turnHandlerKey_ = connection_.addTurnHandler([this] {
         advanceStart();
+        takeAnswers();
         finishPendingMaps();
     });
     // Nothing here waits for the server: a window manager that grabs it for
@@ -254,6 +255,7 @@ void X11BehindWindows::stop() {
         release(entry, false);
     }
     stack_.clear();
+    asked_.clear();
     topLevels_.clear();
     if (redirected_) {
         xcb_composite_unredirect_subwindows(c, connection_.root(),
@@ -300,6 +302,7 @@ void X11BehindWindows::takeTree(xcb_query_tree_reply_t* tree) {
         entry.attributes = xcb_get_window_attributes(c, children[i]);
         entry.geometry = xcb_get_geometry(c, children[i]);
         stack_.push_back(entry);
+        asked_.push_back(entry.id);
     }
     std::free(tree);
 }
@@ -333,8 +336,45 @@ void X11BehindWindows::takeGeometry(Entry& entry, xcb_get_geometry_reply_t* g) {
     std::free(g);
 }
 
+void X11BehindWindows::ask(Entry& entry, bool force) {
+    if (!entry.attributesWanted && !entry.geometryWanted) {
+        return;
+    }
+    if (!force && asked_.size() >= kMaxUnanswered) {
+        return;
+    }
+    xcb_connection_t* c = connection_.get();
+    if (entry.attributesWanted) {
+        entry.attributes = xcb_get_window_attributes(c, entry.id);
+        entry.attributesWanted = false;
+    }
+    if (entry.geometryWanted) {
+        entry.geometry = xcb_get_geometry(c, entry.id);
+        entry.geometryWanted = false;
+    }
+    asked_.push_back(entry.id);
+    connection_.flushSoon();
+}
+
+void X11BehindWindows::takeAnswers() {
+    while (!asked_.empty()) {
+        Entry* entry = find(asked_.front());
+        if (entry != nullptr && !tryResolve(*entry)) {
+            break;
+        }
+        asked_.pop_front();
+    }
+    for (Entry& entry : stack_) {
+        if (asked_.size() >= kMaxUnanswered) {
+            break;
+        }
+        ask(entry, false);
+    }
+}
+
 void X11BehindWindows::resolve(Entry& entry) {
     xcb_connection_t* c = connection_.get();
+    ask(entry, true);
     if (entry.attributes) {
         takeAttributes(entry, xcb_get_window_attributes_reply(c, *entry.attributes, nullptr));
     }
@@ -346,6 +386,10 @@ void X11BehindWindows::resolve(Entry& entry) {
 bool X11BehindWindows::tryResolve(Entry& entry) {
     // A window manager that grabs the server for every window another
     // client maps holds the replies back: nobody waits for them here.
+    ask(entry, false);
+    if (entry.attributesWanted || entry.geometryWanted) {
+        return false;
+    }
     xcb_connection_t* c = connection_.get();
     void* reply = nullptr;
     xcb_generic_error_t* error = nullptr;
@@ -396,7 +440,7 @@ void X11BehindWindows::finishPendingMaps() {
 }
 
 void X11BehindWindows::track(Entry& entry) {
-    if (entry.damage != 0 || !entry.inputOutput || entry.attributes) {
+    if (entry.damage != 0 || !entry.inputOutput || entry.attributes || entry.attributesWanted) {
         return;
     }
     xcb_connection_t* c = connection_.get();
@@ -453,9 +497,11 @@ void X11BehindWindows::append(xcb_window_t id, const QRect& rect, bool viewable)
     entry.id = id;
     entry.rect = rect;
     entry.viewable = viewable;
-    // Read when first needed; by then the answer has long arrived.
-    entry.attributes = xcb_get_window_attributes(connection_.get(), id);
+    // Asked for at once unless many requests are unanswered (a flood of
+    // windows): then once the server has caught up.
+    entry.attributesWanted = true;
     stack_.push_back(entry);
+    ask(stack_.back(), false);
 }
 
 void X11BehindWindows::remove(xcb_window_t id) {
@@ -531,7 +577,7 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
                 // Its requests must reach the server for the replies to come
                 // (nothing here waits for them).
                 entry->mapPending = true;
-                connection_.flush();
+                connection_.flushSoon();
                 return;
             }
             entry->mapPending = false;
@@ -626,8 +672,14 @@ void X11BehindWindows::handleEvent(const xcb_generic_event_t* event) {
         topLevels_.erase(e->window);
         if (e->parent == root) {
             append(e->window, QRect(e->x, e->y, 1, 1), false);
-            if (Entry* entry = find(e->window)) {
-                entry->geometry = xcb_get_geometry(connection_.get(), e->window);
+            if (Entry* entry = find(e->window); entry != nullptr && !entry->geometry) {
+                if (entry->attributes) {
+                    // Its attributes are in flight already.
+                    entry->geometry = xcb_get_geometry(connection_.get(), e->window);
+                } else {
+                    entry->geometryWanted = true;
+                    ask(*entry, false);
+                }
             }
         } else {
             remove(e->window);

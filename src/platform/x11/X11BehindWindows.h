@@ -18,7 +18,9 @@
 #include <xcb/xcb.h>
 
 #include <QRect>
+
 #include <QRegion>
+#include <deque>
 
 #include <map>
 #include <optional>
@@ -125,6 +127,9 @@ private:
         /// Attributes requested and not read yet.
         std::optional<xcb_get_window_attributes_cookie_t> attributes;
         std::optional<xcb_get_geometry_cookie_t> geometry;
+        /// To be asked for, once fewer requests are unanswered.
+        bool attributesWanted = false;
+        bool geometryWanted = false;
         /// Mapped or unmapped since the attributes were asked for: the
         /// events, not the reply, say whether it is viewable.
         bool viewableFromEvents = false;
@@ -157,6 +162,12 @@ private:
     void append(xcb_window_t id, const QRect& rect, bool viewable);
     void remove(xcb_window_t id);
     void restack(xcb_window_t id, xcb_window_t sibling, bool onTop);
+    /// Asks for what the entry still wants, while fewer than
+    /// kMaxUnanswered entries wait for replies (always when force).
+    void ask(Entry& entry, bool force);
+    /// Takes the replies that came, in the order they were asked for, and
+    /// asks for what waits while the bound allows.
+    void takeAnswers();
     /// Takes the entry's outstanding replies, waiting for them.
     void resolve(Entry& entry);
     /// Takes those that arrived; whether none is outstanding now.
@@ -192,6 +203,12 @@ private:
     std::vector<Watcher*> watchers_;
     /// The root's children, bottom to top.
     std::vector<Entry> stack_;
+    /// Entries with requests in flight, in the order they were asked for
+    /// (an entry gone since is skipped). A flood of windows makes requests
+    /// at the pace the server answers, never faster: while another client
+    /// grabs the server, what we write waits in the socket.
+    std::deque<xcb_window_t> asked_;
+    static constexpr size_t kMaxUnanswered = 128;
     std::map<xcb_window_t, xcb_window_t> topLevels_;
     int handlerKey_ = 0;
     int turnHandlerKey_ = 0;

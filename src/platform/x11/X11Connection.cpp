@@ -51,6 +51,7 @@ X11Connection::~X11Connection() {
     for (xcb_generic_event_t* event : deferred_) {
         std::free(event);
     }
+    writeNotifier_.reset();
     notifier_.reset();
     pumpContext_.reset();
     xcb_disconnect(connection_);
@@ -67,6 +68,11 @@ void X11Connection::startEventPump(std::function<void()> onLost) {
                                                   QSocketNotifier::Read);
     QObject::connect(notifier_.get(), &QSocketNotifier::activated, pumpContext_.get(),
                      [this]() { dispatchPendingEvents(); });
+    writeNotifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(connection_),
+                                                       QSocketNotifier::Write);
+    writeNotifier_->setEnabled(false);
+    QObject::connect(writeNotifier_.get(), &QSocketNotifier::activated, pumpContext_.get(),
+                     [this]() { flushIfWritable(); });
     // Replies read on the main thread may pull events into xcb's queue
     // without the socket becoming readable again: drain that queue (without
     // touching the socket) before the event loop sleeps.
@@ -132,7 +138,34 @@ void X11Connection::dispatchEvents(bool readSocket) {
             handler();
         }
     }
+    flushIfWritable();
     checkLost();
+}
+
+void X11Connection::flushSoon() {
+    if (!pumpContext_) {
+        xcb_flush(connection_);
+        return;
+    }
+    flushWanted_ = true;
+}
+
+void X11Connection::flushIfWritable() {
+    if (!flushWanted_) {
+        return;
+    }
+    // The library's buffer holds at most a few kilobytes, and a stream
+    // socket reports itself writable only with most of its buffer free:
+    // once it does, the whole buffer goes out without waiting.
+    pollfd p{xcb_get_file_descriptor(connection_), POLLOUT, 0};
+    const bool writable = ::poll(&p, 1, 0) > 0 && (p.revents & POLLOUT) != 0;
+    if (writable || (p.revents & (POLLERR | POLLHUP | POLLNVAL)) != 0) {
+        flushWanted_ = false;
+        xcb_flush(connection_);
+    }
+    if (writeNotifier_) {
+        writeNotifier_->setEnabled(flushWanted_);
+    }
 }
 
 void X11Connection::dispatchOne(xcb_generic_event_t* event) {

@@ -68,6 +68,12 @@ public:
                       int timeoutMs);
 
     void flush() const { xcb_flush(connection_); }
+    /// For event handlers: the requests made so far are written once this
+    /// turn of the event loop is over, and only while the socket takes them
+    /// without waiting (else as soon as it does). A server that stops
+    /// reading us (another client's grab) never holds the main thread here.
+    /// Without the event pump this flushes at once.
+    void flushSoon();
 
 private:
     X11Connection(xcb_connection_t* connection, xcb_screen_t* screen, int screenNumber);
@@ -75,12 +81,16 @@ private:
     /// Hands out queued events (reading the socket when readSocket), at most
     /// kMaxEventsPerTurn; more wait for the next turn of the event loop.
     void dispatchEvents(bool readSocket);
+    /// Writes what flushSoon asked for if the socket is writable now.
+    void flushIfWritable();
 
     xcb_connection_t* connection_ = nullptr;
     xcb_screen_t* screen_ = nullptr;
     int screenNumber_ = 0;
     X11Atoms atoms_;
     std::unique_ptr<QSocketNotifier> notifier_;
+    std::unique_ptr<QSocketNotifier> writeNotifier_;
+    bool flushWanted_ = false;
     std::unique_ptr<QObject> pumpContext_;
     void dispatchOne(xcb_generic_event_t* event);
 
