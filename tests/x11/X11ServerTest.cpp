@@ -2620,3 +2620,101 @@ TEST_F(X11ServerTest, TheGlassStartsWithoutWaitingForAServerGrab) {
     xcb_destroy_window(h, later);
     xcb_flush(h);
 }
+
+// A flood of windows made while another client holds the server: the stack
+// asks for their attributes a batch at a time (never all at once, which
+// would fill the socket behind the grab), and every one is asked for in the
+// end, the windows that never map (answered, never looked at) included.
+TEST_F(X11ServerTest, TheGlassStackTakesAFloodOfWindowsInBatches) {
+    X11RenderFormats formats(c);
+    X11BehindWindows behind(*client, formats);
+    ASSERT_TRUE(behind.extensionsPresent());
+    struct Backdrop : X11BehindWindows::Watcher {
+        xcb_window_t window = XCB_WINDOW_NONE;
+        QRect area;
+        xcb_window_t watchedWindow() const override { return window; }
+        QRect watchedArea() const override { return area; }
+        void behindChanged(const QRect&) override {}
+        void behindReady() override {}
+    } backdrop;
+    backdrop.area = QRect(0, 0, 800, 600);
+    backdrop.window = window(backdrop.area);
+    sync();
+    behind.addWatcher(&backdrop);
+    QElapsedTimer waited;
+    waited.start();
+    while (!behind.ready() && waited.elapsed() < 10000) {
+        client->dispatchPendingEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(behind.ready());
+    ASSERT_TRUE(behind.inFront(backdrop).isEmpty());
+
+    QString error;
+    std::unique_ptr<X11Connection> holder = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(holder, nullptr) << qPrintable(error);
+    xcb_connection_t* h = holder->get();
+    const auto make = [&](const QRect& r) {
+        const xcb_window_t w = xcb_generate_id(h);
+        xcb_create_window(h, XCB_COPY_FROM_PARENT, w, root, static_cast<int16_t>(r.x()),
+                          static_cast<int16_t>(r.y()), static_cast<uint16_t>(r.width()),
+                          static_cast<uint16_t>(r.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                          XCB_COPY_FROM_PARENT, 0, nullptr);
+        return w;
+    };
+    std::vector<xcb_window_t> flood;
+    xcb_grab_server(h);
+    for (int i = 0; i < 700; ++i) {
+        flood.push_back(make(QRect(700, 500, 50, 50))); // never mapped
+    }
+    QRegion expected;
+    for (int i = 0; i < 300; ++i) {
+        const QRect r(i % 20 * 30, i / 20 * 30, 20, 20);
+        flood.push_back(make(r));
+        xcb_map_window(h, flood.back());
+        expected += r;
+    }
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+    for (int i = 0; i < 5; ++i) {
+        client->dispatchPendingEvents();
+        QThread::msleep(10);
+    }
+    xcb_ungrab_server(h);
+    std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
+
+    waited.restart();
+    while (behind.inFront(backdrop) != expected && waited.elapsed() < 20000) {
+        client->dispatchPendingEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(behind.inFront(backdrop), expected);
+    behind.removeWatcher(&backdrop);
+    for (const xcb_window_t w : flood) {
+        xcb_destroy_window(h, w);
+    }
+    xcb_flush(h);
+}
+
+// An event handler asks for a flush after the turn: with the event pump
+// running, the request reaches the server without anyone flushing again.
+TEST_F(X11ServerTest, AFlushAskedForIsWrittenAfterTheTurn) {
+    QString error;
+    std::unique_ptr<X11Connection> pumped = X11Connection::open(QByteArray(), &error);
+    ASSERT_NE(pumped, nullptr) << qPrintable(error);
+    pumped->startEventPump([] {});
+    const xcb_window_t w = window(QRect(10, 10, 50, 50));
+    sync();
+    xcb_map_window(pumped->get(), w);
+    pumped->flushSoon();
+    bool mapped = false;
+    for (QDeadlineTimer deadline(10000); !mapped && !deadline.hasExpired();) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        auto* a = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        mapped = a != nullptr && a->map_state != XCB_MAP_STATE_UNMAPPED;
+        std::free(a);
+        if (!mapped) {
+            QThread::msleep(10);
+        }
+    }
+    EXPECT_TRUE(mapped);
+}

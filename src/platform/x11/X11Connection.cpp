@@ -51,6 +51,9 @@ X11Connection::~X11Connection() {
     for (xcb_generic_event_t* event : deferred_) {
         std::free(event);
     }
+    // What was made before going (the root's event mask restored, …) is
+    // written, waiting if need be.
+    xcb_flush(connection_);
     writeNotifier_.reset();
     notifier_.reset();
     pumpContext_.reset();
@@ -143,14 +146,19 @@ void X11Connection::dispatchEvents(bool readSocket) {
 }
 
 void X11Connection::flushSoon() {
+    flushWanted_ = true;
+}
+
+void X11Connection::flush() const {
     if (!pumpContext_) {
         xcb_flush(connection_);
         return;
     }
     flushWanted_ = true;
+    flushIfWritable();
 }
 
-void X11Connection::flushIfWritable() {
+void X11Connection::flushIfWritable() const {
     if (!flushWanted_) {
         return;
     }

@@ -67,12 +67,17 @@ public:
     bool waitForEvent(const std::function<bool(const xcb_generic_event_t*)>& matches,
                       int timeoutMs);
 
-    void flush() const { xcb_flush(connection_); }
+    /// Writes the requests made so far. With the event pump running, only
+    /// while the socket takes them without waiting: a server that stops
+    /// reading us (another client's grab, held for every window of a flood)
+    /// never holds the main thread here; they are written as soon as it
+    /// takes them. Replies waited for are flushed by the library itself.
+    void flush() const;
     /// For event handlers: the requests made so far are written once this
     /// turn of the event loop is over, and only while the socket takes them
     /// without waiting (else as soon as it does). A server that stops
     /// reading us (another client's grab) never holds the main thread here.
-    /// Without the event pump this flushes at once.
+    /// Without the event pump, at the end of the next dispatch.
     void flushSoon();
 
 private:
@@ -82,7 +87,7 @@ private:
     /// kMaxEventsPerTurn; more wait for the next turn of the event loop.
     void dispatchEvents(bool readSocket);
     /// Writes what flushSoon asked for if the socket is writable now.
-    void flushIfWritable();
+    void flushIfWritable() const;
 
     xcb_connection_t* connection_ = nullptr;
     xcb_screen_t* screen_ = nullptr;
@@ -90,7 +95,7 @@ private:
     X11Atoms atoms_;
     std::unique_ptr<QSocketNotifier> notifier_;
     std::unique_ptr<QSocketNotifier> writeNotifier_;
-    bool flushWanted_ = false;
+    mutable bool flushWanted_ = false;
     std::unique_ptr<QObject> pumpContext_;
     void dispatchOne(xcb_generic_event_t* event);
 
