@@ -2305,81 +2305,104 @@ TEST_F(X11ServerTest, WindowManagerPresenceIsNeverWaitedOnAndAtMostOneQuestionOl
 }
 
 TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {
-    // Another application's window in a frame, our own window and a dock
-    // above it, a menu on top; the stacking list as a window manager keeps it.
-    const xcb_window_t frame = window(QRect(0, 0, 500, 400));
-    const xcb_window_t foreign = window(QRect(0, 0, 480, 360));
-    xcb_reparent_window(c, foreign, frame, 10, 30);
-    cardinals(foreign, X11Atom::_NET_WM_PID, {4000001});
-    const xcb_window_t behind = window(QRect(0, 0, 300, 300));
-    cardinals(behind, X11Atom::_NET_WM_PID, {4000002});
-    const uint32_t below = XCB_STACK_MODE_BELOW;
-    xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &below);
-    const xcb_window_t ours = window(QRect(600, 100, 300, 300));
-    cardinals(ours, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(::getpid())});
-    const xcb_window_t dock = window(QRect(0, 990, 1280, 34));
-    cardinals(dock, X11Atom::_NET_WM_PID, {4000003});
-    atoms(dock, X11Atom::_NET_WM_WINDOW_TYPE, {X11Atom::_NET_WM_WINDOW_TYPE_DOCK});
-    const xcb_window_t menu = xcb_generate_id(c);
-    const uint32_t overrideRedirect = 1;
-    xcb_create_window(c, XCB_COPY_FROM_PARENT, menu, root, 620, 120, 150, 200, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT, XCB_CW_OVERRIDE_REDIRECT,
-                      &overrideRedirect);
-    xcb_map_window(c, menu);
-    made.push_back(menu);
-    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {behind, foreign, ours, dock});
-    sync();
-
     const uint32_t watchRoot = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &watchRoot);
-    QtScheduler scheduler;
-    X11OverlayWindows overlays(*client, state, scheduler);
-    std::unique_ptr<OverlayWindow> floating =
-        overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
-    const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());
-    floating->orderFrontRegardless();
-    sync();
-    QList<xcb_window_t> children = rootChildren(c, root);
-    EXPECT_EQ(children.indexOf(overlay), children.indexOf(frame) + 1);
-    EXPECT_LT(children.indexOf(overlay), children.indexOf(ours));
-    EXPECT_LT(children.indexOf(overlay), children.indexOf(dock));
-    EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
-    EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
-
-    // The window manager raises the window behind over everything: the
-    // backdrop follows it there, still below the menu.
-    const uint32_t above = XCB_STACK_MODE_ABOVE;
-    xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    xcb_configure_window(c, menu, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    publish(X11Atom::_NET_CLIENT_LIST_STACKING, {foreign, ours, dock, behind});
-    sync();
-    client->dispatchPendingEvents();
-    sync();
-    children = rootChildren(c, root);
-    EXPECT_EQ(children.indexOf(overlay), children.indexOf(behind) + 1);
-    EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
-    EXPECT_FALSE(overlays.floatingWindowsCovered());
-
-    // The X server's order changes while the window manager's list stays
-    // (a raise it has not published yet): the restack among the root's
-    // children is heard, and the backdrop is back above on the next turn.
-    xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-    sync();
-    QElapsedTimer waited;
-    waited.start();
-    while (waited.elapsed() < 5000) {
-        client->dispatchPendingEvents();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    // Read where the main thread waits for the server, and on a worker of
+    // the query connection (the application's way).
+    for (const bool onWorker : {false, true}) {
+        SCOPED_TRACE(onWorker ? "read on a worker" : "read in place");
+        // Another application's window in a frame, our own window and a dock
+        // above it, a menu on top; the stacking list as a window manager
+        // keeps it.
+        const xcb_window_t frame = window(QRect(0, 0, 500, 400));
+        const xcb_window_t foreign = window(QRect(0, 0, 480, 360));
+        xcb_reparent_window(c, foreign, frame, 10, 30);
+        cardinals(foreign, X11Atom::_NET_WM_PID, {4000001});
+        const xcb_window_t behind = window(QRect(0, 0, 300, 300));
+        cardinals(behind, X11Atom::_NET_WM_PID, {4000002});
+        const uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        const xcb_window_t ours = window(QRect(600, 100, 300, 300));
+        cardinals(ours, X11Atom::_NET_WM_PID, {static_cast<uint32_t>(::getpid())});
+        const xcb_window_t dock = window(QRect(0, 990, 1280, 34));
+        cardinals(dock, X11Atom::_NET_WM_PID, {4000003});
+        atoms(dock, X11Atom::_NET_WM_WINDOW_TYPE, {X11Atom::_NET_WM_WINDOW_TYPE_DOCK});
+        const xcb_window_t menu = xcb_generate_id(c);
+        const uint32_t overrideRedirect = 1;
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, menu, root, 620, 120, 150, 200, 0,
+                          XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                          XCB_CW_OVERRIDE_REDIRECT, &overrideRedirect);
+        xcb_map_window(c, menu);
+        publish(X11Atom::_NET_CLIENT_LIST_STACKING, {behind, foreign, ours, dock});
         sync();
-        children = rootChildren(c, root);
-        if (children.indexOf(overlay) > children.indexOf(frame)) {
-            break;
+
+        QtScheduler scheduler;
+        X11OverlayWindows overlays(*client, state, scheduler, onWorker ? query.get() : nullptr);
+        std::unique_ptr<OverlayWindow> floating =
+            overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
+        const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());
+        floating->orderFrontRegardless();
+        sync();
+        QList<xcb_window_t> children = rootChildren(c, root);
+        EXPECT_EQ(children.indexOf(overlay), children.indexOf(frame) + 1);
+        EXPECT_LT(children.indexOf(overlay), children.indexOf(ours));
+        EXPECT_LT(children.indexOf(overlay), children.indexOf(dock));
+        EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
+        EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
+
+        const auto settleUntil = [&](const std::function<bool()>& done, int ms = 5000) {
+            for (QDeadlineTimer deadline(ms); !deadline.hasExpired();) {
+                client->dispatchPendingEvents();
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+                sync();
+                children = rootChildren(c, root);
+                if (done()) {
+                    return;
+                }
+                QThread::msleep(10);
+            }
+        };
+        // The window manager raises the window behind over everything: the
+        // backdrop follows it there, still below the menu.
+        const uint32_t above = XCB_STACK_MODE_ABOVE;
+        xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        xcb_configure_window(c, menu, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        publish(X11Atom::_NET_CLIENT_LIST_STACKING, {foreign, ours, dock, behind});
+        sync();
+        settleUntil([&] { return children.indexOf(overlay) == children.indexOf(behind) + 1; });
+        EXPECT_EQ(children.indexOf(overlay), children.indexOf(behind) + 1);
+        EXPECT_LT(children.indexOf(overlay), children.indexOf(menu));
+        EXPECT_FALSE(overlays.floatingWindowsCovered());
+
+        // The X server's order changes while the window manager's list stays
+        // (a raise it has not published yet): the restack among the root's
+        // children is heard, and the backdrop is back above soon after.
+        xcb_configure_window(c, frame, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        sync();
+        settleUntil([&] { return children.indexOf(overlay) > children.indexOf(frame); });
+        EXPECT_GT(children.indexOf(overlay), children.indexOf(frame));
+        EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
+        EXPECT_FALSE(overlays.floatingWindowsCovered());
+
+        // Hidden, and shown again after the window behind was raised over
+        // everything meanwhile: back at its level, directly above it.
+        floating->orderOut();
+        sync();
+        xcb_configure_window(c, behind, XCB_CONFIG_WINDOW_STACK_MODE, &above);
+        publish(X11Atom::_NET_CLIENT_LIST_STACKING, {foreign, ours, dock, behind});
+        sync();
+        floating->orderFrontRegardless();
+        settleUntil([&] { return children.indexOf(overlay) == children.indexOf(behind) + 1; });
+        EXPECT_EQ(children.indexOf(overlay), children.indexOf(behind) + 1);
+        EXPECT_FALSE(overlays.floatingWindowsCovered());
+
+        floating.reset();
+        for (const xcb_window_t w : {menu, dock, ours, behind, foreign, frame}) {
+            xcb_destroy_window(c, w);
+            made.erase(std::remove(made.begin(), made.end(), w), made.end());
         }
-        QThread::msleep(10);
+        sync();
     }
-    EXPECT_GT(children.indexOf(overlay), children.indexOf(frame));
-    EXPECT_GT(children.indexOf(overlay), children.indexOf(behind));
-    EXPECT_FALSE(overlays.floatingWindowsCovered());
 }
 
 TEST_F(X11ServerTest, FloatingBackdropStaysAboveANewlyMappedFrame) {
@@ -2389,8 +2412,10 @@ TEST_F(X11ServerTest, FloatingBackdropStaysAboveANewlyMappedFrame) {
     // does so, and its frames are override-redirect.
     const uint32_t watchRoot = XCB_EVENT_MASK_PROPERTY_CHANGE;
     xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &watchRoot);
-    for (const bool overrideRedirectFrames : {false, true}) {
+    for (const auto& [overrideRedirectFrames, onWorker] :
+         {std::pair{false, false}, std::pair{true, false}, std::pair{true, true}}) {
         SCOPED_TRACE(overrideRedirectFrames ? "override-redirect frames" : "managed frames");
+        SCOPED_TRACE(onWorker ? "read on a worker" : "read in place");
         std::vector<xcb_window_t> own;
         const auto frameWith = [&](QRect geometry, uint32_t pid, xcb_window_t* client) {
             const xcb_window_t frame = xcb_generate_id(c);
@@ -2417,7 +2442,7 @@ TEST_F(X11ServerTest, FloatingBackdropStaysAboveANewlyMappedFrame) {
         sync();
 
         QtScheduler scheduler;
-        X11OverlayWindows overlays(*client, state, scheduler);
+        X11OverlayWindows overlays(*client, state, scheduler, onWorker ? query.get() : nullptr);
         std::unique_ptr<OverlayWindow> floating =
             overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
         const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());

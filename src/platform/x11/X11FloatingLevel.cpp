@@ -33,6 +33,18 @@ std::optional<xcb_window_t> topLevelOf(xcb_connection_t* connection, xcb_window_
     return std::nullopt;
 }
 
+QList<xcb_window_t> rootChildren(xcb_connection_t* connection, xcb_window_t root) {
+    xcb_query_tree_reply_t* tree =
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
+    if (tree == nullptr) {
+        return {};
+    }
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    QList<xcb_window_t> bottomToTop(children, children + xcb_query_tree_children_length(tree));
+    std::free(tree);
+    return bottomToTop;
+}
+
 } // namespace
 
 std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t root,
@@ -68,24 +80,51 @@ std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t roo
     return std::nullopt;
 }
 
+bool aboveIn(const QList<xcb_window_t>& bottomToTop, const QList<xcb_window_t>& windows,
+             std::optional<xcb_window_t> floor) {
+    if (!floor) {
+        return true;
+    }
+    const qsizetype floorIndex = bottomToTop.indexOf(*floor);
+    return std::all_of(windows.begin(), windows.end(), [&](xcb_window_t window) {
+        return bottomToTop.indexOf(window) > floorIndex;
+    });
+}
+
 bool above(xcb_connection_t* connection, xcb_window_t root, const QList<xcb_window_t>& windows,
            std::optional<xcb_window_t> floor) {
     if (!floor) {
         return true;
     }
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(connection, xcb_query_tree(connection, root), nullptr);
-    if (tree == nullptr) {
-        return false;
+    const QList<xcb_window_t> bottomToTop = rootChildren(connection, root);
+    return !bottomToTop.isEmpty() && aboveIn(bottomToTop, windows, floor);
+}
+
+Reading read(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms, qint32 ownPid,
+             const QList<xcb_window_t>& floating, const QList<xcb_window_t>& touched, bool force) {
+    Reading reading;
+    reading.bottomToTop = rootChildren(connection, root);
+    if (reading.bottomToTop.isEmpty()) {
+        return reading;
     }
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    const QList<xcb_window_t> bottomToTop(children,
-                                          children + xcb_query_tree_children_length(tree));
-    std::free(tree);
-    const qsizetype floorIndex = bottomToTop.indexOf(*floor);
-    return std::all_of(windows.begin(), windows.end(), [&](xcb_window_t window) {
-        return bottomToTop.indexOf(window) > floorIndex;
-    });
+    qsizetype lowest = reading.bottomToTop.size();
+    for (const xcb_window_t window : floating) {
+        const qsizetype index = reading.bottomToTop.indexOf(window);
+        lowest = index < 0 ? lowest : std::min(lowest, index);
+    }
+    // A window that moved or mapped below every floating window (the usual
+    // move or resize) cannot cover them: the floor is not read. One of ours
+    // that moved (by us, or by a window manager restacking everything) or
+    // another window above one of ours may have.
+    const bool coverCandidate =
+        std::any_of(touched.begin(), touched.end(), [&](xcb_window_t window) {
+            return floating.contains(window) || reading.bottomToTop.indexOf(window) > lowest;
+        });
+    if (force || coverCandidate) {
+        reading.floorRead = true;
+        reading.floor = X11FloatingLevel::floor(connection, root, atoms, ownPid);
+    }
+    return reading;
 }
 
 void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,

@@ -27,6 +27,27 @@ namespace X11FloatingLevel {
 std::optional<xcb_window_t> floor(xcb_connection_t* connection, xcb_window_t root,
                                   const X11Atoms& atoms, qint32 ownPid);
 
+/// What one look at the floating windows' level found.
+struct Reading {
+    /// The root's children, bottom to top; empty when the root could not be
+    /// read.
+    QList<xcb_window_t> bottomToTop;
+    /// Whether the floor was read (only when something may stand wrong).
+    bool floorRead = false;
+    std::optional<xcb_window_t> floor;
+};
+
+/// Reads the root's children and, when force or when one of touched is one
+/// of floating or stands above the lowest of them, the floor as well (round
+/// trips: for a worker's connection, or where waiting is harmless).
+Reading read(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms, qint32 ownPid,
+             const QList<xcb_window_t>& floating, const QList<xcb_window_t>& touched, bool force);
+
+/// Whether every one of windows stands above floor in bottomToTop (the
+/// root's children). True without a floor; false when a window is missing.
+bool aboveIn(const QList<xcb_window_t>& bottomToTop, const QList<xcb_window_t>& windows,
+             std::optional<xcb_window_t> floor);
+
 /// Stacks windows (bottom to top) directly above floor, or at the bottom of
 /// the stack without one. Sends the requests without flushing.
 void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,

@@ -4,6 +4,7 @@
 #include "platform/x11/X11Compositor.h"
 #include "platform/x11/X11Connection.h"
 #include "platform/x11/X11FloatingLevel.h"
+#include "platform/x11/X11FloatingLevelReader.h"
 #include "platform/x11/X11OverlayWindow.h"
 #include "platform/x11/X11RenderFormats.h"
 #include "platform/x11/X11ServerStacking.h"
@@ -70,7 +71,7 @@ private:
 };
 
 X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
-                                     SchedulerPort& scheduler)
+                                     SchedulerPort& scheduler, X11QueryConnection* query)
     : connection_(connection), state_(state), scheduler_(scheduler),
       formats_(std::make_shared<X11RenderFormats>(connection.get())),
       behind_(std::make_shared<X11BehindWindows>(connection, *formats_)),
@@ -104,6 +105,12 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     useGlassSource(detectGlassSource(compositorRunning()));
     // Answered by the time the first backdrop is placed.
     windowManager_->ask();
+    if (query != nullptr) {
+        floatingReader_ = std::make_unique<X11FloatingLevelReader>(
+            *query, scheduler_, [this](const Request& request, const X11FloatingLevel::Reading& r) {
+                applyFloatingLevel(request, r, nullptr);
+            });
+    }
 }
 
 X11OverlayWindows::~X11OverlayWindows() {
@@ -248,7 +255,9 @@ void X11OverlayWindows::handleEvent(const void* raw) {
         property->atom != connection_.atoms()[X11Atom::_NET_CLIENT_LIST_STACKING]) {
         return;
     }
-    restackFloating(nullptr);
+    Request request;
+    request.force = true;
+    lookAtFloatingLevel(request);
 }
 
 std::optional<xcb_window_t> X11OverlayWindows::touchedRootChild(const void* raw) const {
@@ -320,47 +329,7 @@ void X11OverlayWindows::scheduleFloatingCheck(xcb_window_t touched) {
     });
 }
 
-void X11OverlayWindows::checkTouchedChildren() {
-    floatingCheckPosted_ = false;
-    const QList<xcb_window_t> touched = std::exchange(touchedChildren_, {});
-    QList<xcb_window_t> floating;
-    for (X11OverlayWindow* window : *live_) {
-        if (window->kind() == OverlayWindowKind::compatibility && window->isVisible()) {
-            floating.append(static_cast<xcb_window_t>(window->windowNumber()));
-        }
-    }
-    if (floating.isEmpty()) {
-        return;
-    }
-    // A window that moved or mapped below every compatibility window (the
-    // usual move or resize) cannot cover them: nothing more to read.
-    xcb_connection_t* c = connection_.get();
-    xcb_query_tree_reply_t* tree =
-        xcb_query_tree_reply(c, xcb_query_tree(c, connection_.root()), nullptr);
-    if (tree == nullptr) {
-        return;
-    }
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    const QList<xcb_window_t> bottomToTop(children,
-                                          children + xcb_query_tree_children_length(tree));
-    std::free(tree);
-    qsizetype lowest = bottomToTop.size();
-    for (const xcb_window_t window : floating) {
-        const qsizetype index = bottomToTop.indexOf(window);
-        lowest = index < 0 ? lowest : std::min(lowest, index);
-    }
-    // One of ours moved (by us, or by a window manager restacking
-    // everything), or another window stands above one of ours.
-    const bool coverCandidate =
-        std::any_of(touched.begin(), touched.end(), [&](xcb_window_t window) {
-            return floating.contains(window) || bottomToTop.indexOf(window) > lowest;
-        });
-    if (coverCandidate) {
-        restackFloating(nullptr);
-    }
-}
-
-void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
+QList<xcb_window_t> X11OverlayWindows::shownFloating(const X11OverlayWindow* showing) const {
     QList<xcb_window_t> floating;
     for (X11OverlayWindow* window : *live_) {
         if (window->kind() == OverlayWindowKind::compatibility &&
@@ -368,6 +337,84 @@ void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
             floating.append(static_cast<xcb_window_t>(window->windowNumber()));
         }
     }
+    return floating;
+}
+
+void X11OverlayWindows::checkTouchedChildren() {
+    floatingCheckPosted_ = false;
+    Request request;
+    request.touched = std::exchange(touchedChildren_, {});
+    lookAtFloatingLevel(request);
+}
+
+void X11OverlayWindows::lookAtFloatingLevel(Request request) {
+    request.floating = shownFloating(nullptr);
+    if (request.floating.isEmpty()) {
+        floatingCovered_ = false;
+        return;
+    }
+    if (floatingReader_) {
+        floatingReader_->request(request);
+        return;
+    }
+    readFloatingLevelHere(request, nullptr);
+}
+
+void X11OverlayWindows::readFloatingLevelHere(const Request& request,
+                                              const X11OverlayWindow* showing) {
+    applyFloatingLevel(request,
+                       X11FloatingLevel::read(connection_.get(), connection_.root(),
+                                              connection_.atoms(), ::getpid(), request.floating,
+                                              request.touched, request.force),
+                       showing);
+}
+
+void X11OverlayWindows::applyFloatingLevel(const Request& request,
+                                           const X11FloatingLevel::Reading& reading,
+                                           const X11OverlayWindow* showing) {
+    // What shows now, which may differ from what showed when asked.
+    const QList<xcb_window_t> floating = shownFloating(showing);
+    if (floating.isEmpty()) {
+        floatingCovered_ = false;
+        return;
+    }
+    if (reading.bottomToTop.isEmpty()) {
+        return; // the root could not be read: the connection is going
+    }
+    if (reading.floorRead) {
+        floor_ = reading.floor;
+        floorKnown_ = true;
+    }
+    // A window about to show is put at its level whatever: above the floor
+    // is not enough (new windows map on top of everything).
+    const bool standsAbove = X11FloatingLevel::aboveIn(reading.bottomToTop, floating, floor_);
+    if (!floorKnown_ || (standsAbove && (showing == nullptr || !reading.floorRead))) {
+        floatingCovered_ = false;
+        return;
+    }
+    if (!reading.floorRead) {
+        // Nothing that moved can have covered them, or this look was to see
+        // whether the last restack held.
+        floatingCovered_ = floatingCovered_ || request.verify;
+        return;
+    }
+    // Requests only when something stands wrong: each one makes the window
+    // manager and every compositor look again. Whether it held is the next
+    // look's to say.
+    X11FloatingLevel::stack(connection_.get(), floating, floor_);
+    connection_.flush();
+    Request verify;
+    verify.verify = true;
+    verify.floating = floating;
+    if (floatingReader_) {
+        floatingReader_->request(verify);
+    } else {
+        readFloatingLevelHere(verify, showing);
+    }
+}
+
+void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
+    const QList<xcb_window_t> floating = shownFloating(showing);
     if (floating.isEmpty()) {
         floatingCovered_ = false;
         return;
@@ -386,15 +433,18 @@ void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {
         xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
         behind_->keepRootEvents(XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY);
     }
-    const std::optional<xcb_window_t> floor =
-        X11FloatingLevel::floor(c, root, connection_.atoms(), ::getpid());
-    // Requests only when something stands wrong: each one makes the window
-    // manager and every compositor look again.
-    if (showing == nullptr && X11FloatingLevel::above(c, root, floating, floor)) {
-        floatingCovered_ = false;
+    Request request;
+    request.floating = floating;
+    request.force = true;
+    request.verify = true;
+    if (floatingReader_ && floorKnown_) {
+        // A window about to show goes to the level last read at once (the
+        // floor changes rarely); the look that follows corrects it.
+        X11FloatingLevel::stack(c, floating, floor_);
+        connection_.flush();
+        floatingReader_->request(request);
         return;
     }
-    X11FloatingLevel::stack(c, floating, floor);
-    connection_.flush();
-    floatingCovered_ = !X11FloatingLevel::above(c, root, floating, floor);
+    // The first time, read here: nothing is known to stack it by yet.
+    readFloatingLevelHere(request, showing);
 }

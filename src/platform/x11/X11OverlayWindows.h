@@ -5,13 +5,16 @@
 // this application's windows, docks, menus and tooltips): whenever the window
 // manager restacks (_NET_CLIENT_LIST_STACKING changes) and whenever a
 // window of the root maps or changes its place in the server's stack, the
-// shown ones are put back there, on the next turn of the event loop.
+// shown ones are put back there, on the next turn of the event loop. With a
+// query connection, what that takes is read on a worker
+// (X11FloatingLevelReader): the main thread only sends the restack.
 // Chooses where the glass's blur comes from, once per set of windows: the
 // compositor's when it announces blur behind, else our own of the windows
 // below (with a compositor) or of the screen the server keeps for us
 // (without one).
 
 #include "platform/OverlayWindowPort.h"
+#include "platform/x11/X11FloatingLevelReader.h"
 
 #include <QList>
 #include <QPointer>
@@ -27,14 +30,17 @@ class SchedulerPort;
 class X11BehindWindows;
 class X11Connection;
 class X11OverlayWindow;
+class X11QueryConnection;
 class X11RenderFormats;
 class X11SharedState;
 class X11WindowManagerPresence;
 
 class X11OverlayWindows final : public OverlayWindowPort {
 public:
+    /// Without query, the compatibility windows' level is read on the main
+    /// connection, waiting for the server.
     X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
-                      SchedulerPort& scheduler);
+                      SchedulerPort& scheduler, X11QueryConnection* query = nullptr);
     ~X11OverlayWindows() override;
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
@@ -83,16 +89,29 @@ private:
     bool screenHoldsColours() const;
     /// Remembers source, logging a change once.
     void useGlassSource(OmbryGlassSource source);
+    using Request = X11FloatingLevelReader::Request;
+    /// The compatibility windows shown, and showing if not null, bottom to
+    /// top.
+    QList<xcb_window_t> shownFloating(const X11OverlayWindow* showing) const;
     /// Puts the shown compatibility windows, and showing if not null, at
-    /// their level.
+    /// their level: at once by the level last read, and as the look that
+    /// follows finds (here the first time).
     void restackFloating(X11OverlayWindow* showing);
+    /// Asks for a look at the shown windows' level (on the worker when there
+    /// is one).
+    void lookAtFloatingLevel(Request request);
+    void readFloatingLevelHere(const Request& request, const X11OverlayWindow* showing);
+    /// Restacks the shown windows when reading says they stand wrong, and
+    /// says whether they are covered once a look after a restack tells.
+    void applyFloatingLevel(const Request& request, const X11FloatingLevel::Reading& reading,
+                            const X11OverlayWindow* showing);
     /// The root's child a structure event mapped or moved, when a
     /// compatibility window shows and the event may have put that child
     /// above it.
     std::optional<xcb_window_t> touchedRootChild(const void* event) const;
     /// Checks the touched children on the next turn, once however many
-    /// events ask: one QueryTree, and restackFloating only when one of them
-    /// stands above a compatibility window.
+    /// events ask: the floor is read only when one of them stands above a
+    /// compatibility window.
     void scheduleFloatingCheck(xcb_window_t touched);
     void checkTouchedChildren();
 
@@ -119,4 +138,9 @@ private:
     bool floatingCovered_ = false;
     /// Whether the root's structure events were asked for.
     bool watchingRootStack_ = false;
+    /// The floor last read (X11FloatingLevel::floor), once one was.
+    std::optional<xcb_window_t> floor_;
+    bool floorKnown_ = false;
+    /// Last: its worker stops before the rest goes.
+    std::unique_ptr<X11FloatingLevelReader> floatingReader_;
 };
