@@ -208,7 +208,7 @@ private:
     /// at the pace the server answers, never faster: while another client
     /// grabs the server, what we write waits in the socket.
     std::deque<xcb_window_t> asked_;
-    static constexpr size_t kMaxUnanswered = 128;
+    static constexpr size_t kMaxUnanswered = 512;
     std::map<xcb_window_t, xcb_window_t> topLevels_;
     int handlerKey_ = 0;
     int turnHandlerKey_ = 0;
