@@ -91,15 +91,6 @@ bool aboveIn(const QList<xcb_window_t>& bottomToTop, const QList<xcb_window_t>& 
     });
 }
 
-bool above(xcb_connection_t* connection, xcb_window_t root, const QList<xcb_window_t>& windows,
-           std::optional<xcb_window_t> floor) {
-    if (!floor) {
-        return true;
-    }
-    const QList<xcb_window_t> bottomToTop = rootChildren(connection, root);
-    return !bottomToTop.isEmpty() && aboveIn(bottomToTop, windows, floor);
-}
-
 Reading read(xcb_connection_t* connection, xcb_window_t root, const X11Atoms& atoms, qint32 ownPid,
              const QList<xcb_window_t>& floating, const QList<xcb_window_t>& touched, bool force) {
     Reading reading;

@@ -53,10 +53,4 @@ bool aboveIn(const QList<xcb_window_t>& bottomToTop, const QList<xcb_window_t>& 
 void stack(xcb_connection_t* connection, const QList<xcb_window_t>& windows,
            std::optional<xcb_window_t> floor);
 
-/// Whether every one of windows stands above floor among the root's
-/// children now (one round trip). True without a floor; false when the root
-/// cannot be read or a window is not the root's child.
-bool above(xcb_connection_t* connection, xcb_window_t root, const QList<xcb_window_t>& windows,
-           std::optional<xcb_window_t> floor);
-
 } // namespace X11FloatingLevel
