@@ -120,6 +120,19 @@ private:
     std::thread owner_;
 };
 
+/// A backdrop the glass stack watches: what lies in front of it, the areas
+/// reported changed and how often the stack said it was ready.
+struct WatchingBackdrop : X11BehindWindows::Watcher {
+    xcb_window_t window = XCB_WINDOW_NONE;
+    QRect area;
+    int readies = 0;
+    QList<QRect> changes;
+    xcb_window_t watchedWindow() const override { return window; }
+    QRect watchedArea() const override { return area; }
+    void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
+    void behindReady() override { ++readies; }
+};
+
 class X11ServerTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -185,6 +198,17 @@ protected:
 
     xcb_atom_t atom(X11Atom a) const { return client->atoms()[a]; }
     void sync() { std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr)); }
+    /// Hands the client's events out until the glass stack has read the
+    /// windows behind (up to 10 s); whether it has.
+    bool untilReady(const X11BehindWindows& behind) {
+        QElapsedTimer waited;
+        waited.start();
+        while (!behind.ready() && waited.elapsed() < 10000) {
+            client->dispatchPendingEvents();
+            QThread::msleep(5);
+        }
+        return behind.ready();
+    }
 
     /// Paints 400 × 200 of target with gc: fine black and white stripes on
     /// the left half, white on the right.
@@ -1265,27 +1289,12 @@ TEST_F(X11ServerTest, AWindowMappedDuringAGrabIsShownOnceItsRepliesCome) {
     X11RenderFormats formats(c);
     X11BehindWindows behind(*client, formats);
     ASSERT_TRUE(behind.extensionsPresent());
-    struct Backdrop : X11BehindWindows::Watcher {
-        xcb_window_t window = XCB_WINDOW_NONE;
-        QRect area;
-        QList<QRect> changes;
-        xcb_window_t watchedWindow() const override { return window; }
-        QRect watchedArea() const override { return area; }
-        void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
-    } backdrop;
+    WatchingBackdrop backdrop;
     backdrop.area = QRect(0, 0, 800, 600);
     backdrop.window = window(backdrop.area);
     sync();
     behind.addWatcher(&backdrop);
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!behind.ready() && waited.elapsed() < 10000) {
-            client->dispatchPendingEvents();
-            QThread::msleep(5);
-        }
-        ASSERT_TRUE(behind.ready());
-    }
+    ASSERT_TRUE(untilReady(behind));
 
     // Made by another client below the backdrop and mapped.
     QString error;
@@ -2558,16 +2567,7 @@ TEST_F(X11ServerTest, TheGlassStartsWithoutWaitingForAServerGrab) {
     X11RenderFormats formats(c);
     X11BehindWindows behind(*client, formats);
     ASSERT_TRUE(behind.extensionsPresent());
-    struct Backdrop : X11BehindWindows::Watcher {
-        xcb_window_t window = XCB_WINDOW_NONE;
-        QRect area;
-        int readies = 0;
-        QList<QRect> changes;
-        xcb_window_t watchedWindow() const override { return window; }
-        QRect watchedArea() const override { return area; }
-        void behindChanged(const QRect& rootArea) override { changes.append(rootArea); }
-        void behindReady() override { ++readies; }
-    } backdrop;
+    WatchingBackdrop backdrop;
     backdrop.area = QRect(0, 0, 800, 600);
     backdrop.window = window(backdrop.area);
     const QRect goneRect(50, 50, 100, 100);
@@ -2612,13 +2612,7 @@ TEST_F(X11ServerTest, TheGlassStartsWithoutWaitingForAServerGrab) {
     EXPECT_TRUE(startedDuringGrab) << "the start waited for the grab";
     EXPECT_FALSE(readyDuringGrab) << "ready before the server answered";
 
-    QElapsedTimer waited;
-    waited.start();
-    while (!behind.ready() && waited.elapsed() < 10000) {
-        client->dispatchPendingEvents();
-        QThread::msleep(5);
-    }
-    ASSERT_TRUE(behind.ready());
+    ASSERT_TRUE(untilReady(behind));
     EXPECT_EQ(backdrop.readies, 1);
     // In front of the backdrop: the window made during the grab, not the
     // one destroyed.
@@ -2634,7 +2628,8 @@ TEST_F(X11ServerTest, TheGlassStartsWithoutWaitingForAServerGrab) {
     xcb_map_window(h, later);
     std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
     const QRegion both = QRegion(madeRect) + QRegion(laterRect);
-    waited.restart();
+    QElapsedTimer waited;
+    waited.start();
     while (behind.inFront(backdrop) != both && waited.elapsed() < 10000) {
         client->dispatchPendingEvents();
         QThread::msleep(5);
@@ -2654,25 +2649,12 @@ TEST_F(X11ServerTest, TheGlassStackTakesAFloodOfWindowsInBatches) {
     X11RenderFormats formats(c);
     X11BehindWindows behind(*client, formats);
     ASSERT_TRUE(behind.extensionsPresent());
-    struct Backdrop : X11BehindWindows::Watcher {
-        xcb_window_t window = XCB_WINDOW_NONE;
-        QRect area;
-        xcb_window_t watchedWindow() const override { return window; }
-        QRect watchedArea() const override { return area; }
-        void behindChanged(const QRect&) override {}
-        void behindReady() override {}
-    } backdrop;
+    WatchingBackdrop backdrop;
     backdrop.area = QRect(0, 0, 800, 600);
     backdrop.window = window(backdrop.area);
     sync();
     behind.addWatcher(&backdrop);
-    QElapsedTimer waited;
-    waited.start();
-    while (!behind.ready() && waited.elapsed() < 10000) {
-        client->dispatchPendingEvents();
-        QThread::msleep(5);
-    }
-    ASSERT_TRUE(behind.ready());
+    ASSERT_TRUE(untilReady(behind));
     ASSERT_TRUE(behind.inFront(backdrop).isEmpty());
 
     QString error;
@@ -2707,7 +2689,8 @@ TEST_F(X11ServerTest, TheGlassStackTakesAFloodOfWindowsInBatches) {
     xcb_ungrab_server(h);
     std::free(xcb_get_input_focus_reply(h, xcb_get_input_focus(h), nullptr));
 
-    waited.restart();
+    QElapsedTimer waited;
+    waited.start();
     while (behind.inFront(backdrop) != expected && waited.elapsed() < 20000) {
         client->dispatchPendingEvents();
         QThread::msleep(5);
