@@ -11,6 +11,7 @@
 #include "platform/x11/X11SharedState.h"
 #include "platform/x11/X11WindowManagerPresence.h"
 
+#include <xcb/xcbext.h>
 #include <xcb/xfixes.h>
 
 #include <QByteArray>
@@ -106,6 +107,7 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     // Answered by the time the first backdrop is placed.
     windowManager_->ask();
     if (query != nullptr) {
+        turnHandlerKey_ = connection_.addTurnHandler([this] { takeRestackFence(); });
         floatingReader_ = std::make_unique<X11FloatingLevelReader>(
             *query, scheduler_, [this](const Request& request, const X11FloatingLevel::Reading& r) {
                 applyFloatingLevel(request, r, nullptr);
@@ -115,6 +117,12 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
 
 X11OverlayWindows::~X11OverlayWindows() {
     connection_.removeEventHandler(handlerKey_);
+    if (turnHandlerKey_ != 0) {
+        connection_.removeEventHandler(turnHandlerKey_);
+    }
+    if (restackFence_) {
+        xcb_discard_reply(connection_.get(), *restackFence_);
+    }
 }
 
 bool X11OverlayWindows::compositorRunning() const {
@@ -402,15 +410,38 @@ void X11OverlayWindows::applyFloatingLevel(const Request& request,
     // manager and every compositor look again. Whether it held is the next
     // look's to say.
     X11FloatingLevel::stack(connection_.get(), floating, floor_);
+    if (floatingReader_) {
+        // The worker reads on another connection, which the server may
+        // serve before this one: it looks once the server has answered a
+        // request sent after the restack (takeRestackFence).
+        if (!restackFence_) {
+            restackFence_ = xcb_get_input_focus(connection_.get()).sequence;
+        }
+        connection_.flush();
+        return;
+    }
     connection_.flush();
     Request verify;
     verify.verify = true;
     verify.floating = floating;
-    if (floatingReader_) {
-        floatingReader_->request(verify);
-    } else {
-        readFloatingLevelHere(verify, showing);
+    readFloatingLevelHere(verify, showing);
+}
+
+void X11OverlayWindows::takeRestackFence() {
+    if (!restackFence_) {
+        return;
     }
+    void* reply = nullptr;
+    xcb_generic_error_t* error = nullptr;
+    if (xcb_poll_for_reply(connection_.get(), *restackFence_, &reply, &error) == 0) {
+        return; // not here yet
+    }
+    std::free(reply);
+    std::free(error);
+    restackFence_.reset();
+    Request verify;
+    verify.verify = true;
+    lookAtFloatingLevel(verify);
 }
 
 void X11OverlayWindows::restackFloating(X11OverlayWindow* showing) {

@@ -138,6 +138,11 @@ private:
     bool floatingCovered_ = false;
     /// Whether the root's structure events were asked for.
     bool watchingRootStack_ = false;
+    /// After a restack with a worker: a request sent after it; its reply
+    /// says the server has stacked, and the worker may look whether it held.
+    void takeRestackFence();
+    std::optional<unsigned int> restackFence_;
+    int turnHandlerKey_ = 0;
     /// The floor last read (X11FloatingLevel::floor), once one was.
     std::optional<xcb_window_t> floor_;
     bool floorKnown_ = false;
