@@ -2346,7 +2346,8 @@ TEST_F(X11ServerTest, FloatingBackdropStaysBelowOurWindowsDocksAndMenus) {
         sync();
 
         QtScheduler scheduler;
-        X11OverlayWindows overlays(*client, state, scheduler, onWorker ? query.get() : nullptr);
+        X11OverlayWindows overlays(*client, state, scheduler,
+                                   onWorker ? X11Connection::open(QByteArray(), nullptr) : nullptr);
         std::unique_ptr<OverlayWindow> floating =
             overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
         const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());
@@ -2451,7 +2452,8 @@ TEST_F(X11ServerTest, FloatingBackdropStaysAboveANewlyMappedFrame) {
         sync();
 
         QtScheduler scheduler;
-        X11OverlayWindows overlays(*client, state, scheduler, onWorker ? query.get() : nullptr);
+        X11OverlayWindows overlays(*client, state, scheduler,
+                                   onWorker ? X11Connection::open(QByteArray(), nullptr) : nullptr);
         std::unique_ptr<OverlayWindow> floating =
             overlays.createWindow(OverlayWindowKind::compatibility, QRectF(0, 0, 1280, 1024), "");
         const auto overlay = static_cast<xcb_window_t>(floating->windowNumber());

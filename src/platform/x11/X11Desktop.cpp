@@ -106,8 +106,10 @@ std::unique_ptr<X11Desktop> makeX11Platform(QString* error,
     });
     desktop->accessibility_ =
         std::make_unique<X11Accessibility>(*desktop->query_, *desktop->state_);
+    // The compatibility windows' level is read on a connection of its own:
+    // its reads wait on the server and would hold the query connection.
     desktop->overlays_ = std::make_unique<X11OverlayWindows>(
-        c, *desktop->state_, *desktop->scheduler_, desktop->query_.get());
+        c, *desktop->state_, *desktop->scheduler_, X11Connection::open(QByteArray(), nullptr));
     // A compositor starting or stopping changes what the backdrop windows
     // must be made of: announced like a change of the screens, after which
     // the overlays are rebuilt.

@@ -2,8 +2,9 @@
 
 #include "platform/OmbrySerialQueue.h"
 #include "platform/SchedulerPort.h"
-#include "platform/x11/X11QueryConnection.h"
+#include "platform/x11/X11Connection.h"
 
+#include <cstdlib>
 #include <unistd.h>
 
 #include <utility>
@@ -19,9 +20,9 @@ void X11FloatingLevelReader::Request::merge(const Request& other) {
     verify = verify || other.verify;
 }
 
-X11FloatingLevelReader::X11FloatingLevelReader(X11QueryConnection& query, SchedulerPort& scheduler,
-                                               Handler handler)
-    : query_(query), scheduler_(scheduler), handler_(std::move(handler)),
+X11FloatingLevelReader::X11FloatingLevelReader(std::unique_ptr<X11Connection> connection,
+                                               SchedulerPort& scheduler, Handler handler)
+    : connection_(std::move(connection)), scheduler_(scheduler), handler_(std::move(handler)),
       worker_(std::make_unique<OmbrySerialQueue>(QStringLiteral("com.ulvenor.ombry.floating"))) {}
 
 X11FloatingLevelReader::~X11FloatingLevelReader() {
@@ -62,11 +63,14 @@ void X11FloatingLevelReader::run() {
             pending_ = false;
         }
         X11FloatingLevel::Reading reading;
-        {
-            auto x = query_.lease();
-            if (!x->hasError()) {
-                reading = X11FloatingLevel::read(x->get(), x->root(), x->atoms(), ::getpid(),
-                                                 request.floating, request.touched, request.force);
+        if (!connection_->hasError()) {
+            X11Connection& x = *connection_;
+            reading = X11FloatingLevel::read(x.get(), x.root(), x.atoms(), ::getpid(),
+                                             request.floating, request.touched, request.force);
+            // Nothing is selected here; what comes is the errors of requests
+            // about windows that went meanwhile.
+            while (xcb_generic_event_t* event = xcb_poll_for_event(x.get())) {
+                std::free(event);
             }
         }
         std::weak_ptr<int> alive = alive_;

@@ -1,11 +1,12 @@
 #pragma once
 
-// Looks at the floating (compatibility) backdrop windows' level on a worker
-// of the query connection and hands what it read to the main thread. Each
+// Looks at the floating (compatibility) backdrop windows' level on a worker,
+// on a connection of its own, and hands what it read to the main thread. Each
 // look takes several round trips, and a window manager that grabs the server
 // for every window of a flood can hold each of them for a long time: the
-// main thread never waits for them. Requests made while a look runs are
-// merged and served by one more look after it.
+// main thread never waits for them, nor does anyone who needs the shared
+// query connection meanwhile. Requests made while a look runs are merged
+// and served by one more look after it.
 
 #include "platform/x11/X11FloatingLevel.h"
 
@@ -20,7 +21,7 @@
 
 class OmbrySerialQueue;
 class SchedulerPort;
-class X11QueryConnection;
+class X11Connection;
 
 class X11FloatingLevelReader {
 public:
@@ -43,7 +44,8 @@ public:
 
     /// handler runs on the main thread (posted through scheduler), never
     /// after this object is gone.
-    X11FloatingLevelReader(X11QueryConnection& query, SchedulerPort& scheduler, Handler handler);
+    X11FloatingLevelReader(std::unique_ptr<X11Connection> connection, SchedulerPort& scheduler,
+                           Handler handler);
     ~X11FloatingLevelReader();
     X11FloatingLevelReader(const X11FloatingLevelReader&) = delete;
     X11FloatingLevelReader& operator=(const X11FloatingLevelReader&) = delete;
@@ -58,7 +60,8 @@ public:
 private:
     void run();
 
-    X11QueryConnection& query_;
+    /// Used on the worker only.
+    std::unique_ptr<X11Connection> connection_;
     SchedulerPort& scheduler_;
     Handler handler_;
     /// What the next look is for; whether one runs (under mutex_).

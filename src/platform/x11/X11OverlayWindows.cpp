@@ -72,7 +72,8 @@ private:
 };
 
 X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
-                                     SchedulerPort& scheduler, X11QueryConnection* query)
+                                     SchedulerPort& scheduler,
+                                     std::unique_ptr<X11Connection> levelConnection)
     : connection_(connection), state_(state), scheduler_(scheduler),
       formats_(std::make_shared<X11RenderFormats>(connection.get())),
       behind_(std::make_shared<X11BehindWindows>(connection, *formats_)),
@@ -106,10 +107,11 @@ X11OverlayWindows::X11OverlayWindows(X11Connection& connection, const X11SharedS
     useGlassSource(detectGlassSource(compositorRunning()));
     // Answered by the time the first backdrop is placed.
     windowManager_->ask();
-    if (query != nullptr) {
+    if (levelConnection) {
         turnHandlerKey_ = connection_.addTurnHandler([this] { takeRestackFence(); });
         floatingReader_ = std::make_unique<X11FloatingLevelReader>(
-            *query, scheduler_, [this](const Request& request, const X11FloatingLevel::Reading& r) {
+            std::move(levelConnection), scheduler_,
+            [this](const Request& request, const X11FloatingLevel::Reading& r) {
                 applyFloatingLevel(request, r, nullptr);
             });
     }

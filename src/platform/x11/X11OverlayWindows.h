@@ -6,7 +6,7 @@
 // manager restacks (_NET_CLIENT_LIST_STACKING changes) and whenever a
 // window of the root maps or changes its place in the server's stack, the
 // shown ones are put back there, on the next turn of the event loop. With a
-// query connection, what that takes is read on a worker
+// connection for it, what that takes is read on a worker
 // (X11FloatingLevelReader): the main thread only sends the restack.
 // Chooses where the glass's blur comes from, once per set of windows: the
 // compositor's when it announces blur behind, else our own of the windows
@@ -30,17 +30,18 @@ class SchedulerPort;
 class X11BehindWindows;
 class X11Connection;
 class X11OverlayWindow;
-class X11QueryConnection;
 class X11RenderFormats;
 class X11SharedState;
 class X11WindowManagerPresence;
 
 class X11OverlayWindows final : public OverlayWindowPort {
 public:
-    /// Without query, the compatibility windows' level is read on the main
-    /// connection, waiting for the server.
+    /// levelConnection, when given, is the compatibility windows' level
+    /// reader's own (used on its worker); without it the level is read on
+    /// the main connection, waiting for the server.
     X11OverlayWindows(X11Connection& connection, const X11SharedState& state,
-                      SchedulerPort& scheduler, X11QueryConnection* query = nullptr);
+                      SchedulerPort& scheduler,
+                      std::unique_ptr<X11Connection> levelConnection = nullptr);
     ~X11OverlayWindows() override;
 
     std::unique_ptr<OverlayWindow> createWindow(OverlayWindowKind kind, const QRectF& screenFrame,
