@@ -46,10 +46,6 @@ void X11FloatingLevelReader::request(const Request& request) {
     worker_->async([this] { run(); });
 }
 
-bool X11FloatingLevelReader::waitForReads(std::chrono::milliseconds timeout) {
-    return worker_->waitUntilIdle(timeout);
-}
-
 void X11FloatingLevelReader::run() {
     for (;;) {
         Request request;

@@ -14,7 +14,6 @@
 
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -52,10 +51,6 @@ public:
 
     /// Returns at once; the reading comes through the handler.
     void request(const Request& request);
-
-    /// Blocks until the looks asked for so far have been read (tests; the
-    /// handler still runs from the main thread's queue).
-    bool waitForReads(std::chrono::milliseconds timeout);
 
 private:
     void run();

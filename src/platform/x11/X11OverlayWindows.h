@@ -106,6 +106,8 @@ private:
     /// says whether they are covered once a look after a restack tells.
     void applyFloatingLevel(const Request& request, const X11FloatingLevel::Reading& reading,
                             const X11OverlayWindow* showing);
+    /// Asks the worker to look once the restack fence's reply has come.
+    void takeRestackFence();
     /// The root's child a structure event mapped or moved, when a
     /// compatibility window shows and the event may have put that child
     /// above it.
@@ -139,9 +141,8 @@ private:
     bool floatingCovered_ = false;
     /// Whether the root's structure events were asked for.
     bool watchingRootStack_ = false;
-    /// After a restack with a worker: a request sent after it; its reply
-    /// says the server has stacked, and the worker may look whether it held.
-    void takeRestackFence();
+    /// After a restack with a worker: a request sent after it, whose reply
+    /// says the server has stacked and the worker may look whether it held.
     std::optional<unsigned int> restackFence_;
     int turnHandlerKey_ = 0;
     /// The floor last read (X11FloatingLevel::floor), once one was.
